@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the release configuration and starts Vela: ./run.sh [file]
+set -euo pipefail
+cd "$(dirname "$0")"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: no display available; run it on a desktop, or headless with: xvfb-run -a ./run.sh [file]" >&2
+  exit 1
+fi
+
+scripts/install-deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELA_BUILD_TESTS=OFF -DVELA_BUILD_BENCH=OFF >/dev/null
+cmake --build build/release --target vela
+exec build/release/src/vela "$@"

@@ -1,0 +1,40 @@
+#include "app/qt/AppTitle.h"
+#include "app/qt/VelaMainWindow.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt aborts when it finds no display; say plainly what to do instead.
+bool DisplayAvailable()
+{
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!DisplayAvailable()) {
+        std::fputs("vela: no display available; run it on a desktop, or headless with: xvfb-run -a ./run.sh [file]\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(ApplicationTitle());
+
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        std::fprintf(stderr, "vela: opening workbooks is not available yet; starting with an empty window\n");
+
+    TVelaMainWindow window;
+    window.CenterOnScreen();
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,16 @@
+#include "cli/CliCommand.h"
+
+#include <array>
+
+std::span<const TCliCommand> CliCommands()
+{
+    static constexpr std::array<TCliCommand, 4> commands = {{
+        {"format", "format FORMAT VALUE...", "print each value formatted with the number format FORMAT", nullptr},
+        {"calc", "calc [FILE.txt]",
+         "read tab-separated typed input (a file or standard input), recalculate, print the display texts", nullptr},
+        {"convert", "convert IN OUT", "convert a workbook between the .vela, .xls and .txt formats", nullptr},
+        {"cat", "cat FILE [--sheet N] [--raw] [--formulas]", "print the cells of a workbook as tab-separated text",
+         nullptr},
+    }};
+    return commands;
+}
