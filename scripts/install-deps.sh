@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs, and nothing when all are present.
+# scripts/install-deps.sh [fuzz]   -- "fuzz" adds what fuzz/run needs (clang and its runtime).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-noto-cjk fonts-dejavu-core
 )
+if [ "${1:-}" = "fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
