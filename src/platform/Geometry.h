@@ -8,6 +8,12 @@ struct TPoint {
     friend constexpr bool operator==(TPoint, TPoint) = default;
 };
 
+struct TSize {
+    int cx = 0;
+    int cy = 0;
+    friend constexpr bool operator==(TSize, TSize) = default;
+};
+
 // A pixel rectangle: Left and Top inclusive, Right and Bottom exclusive.
 struct TRect {
     int Left = 0;
