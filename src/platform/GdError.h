@@ -17,3 +17,21 @@ private:
     WideString FMessage;
     std::string FUtf8;
 };
+
+// An index or count outside what an operation accepts (an index beyond a list's capacity).
+class EGdRangeError : public EGdError {
+public:
+    using EGdError::EGdError;
+};
+
+// A text that is not the number or date asked for, or a number that does not fit the type asked for.
+class EGdConvertError : public EGdError {
+public:
+    using EGdError::EGdError;
+};
+
+// Bytes read from a stream that are missing or do not form what the reader expects.
+class EGdStreamError : public EGdError {
+public:
+    using EGdError::EGdError;
+};
