@@ -2,10 +2,12 @@
 
 #include <array>
 
+int RunFormatCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
 std::span<const TCliCommand> CliCommands()
 {
     static constexpr std::array<TCliCommand, 4> commands = {{
-        {"format", "format FORMAT VALUE...", "print each value formatted with the number format FORMAT", nullptr},
+        {"format", "format FORMAT VALUE...", "print each value formatted with the number format FORMAT", RunFormatCommand},
         {"calc", "calc [FILE.txt]",
          "read tab-separated typed input (a file or standard input), recalculate, print the display texts", nullptr},
         {"convert", "convert IN OUT", "convert a workbook between the .vela, .xls and .txt formats", nullptr},

@@ -9,7 +9,7 @@ const TGdLocale& TGdLocale::ChineseSimplified()
         l.DateSeparator = u'/';
         l.TimeSeparator = u':';
         l.ShortDateFormat = u"yyyy/M/d";
-        l.LongDateFormat = u"yyyy'年'M'月'd'日'";
+        l.LongDateFormat = u"yyyy'年'M'月'd'日' dddd";
         l.ShortTimeFormat = u"H:mm";
         l.LongTimeFormat = u"H:mm:ss";
         l.TimeAMString = u"上午";

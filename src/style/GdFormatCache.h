@@ -1,0 +1,15 @@
+#pragma once
+
+#include "style/GdFormatMask.h"
+
+// Compiled formats, cached per thread by their text. A compiled format stays valid while the
+// thread runs; the cache forgets everything when it grows past a few thousand distinct texts.
+const TGdNumberFormatMask& CompiledFormat(WideStringView formatText);
+
+// The locale's own date and time forms, compiled.
+enum class TGdLocaleForm : std::uint8_t { ShortDate, LongDate, ShortTime, LongTime };
+const TGdNumberFormatMask& LocaleFormMask(const TGdLocale& locale, TGdLocaleForm form);
+
+// Translates a locale date/time pattern (yyyy, M, d, H, h, mm, ss, AMPM or tt, 'quoted text')
+// into a format text.
+void LocalePatternToFormat(WideStringView pattern, WideString& out);

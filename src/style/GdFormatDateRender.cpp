@@ -1,0 +1,212 @@
+// Rendering of date and time sections.
+#include "style/GdChineseNumerals.h"
+#include "style/GdFormatRender.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+using K = TGdFormatOpKind;
+
+namespace {
+
+// Day numbers of 0001-01-01 and of the day after 9999-12-31.
+constexpr double FirstDay = -693593;
+constexpr double EndDay = 2958466;
+constexpr std::int64_t MsPerDay = 86400000;
+
+struct TDateParts {
+    int Year = 0, Month = 0, Day = 0, Weekday = 0; // Weekday: 0 = Sunday
+    int Hour = 0, Minute = 0, Second = 0;
+    std::int64_t TotalMs = 0; // the whole value in milliseconds, for elapsed time
+};
+
+// Proleptic Gregorian calendar date of a count of days since 1970-01-01.
+void CivilFromDays(std::int64_t days, int& year, int& month, int& day)
+{
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const std::int64_t dayOfEra = days - era * 146097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
+    day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+// Splits a day number. The time of day is rounded to whole milliseconds before it is split, so
+// 13:29:59.9999 shows as 13:30:00 and a time never loses a unit to floating-point error. Days
+// before 1899-12-30 count as in the platform's date type: the whole part is the day, the
+// fraction (without its sign) the time of that day.
+TDateParts SplitDate(double value)
+{
+    TDateParts parts;
+    std::int64_t day = static_cast<std::int64_t>(std::trunc(value));
+    std::int64_t ms = std::llround(std::abs(value - static_cast<double>(day)) * MsPerDay);
+    if (ms >= MsPerDay) {
+        ms -= MsPerDay;
+        day += value < 0 ? -1 : 1;
+    }
+    parts.TotalMs = std::llround(value * MsPerDay);
+    CivilFromDays(day - 25569, parts.Year, parts.Month, parts.Day);
+    parts.Weekday = static_cast<int>(((day + 6) % 7 + 7) % 7);
+    parts.Hour = static_cast<int>(ms / 3600000);
+    parts.Minute = static_cast<int>(ms / 60000 % 60);
+    parts.Second = static_cast<int>(ms / 1000 % 60);
+    return parts;
+}
+
+const TGdLocale& LocaleFor(const TGdFormatSection& section, const TGdLocale& caller)
+{
+    switch (section.Locale) {
+    case TGdSectionLocale::EnglishUS: return TGdLocale::EnglishUS();
+    case TGdSectionLocale::ChineseSimplified: return TGdLocale::ChineseSimplified();
+    default: return caller;
+    }
+}
+
+class TDateWriter {
+public:
+    TDateWriter(const TGdFormatSection& section, const TGdLocale& locale, WideString& out)
+        : S(section), L(locale), Out(out)
+    {
+    }
+
+    void Number(std::int64_t n, int minDigits)
+    {
+        std::array<char, 24> digits;
+        std::size_t length = 0;
+        std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+        do {
+            digits[length++] = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude > 0);
+        while (static_cast<int>(length) < minDigits) digits[length++] = '0';
+        std::array<char, 24> ordered;
+        for (std::size_t i = 0; i < length; ++i) ordered[i] = digits[length - 1 - i];
+        const std::string_view text(ordered.data(), length);
+        if (n < 0) Out += u'-';
+        if (S.Numerals == TGdNumerals::Arabic) {
+            for (char c : text) Out += static_cast<char16_t>(c);
+        } else {
+            // Chinese numerals read the value; a padding zero stays a zero numeral.
+            std::size_t zeros = 0;
+            while (zeros + 1 < text.size() && text[zeros] == '0') ++zeros;
+            AppendChineseDigits(text.substr(0, zeros), S.Numerals, Out);
+            AppendChineseNumber(text.substr(zeros), S.Numerals, Out);
+        }
+    }
+
+    void Year(int year, bool fourDigits)
+    {
+        std::array<char, 8> digits;
+        const int shown = fourDigits ? year : year % 100;
+        const int width = fourDigits ? 4 : 2;
+        for (int i = width - 1, n = shown; i >= 0; --i, n /= 10) digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
+        const std::string_view text(digits.data(), static_cast<std::size_t>(width));
+        if (S.Numerals == TGdNumerals::Arabic) {
+            for (char c : text) Out += static_cast<char16_t>(c);
+        } else {
+            AppendChineseDigits(text, S.Numerals, Out);
+        }
+    }
+
+    void Literal(const TGdFormatOp& op)
+    {
+        const WideStringView text = S.TextOf(op);
+        if (op.Kind == K::opLiteral && text == u"/") Out += L.DateSeparator;
+        else if (op.Kind == K::opLiteral && text == u":") Out += L.TimeSeparator;
+        else Out.append(text);
+    }
+
+    // Elapsed units are whole units; rounded when no smaller unit follows, otherwise truncated so
+    // that the smaller units add up to the value shown.
+    void Elapsed(std::int64_t totalMs, std::int64_t unitMs, bool smallerUnitFollows, int minDigits)
+    {
+        const std::int64_t magnitude = totalMs < 0 ? -totalMs : totalMs;
+        std::int64_t units = smallerUnitFollows ? magnitude / unitMs : (magnitude + unitMs / 2) / unitMs;
+        Number(totalMs < 0 && units > 0 ? -units : units, minDigits);
+    }
+
+    void Render(const TDateParts& d)
+    {
+        const std::size_t count = S.Ops.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const TGdFormatOp& op = S.Ops[i];
+            const bool pm = d.Hour >= 12;
+            switch (op.Kind) {
+            case K::opLiteral:
+            case K::opText: Literal(op); break;
+            case K::opThousands: Out += u','; break;
+            case K::opYear2: Year(d.Year, false); break;
+            case K::opYear4: Year(d.Year, true); break;
+            case K::opMonth: Number(d.Month, 1); break;
+            case K::opMonth2: Number(d.Month, 2); break;
+            case K::opMonthShort: Out += L.ShortMonthNames[static_cast<std::size_t>(d.Month - 1)]; break;
+            case K::opMonthLong: Out += L.LongMonthNames[static_cast<std::size_t>(d.Month - 1)]; break;
+            case K::opMonthInitial: {
+                const WideString& name = L.ShortMonthNames[static_cast<std::size_t>(d.Month - 1)];
+                if (!name.empty()) Out += name.front();
+                break;
+            }
+            case K::opDay: Number(d.Day, 1); break;
+            case K::opDay2: Number(d.Day, 2); break;
+            case K::opDayShort: Out += L.ShortDayNames[static_cast<std::size_t>(d.Weekday)]; break;
+            case K::opDayLong: Out += L.LongDayNames[static_cast<std::size_t>(d.Weekday)]; break;
+            case K::opWeekdayChinese: Out += TGdLocale::ChineseSimplified().LongDayNames[static_cast<std::size_t>(d.Weekday)]; break;
+            case K::opWeekdayChineseShort: Out += u"日一二三四五六"[d.Weekday]; break;
+            case K::opHour: Number(d.Hour, 1); break;
+            case K::opHour2: Number(d.Hour, 2); break;
+            case K::opHour12: Number(d.Hour % 12 == 0 ? 12 : d.Hour % 12, 1); break;
+            case K::opHour12_2: Number(d.Hour % 12 == 0 ? 12 : d.Hour % 12, 2); break;
+            case K::opMinute: Number(d.Minute, 1); break;
+            case K::opMinute2: Number(d.Minute, 2); break;
+            case K::opSecond: Number(d.Second, 1); break;
+            case K::opSecond2: Number(d.Second, 2); break;
+            case K::opElapsedHours: Elapsed(d.TotalMs, 3600000, SmallerUnitFollows(i, 3600000), 1); break;
+            case K::opElapsedMinutes: Elapsed(d.TotalMs, 60000, SmallerUnitFollows(i, 60000), 1); break;
+            case K::opElapsedSeconds: Elapsed(d.TotalMs, 1000, false, 1); break;
+            case K::opAmPm: Out += pm ? u"PM" : u"AM"; break;
+            case K::opAmPmLower: Out += pm ? u"pm" : u"am"; break;
+            case K::opAP: Out += pm ? u'p' : u'a'; break;
+            case K::opAmPmChinese: Out += pm ? u"下午" : u"上午"; break;
+            default: break;
+            }
+        }
+    }
+
+private:
+    const TGdFormatSection& S;
+    const TGdLocale& L;
+    WideString& Out;
+
+    bool SmallerUnitFollows(std::size_t index, std::int64_t unitMs) const
+    {
+        for (std::size_t i = index + 1; i < S.Ops.size(); ++i) {
+            switch (S.Ops[i].Kind) {
+            case K::opMinute:
+            case K::opMinute2:
+            case K::opElapsedMinutes:
+                if (unitMs > 60000) return true;
+                break;
+            case K::opSecond:
+            case K::opSecond2:
+            case K::opElapsedSeconds: return true;
+            default: break;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void RenderDateSection(const TGdFormatSection& section, double value, const TGdLocale& locale, WideString& out)
+{
+    if (!(value >= FirstDay && value < EndDay)) {
+        out += NumErrorText;
+        return;
+    }
+    TDateWriter(section, LocaleFor(section, locale), out).Render(SplitDate(value));
+}

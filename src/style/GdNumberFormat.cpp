@@ -1,0 +1,63 @@
+// The formatting entry points: compiled formats from the cache, rendered into a reused buffer.
+#include "style/GdNumberFormat.h"
+
+#include "style/GdFormatCache.h"
+
+using F = TGdFormatFlag;
+using TKind = TGdNumberFormatMask::TKind;
+
+namespace {
+
+// Rendering appends to one buffer per thread, so the result string is the only allocation.
+WideString& RenderBuffer()
+{
+    thread_local WideString buffer;
+    buffer.clear();
+    return buffer;
+}
+
+} // namespace
+
+TGdFormattedValue FormatNumberValue(double value, WideStringView formatText, const TGdLocale& locale)
+{
+    const TGdNumberFormatMask& mask = CompiledFormat(formatText);
+    WideString& buffer = RenderBuffer();
+    mask.FormatNumber(value, locale, buffer);
+    return {WideString(buffer), mask.SectionColor(value)};
+}
+
+TGdFormattedValue FormatTextValue(WideStringView text, WideStringView formatText, const TGdLocale& locale)
+{
+    const TGdNumberFormatMask& mask = CompiledFormat(formatText);
+    WideString& buffer = RenderBuffer();
+    mask.FormatText(text, locale, buffer);
+    return {WideString(buffer), mask.TextColor()};
+}
+
+TGdFormatTraits FormatTraits(WideStringView formatText)
+{
+    const TGdNumberFormatMask& mask = CompiledFormat(formatText);
+    TGdFormatTraits traits;
+    switch (mask.Kind()) {
+    case TKind::General: return traits;
+    case TKind::ShortDate:
+        traits.DateTime = traits.HasDatePart = true;
+        return traits;
+    case TKind::ShortTime:
+        traits.DateTime = true;
+        return traits;
+    case TKind::ByteSize:
+        traits.Thousands = true;
+        return traits;
+    case TKind::Sections: break;
+    }
+    const TGdFormatSection& first = mask.Section(0);
+    if (!first.Present) return traits;
+    traits.DateTime = first.Has(F::fmDateTime);
+    traits.HasDatePart = traits.DateTime && first.HasDatePart();
+    traits.Percent = first.Has(F::fmPercent);
+    traits.Scientific = first.Has(F::fmScientific);
+    traits.Thousands = first.Has(F::fmThousands);
+    traits.Text = first.Has(F::fmText);
+    return traits;
+}
