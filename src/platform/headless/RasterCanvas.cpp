@@ -208,6 +208,14 @@ void TGdRasterCanvas::DrawBitmap(const TRect& dest, const TGdBitmap& bitmap, con
             }
 }
 
+void TGdRasterCanvas::MovePixels(const TRect& area, int dx, int dy)
+{
+    const TRect target = IntersectRect(IntersectRect(area.Offset(dx, dy), area), FTarget.Bounds());
+    const TGdBitmap before = FTarget;
+    for (int y = target.Top; y < target.Bottom; ++y)
+        for (int x = target.Left; x < target.Right; ++x) FTarget.SetPixel(x, y, before.Pixel(x - dx, y - dy));
+}
+
 std::unique_ptr<TGdCanvas> TGdRasterCanvas::CreateBitmapCanvas(TGdBitmap& bitmap) const
 {
     return std::make_unique<TGdRasterCanvas>(bitmap, FMetrics, Palette());

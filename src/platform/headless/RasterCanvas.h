@@ -17,6 +17,9 @@ public:
 
     const TGdBitmap& Bitmap() const { return FTarget; }
     TColor Pixel(int x, int y) const { return FTarget.Pixel(x, y); }
+    // Moves the pixels inside a device area by (dx, dy), as a window scroll does; the uncovered
+    // part keeps its old pixels. Not a drawing call: neither clipped nor recorded.
+    void MovePixels(const TRect& area, int dx, int dy);
 
     void FillRect(const TRect& rect) override;
     void FrameRect(const TRect& rect) override;

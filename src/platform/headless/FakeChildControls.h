@@ -1,0 +1,141 @@
+#pragma once
+
+#include "platform/GdChildControls.h"
+#include "platform/GdControl.h"
+
+#include <memory>
+
+class TGdFakeWindowHost;
+
+// Child controls of the fake window host: they keep their state and raise their events as the
+// toolkit's controls would, so tests can type into an editor or pick from a list.
+// Keeps the fake host's list of children right: a child leaves it when destroyed, and a host
+// that dies first cuts the link.
+class TGdFakeChildLink {
+public:
+    TGdFakeChildLink() = default;
+    TGdFakeChildLink(const TGdFakeChildLink&) = delete;
+    TGdFakeChildLink& operator=(const TGdFakeChildLink&) = delete;
+    virtual ~TGdFakeChildLink();
+    void LinkTo(TGdFakeWindowHost* host) { FHost = host; }
+
+private:
+    TGdFakeWindowHost* FHost = nullptr;
+};
+
+template <typename Interface>
+class TGdFakeChild : public Interface, public TGdFakeChildLink {
+public:
+    void SetBounds(const TRect& bounds) override { FBounds = bounds; }
+    TRect GetBounds() const override { return FBounds; }
+    void SetVisible(bool visible) override { FVisible = visible; }
+    bool IsVisible() const override { return FVisible; }
+    void SetFocus() override { FFocused = true; }
+    bool Focused() const override { return FFocused; }
+    void SetFont(const TGdFont& font) override { FFont = font; }
+    void SetColor(TColor color) override { FColor = color; }
+
+    const TGdFont& Font() const { return FFont; }
+    TColor Color() const { return FColor; }
+    // The focus goes elsewhere: raises OnExit.
+    void LoseFocus()
+    {
+        FFocused = false;
+        if (this->OnExit) this->OnExit();
+    }
+
+private:
+    TRect FBounds;
+    bool FVisible = false;
+    bool FFocused = false;
+    TGdFont FFont;
+    TColor FColor = clWindow;
+};
+
+template <typename Interface>
+class TGdFakeTextChild : public TGdFakeChild<Interface> {
+public:
+    WideString GetText() const override { return FText; }
+    void SetText(const WideString& text) override
+    {
+        FText = text;
+        FSelStart = static_cast<int>(FText.size());
+        FSelLength = 0;
+        Changed();
+    }
+    void SetSelection(int start, int length) override;
+    int GetSelStart() const override { return FSelStart; }
+    int GetSelLength() const override { return FSelLength; }
+    void SetMultiLine(bool multiLine) override { FMultiLine = multiLine; }
+    bool IsMultiLine() const override { return FMultiLine; }
+    void SetAlignment(TGdTextAlign alignment) override { FAlignment = alignment; }
+    TGdTextAlign Alignment() const { return FAlignment; }
+    void InsertText(const WideString& text) override;
+
+    // Typing one character: key press handlers first, then the character replaces the selection.
+    void Type(char16_t c)
+    {
+        if (this->OnKeyPress) this->OnKeyPress(c);
+        if (c != 0) InsertText(WideString(1, c));
+    }
+
+private:
+    void Changed()
+    {
+        if (this->OnChange) this->OnChange();
+    }
+
+    WideString FText;
+    int FSelStart = 0;
+    int FSelLength = 0;
+    bool FMultiLine = false;
+    TGdTextAlign FAlignment = TGdTextAlign::taLeft;
+};
+
+using TGdFakeEdit = TGdFakeTextChild<IGdTextControl>;
+
+class TGdFakeComboBox final : public TGdFakeTextChild<IGdComboControl> {
+public:
+    void SetItems(const std::vector<WideString>& items) override { FItems = items; }
+    const std::vector<WideString>& GetItems() const override { return FItems; }
+    void SetItemIndex(int index) override;
+    int GetItemIndex() const override { return FItemIndex; }
+    void SetDroppedDown(bool dropped) override { FDropped = dropped; }
+    bool IsDroppedDown() const override { return FDropped; }
+
+private:
+    std::vector<WideString> FItems;
+    int FItemIndex = -1;
+    bool FDropped = false;
+};
+
+class TGdFakePopupList final : public TGdFakeChild<IGdListControl> {
+public:
+    explicit TGdFakePopupList(int itemHeight) : FItemHeight(itemHeight) {}
+    void SetItems(const std::vector<WideString>& items) override;
+    const std::vector<WideString>& GetItems() const override { return FItems; }
+    void SetItemIndex(int index) override;
+    int GetItemIndex() const override { return FItemIndex; }
+    int ItemHeight() const override { return FItemHeight; }
+    // The user clicks an item: it is highlighted and OnItemClick is raised.
+    void ClickItem(int index);
+
+private:
+    std::vector<WideString> FItems;
+    int FItemIndex = -1;
+    int FItemHeight;
+};
+
+class TGdFakePopupWindow final : public TGdFakeChild<IGdPopupWindow> {
+public:
+    explicit TGdFakePopupWindow(TGdControl& content);
+    ~TGdFakePopupWindow() override;
+    TGdControl& Content() const override { return FContent; }
+    void SetBounds(const TRect& bounds) override;
+    // The host the content lives in, for painting and timers.
+    TGdFakeWindowHost& ContentHost() { return *FHost; }
+
+private:
+    TGdControl& FContent;
+    std::unique_ptr<TGdFakeWindowHost> FHost;
+};
