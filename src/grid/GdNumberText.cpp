@@ -1,0 +1,150 @@
+#include "grid/GdNumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+bool IsDigit(char16_t C) { return C >= u'0' && C <= u'9'; }
+
+WideString Widen(std::string_view Ascii) { return WideString(Ascii.begin(), Ascii.end()); }
+
+// Roughly the decimal exponent of the leading digit: above 0 for numbers of 1 or more.
+long long MagnitudeExponent(std::string_view IntegerDigits, std::string_view FractionDigits, long long Exponent)
+{
+    const std::size_t leading = IntegerDigits.find_first_not_of('0');
+    if (leading != std::string_view::npos) return static_cast<long long>(IntegerDigits.size() - leading) + Exponent;
+    const std::size_t fraction = FractionDigits.find_first_not_of('0');
+    return -static_cast<long long>(fraction == std::string_view::npos ? 0 : fraction) + Exponent;
+}
+
+// Strips code-32 spaces from both ends.
+WideStringView Trimmed(WideStringView Text)
+{
+    const std::size_t first = Text.find_first_not_of(u' ');
+    if (first == WideStringView::npos) return {};
+    return Text.substr(first, Text.find_last_not_of(u' ') - first + 1);
+}
+
+} // namespace
+
+std::optional<double> DecimalToDouble(bool Negative, std::string_view IntegerDigits, std::string_view FractionDigits,
+                                      long long Exponent)
+{
+    constexpr long long ExponentCap = 1000000; // far beyond any double; keeps the text short
+    std::string text = Negative ? "-" : "";
+    text += IntegerDigits.empty() ? std::string_view("0") : IntegerDigits;
+    if (!FractionDigits.empty()) (text += '.') += FractionDigits;
+    text += 'e';
+    text += std::to_string(std::clamp(Exponent, -ExponentCap, ExponentCap));
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        if (MagnitudeExponent(IntegerDigits, FractionDigits, Exponent) > 0) return std::nullopt;
+        return 0.0;
+    }
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+WideString FloatToGeneralText(double Value, int Digits, char16_t DecimalSeparator)
+{
+    if (std::isnan(Value)) return u"NAN";
+    if (std::isinf(Value)) return Value < 0 ? u"-INF" : u"INF";
+    if (Value == 0) return u"0";
+
+    // d.ddddde±x with Digits significant digits, correctly rounded.
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, Value, std::chars_format::scientific, Digits - 1);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t e = scientific.find('e');
+    const bool negative = scientific.front() == '-';
+    std::string digits;
+    for (const char c : scientific.substr(0, e))
+        if (c >= '0' && c <= '9') digits += c;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1), scientific.data() + scientific.size(), exponent);
+
+    std::string text = negative ? "-" : "";
+    const auto decimalPoint = static_cast<char>(DecimalSeparator < 128 ? DecimalSeparator : '.');
+    if (exponent >= -5 && exponent < Digits) {
+        if (exponent < 0) {
+            text += "0";
+            text += decimalPoint;
+            text.append(static_cast<std::size_t>(-exponent - 1), '0');
+            text += digits;
+        } else {
+            const auto integerCount = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= integerCount) {
+                text += digits;
+                text.append(integerCount - digits.size(), '0');
+            } else {
+                text += digits.substr(0, integerCount);
+                text += decimalPoint;
+                text += digits.substr(integerCount);
+            }
+        }
+    } else {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1) (text += decimalPoint) += digits.substr(1);
+        text += 'E';
+        text += std::to_string(exponent);
+    }
+    WideString wide = Widen(text);
+    if (DecimalSeparator >= 128) std::replace(wide.begin(), wide.end(), u'.', DecimalSeparator);
+    return wide;
+}
+
+std::optional<double> TextToFloat(WideStringView Text, char16_t DecimalSeparator)
+{
+    const WideStringView text = Trimmed(Text);
+    std::size_t pos = 0;
+    const auto readDigits = [&text, &pos] {
+        std::string digits;
+        while (pos < text.size() && IsDigit(text[pos])) digits += static_cast<char>(text[pos++]);
+        return digits;
+    };
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) negative = text[pos++] == u'-';
+    const std::string integerDigits = readDigits();
+    std::string fractionDigits;
+    if (pos < text.size() && text[pos] == DecimalSeparator) {
+        ++pos;
+        fractionDigits = readDigits();
+    }
+    if (integerDigits.empty() && fractionDigits.empty()) return std::nullopt;
+    long long exponent = 0;
+    if (pos < text.size() && (text[pos] == u'E' || text[pos] == u'e')) {
+        ++pos;
+        bool negativeExponent = false;
+        if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) negativeExponent = text[pos++] == u'-';
+        const std::string exponentDigits = readDigits();
+        if (exponentDigits.empty()) return std::nullopt;
+        for (const char digit : exponentDigits) exponent = std::min(exponent * 10 + (digit - '0'), 100000000LL);
+        if (negativeExponent) exponent = -exponent;
+    }
+    if (pos != text.size()) return std::nullopt;
+    return DecimalToDouble(negative, integerDigits, fractionDigits, exponent);
+}
+
+std::optional<int> TextToInteger(WideStringView Text)
+{
+    const WideStringView text = Trimmed(Text);
+    std::size_t pos = 0;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) negative = text[pos++] == u'-';
+    if (pos == text.size()) return std::nullopt;
+    long long value = 0;
+    for (; pos < text.size(); ++pos) {
+        if (!IsDigit(text[pos])) return std::nullopt;
+        value = value * 10 + (text[pos] - u'0');
+        if (value > 2147483648LL) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value > 2147483647LL) return std::nullopt;
+    return static_cast<int>(value);
+}

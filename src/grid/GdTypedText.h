@@ -1,0 +1,39 @@
+#pragma once
+
+#include "grid/GdCellValueType.h"
+#include "platform/GdClock.h"
+#include "platform/GdLocale.h"
+#include "platform/WideString.h"
+
+// The kinds of number format a cell's style already carries; typed input only sets a format of
+// a kind the style does not have.
+struct TGdFormatKinds {
+    bool Percent = false;
+    bool Scientific = false;
+    bool Thousands = false;
+    bool DateTime = false;
+    bool HasDatePart = false; // a date-time format that shows year, month or day
+};
+
+struct TGdTypedTextContext {
+    const TGdLocale& Locale;     // decimal and thousands separators
+    TDateTime Today = 0;         // gives "this year" to dates typed without one
+    TGdFormatKinds CurrentFormat; // of the cell's style
+};
+
+// What a typed text becomes: a value and, when the text's form asks for one, the number format
+// to set on the cell's own style.
+struct TGdTypedValue {
+    TGdCellValueType ValueType = zvtNull; // zvtNull, zvtString, zvtInteger or zvtNumber
+    WideString Text;                      // zvtString: the text as typed
+    int Integer = 0;                      // zvtInteger
+    double Number = 0;                    // zvtNumber
+    WideString NumberFormat;              // empty: the style keeps its format
+};
+
+// Reads a committed text as a user means it: integers, decimals, percentages, one thousands
+// group, exponents, dates and times in the Western and Chinese forms, TRUE and FALSE. Anything
+// it cannot read is kept as the text as typed; it never fails. Numbers are exact to the nearest
+// double; a number needs a digit; a number too large for 32 bits is a float; a number beyond the
+// range of a double stays text.
+TGdTypedValue RecogniseTypedText(WideStringView Text, const TGdTypedTextContext& Context);
