@@ -1,0 +1,13 @@
+#include "formula/GdCalcExpress.h"
+
+#include "formula/GdStdFunctions.h"
+
+TGdGridCalcExpress::TGdGridCalcExpress() : FStdFunctions(std::make_unique<TGdStdFunctionList>()) {}
+
+TGdGridCalcExpress::~TGdGridCalcExpress() = default;
+
+const TGdFormulaFunctionDefine* TGdGridCalcExpress::FunctionOfToken(std::int32_t index) const
+{
+    if (IsStdFunctionToken(index)) return FStdFunctions->Find(~index);
+    return FUserFunctions != nullptr ? FUserFunctions->Find(index) : nullptr;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "formula/GdFormulaFunctions.h"
+#include "formula/GdFormulaHost.h"
+#include "formula/GdFormulaNames.h"
+#include "formula/GdFormulaTokens.h"
+#include "formula/GdFormulaValue.h"
+#include "platform/WideString.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class TGdStdFunctionList;
+
+// The formula engine: compiles formula text into a token queue with every reference resolved to
+// the host's cell or area object, and regenerates the text from a queue. It asks its host for
+// everything about cells through the callbacks below.
+class TGdGridCalcExpress {
+public:
+    TGdGridCalcExpress();
+    TGdGridCalcExpress(const TGdGridCalcExpress&) = delete;
+    TGdGridCalcExpress& operator=(const TGdGridCalcExpress&) = delete;
+    ~TGdGridCalcExpress();
+
+    // Host callbacks. Sheet index -1 means the host's own sheet.
+    std::function<std::int32_t(WideStringView name)> OnGetSheetIndex; // -1 when unknown
+    std::function<WideString(std::int32_t sheetIndex)> OnGetSheetName;
+    std::function<IGdFormulaCell*(std::int32_t sheetIndex, std::int32_t col, std::int32_t row)> OnGetCell;
+    std::function<IGdFormulaArea*(std::int32_t sheetIndex, const TGdCellRect& rect)> OnGetArea;
+    std::function<void(TGdFormulaName& name)> OnGetNameValue;
+
+    // Clears the queue and compiles the text (a leading "=" is dropped) into it; unqualified
+    // references resolve on sheetIndex. Raises EGdError with the compile message; the queue is
+    // then unusable.
+    void Compile(WideStringView text, TGdTokenQueue& queue, std::int32_t sheetIndex = -1) const;
+    // The formula text of a queue, without the leading "=".
+    WideString FormulaText(const TGdTokenQueue& queue) const;
+
+    const TGdStdFunctionList& StdFunctions() const { return *FStdFunctions; }
+    // A list owned elsewhere (a grid's formula registry), or none.
+    void SetUserFunctionList(TGdUserFunctionList* list) { FUserFunctions = list; }
+    const TGdUserFunctionList* UserFunctions() const { return FUserFunctions; }
+    TGdFormulaNameList& Names() { return FNames; }
+    const TGdFormulaNameList& Names() const { return FNames; }
+
+    // The definition a function token refers to, or none.
+    const TGdFormulaFunctionDefine* FunctionOfToken(std::int32_t index) const;
+
+private:
+    std::unique_ptr<TGdStdFunctionList> FStdFunctions;
+    TGdUserFunctionList* FUserFunctions = nullptr;
+    TGdFormulaNameList FNames;
+};

@@ -1,0 +1,225 @@
+// Compiling formula text: the shunting-yard method over the lexer's tokens with an explicit
+// operator stack, so that nesting depth costs memory, never call depth.
+#include "formula/GdCalcExpress.h"
+#include "formula/GdCalcLexer.h"
+
+#include <vector>
+
+namespace {
+
+using enum TGdTokenCode;
+
+struct TOperatorEntry {
+    TGdTokenCode Code;
+    std::int32_t Index = 0;  // a function's token index
+    std::int32_t Commas = 0; // "(": the commas seen inside it so far
+};
+
+int Precedence(TGdTokenCode code)
+{
+    switch (code) {
+    case tkComma: return 1;
+    case tkLess:
+    case tkLessEqual:
+    case tkGreater:
+    case tkGreaterEqual:
+    case tkNotEqual:
+    case tkEqual: return 2;
+    case tkConcat: return 3;
+    case tkPlus:
+    case tkMinus: return 4;
+    case tkUnaryPlus:
+    case tkUnaryMinus:
+    case tkPercent: return 5;
+    case tkMultiply:
+    case tkDivide: return 6;
+    case tkPower: return 7;
+    default: return 10;
+    }
+}
+
+bool IsOperand(TGdTokenCode code)
+{
+    return code == tkFunction || code == tkName || code == tkCell || code == tkSheetCell || code >= tkEmpty;
+}
+
+// What may directly follow a sign: another sign, "(" or an operand other than an area.
+bool MayFollowUnary(TGdTokenCode code)
+{
+    return code == tkUnaryPlus || code == tkUnaryMinus || code == tkGroup || IsOperand(code);
+}
+
+class TCompiler {
+public:
+    TCompiler(const TGdGridCalcExpress& engine, WideStringView text, TGdTokenQueue& queue, std::int32_t sheetIndex)
+        : FEngine(engine), FText(text), FLexer(engine, text, sheetIndex), FQueue(queue)
+    {
+    }
+
+    void Run()
+    {
+        std::optional<TGdTokenCode> previous;
+        for (;;) {
+            TGdLexToken token = FLexer.Next();
+            if (previous && (*previous == tkUnaryPlus || *previous == tkUnaryMinus) && !MayFollowUnary(token.Code))
+                throw EGdError(u"在位置[" + WideString(FText.substr(0, FLexer.Position())) +
+                               u"]处有错误，单目运算符之后必须直接跟操作数");
+            if (token.Code == tkEnd) break;
+            const TGdTokenCode code = token.Code;
+            Take(std::move(token), previous);
+            previous = code;
+        }
+        // Parentheses left open close at the end of the text.
+        bool justOpened = previous == tkGroup;
+        while (!FStack.empty()) {
+            if (FStack.back().Code == tkGroup)
+                CloseGroup(justOpened);
+            else
+                PopToQueue();
+            justOpened = false;
+        }
+    }
+
+private:
+    void Take(TGdLexToken token, std::optional<TGdTokenCode> previous)
+    {
+        switch (token.Code) {
+        case tkEmpty:
+        case tkNumber:
+        case tkText:
+        case tkLogical:
+        case tkError:
+        case tkName: WriteOperand(std::move(token)); break;
+        case tkCell:
+        case tkSheetCell: WriteCell(token); break;
+        case tkArea:
+        case tkSheetArea: WriteArea(token); break;
+        case tkUnaryPlus:
+        case tkUnaryMinus: FStack.push_back({token.Code}); break;
+        case tkFunction: FStack.push_back({tkFunction, token.Index}); break;
+        case tkGroup: FStack.push_back({tkGroup}); break;
+        case tkComma:
+            while (!FStack.empty() && FStack.back().Code != tkGroup) PopToQueue();
+            if (!FStack.empty()) ++FStack.back().Commas;
+            FStack.push_back({tkComma});
+            break;
+        case tkClose:
+            while (!FStack.empty() && FStack.back().Code != tkGroup) PopToQueue();
+            if (FStack.empty()) throw EGdError(u"括号不匹配");
+            CloseGroup(previous == tkGroup);
+            break;
+        case tkPercent:
+            // "%" applies to the operand just written; only a function named without "(" can
+            // still be waiting to become that operand.
+            while (!FStack.empty() && FStack.back().Code == tkFunction) PopToQueue();
+            Write(tkPercent);
+            break;
+        default:
+            while (!FStack.empty() && FStack.back().Code != tkGroup &&
+                   Precedence(FStack.back().Code) >= Precedence(token.Code))
+                PopToQueue();
+            FStack.push_back({token.Code});
+            break;
+        }
+    }
+
+    void Write(TGdTokenCode code)
+    {
+        TGdToken token;
+        token.Code = code;
+        FQueue.push_back(std::move(token));
+    }
+
+    void WriteOperand(TGdLexToken lexed)
+    {
+        TGdToken token;
+        token.Code = lexed.Code;
+        token.Number = lexed.Number;
+        token.Text = std::move(lexed.Text);
+        token.Logical = lexed.Logical;
+        token.Error = lexed.Error;
+        token.Index = lexed.Index;
+        FQueue.push_back(std::move(token));
+    }
+
+    void WriteRefError()
+    {
+        TGdToken token;
+        token.Code = tkError;
+        token.Error = TGdFormulaError::feRef;
+        FQueue.push_back(std::move(token));
+    }
+
+    void WriteCell(const TGdLexToken& lexed)
+    {
+        IGdFormulaCell* cell =
+            FEngine.OnGetCell ? FEngine.OnGetCell(lexed.SheetIndex, lexed.Rect.Left, lexed.Rect.Top) : nullptr;
+        if (cell == nullptr) return WriteRefError();
+        TGdToken token;
+        token.Code = lexed.Code;
+        token.Cell = cell;
+        token.Flags = lexed.Flags;
+        FQueue.push_back(std::move(token));
+    }
+
+    void WriteArea(const TGdLexToken& lexed)
+    {
+        IGdFormulaArea* area = FEngine.OnGetArea ? FEngine.OnGetArea(lexed.SheetIndex, lexed.Rect) : nullptr;
+        if (area == nullptr) return WriteRefError();
+        TGdToken token;
+        token.Code = lexed.Code;
+        token.Area = TGdAreaRef(area);
+        token.Flags = lexed.Flags;
+        token.Flags2 = lexed.Flags2;
+        FQueue.push_back(std::move(token));
+    }
+
+    // Moves the top of the operator stack to the queue. A function still on the stack was named
+    // without "(".
+    void PopToQueue()
+    {
+        const TOperatorEntry entry = FStack.back();
+        FStack.pop_back();
+        TGdToken token;
+        token.Code = entry.Code;
+        token.Index = entry.Index;
+        FQueue.push_back(std::move(token));
+    }
+
+    // Ends the "(" on top of the stack: the group token, and the call when a function waits below.
+    void CloseGroup(bool empty)
+    {
+        const std::int32_t commas = FStack.back().Commas;
+        FStack.pop_back();
+        Write(tkGroup);
+        if (FStack.empty() || FStack.back().Code != tkFunction) return;
+        const std::int32_t index = FStack.back().Index;
+        FStack.pop_back();
+
+        const std::int32_t count = empty ? 0 : commas + 1;
+        const TGdFormulaFunctionDefine* function = FEngine.FunctionOfToken(index);
+        if (function == nullptr) throw EGdError(u"Unknown Token Type");
+        if (count < function->MinArgs) throw EGdError(u"方法[" + function->Name + u"]参数太少了");
+        if (count > function->MaxArgs) throw EGdError(u"方法[" + function->Name + u"]参数太多了");
+        TGdToken token;
+        token.Code = function->FixedCount ? tkFunction : tkFunctionVar;
+        token.Index = index;
+        token.ArgCount = count;
+        FQueue.push_back(std::move(token));
+    }
+
+    const TGdGridCalcExpress& FEngine;
+    WideStringView FText;
+    TGdCalcLexer FLexer;
+    TGdTokenQueue& FQueue;
+    std::vector<TOperatorEntry> FStack;
+};
+
+} // namespace
+
+void TGdGridCalcExpress::Compile(WideStringView text, TGdTokenQueue& queue, std::int32_t sheetIndex) const
+{
+    queue.clear();
+    if (!text.empty() && text.front() == u'=') text.remove_prefix(1);
+    TCompiler(*this, text, queue, sheetIndex).Run();
+}

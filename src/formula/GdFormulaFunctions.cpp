@@ -1,0 +1,67 @@
+#include "formula/GdFormulaFunctions.h"
+
+#include "formula/GdFormulaStrings.h"
+
+#include <limits>
+
+namespace {
+
+WideString DefinitionError(WideStringView name, WideStringView problem)
+{
+    return u"函数[" + WideString(name) + u"]定义错误：" + WideString(problem);
+}
+
+} // namespace
+
+TGdFuncParamType TGdFormulaFunctionDefine::ParamType(std::size_t i) const
+{
+    return i < ParamTypes.size() ? ParamTypes[i] : ParamTypes.back();
+}
+
+void TGdFormulaFunctionDefine::Call(TGdFormulaFunctionCaller& caller, std::span<const TGdFormulaValue> args,
+                                    TGdFormulaValue& result) const
+{
+    Implementation(caller, args, result);
+}
+
+TGdFormulaFunctionDefine& TGdFormulaFunctionList::Add(TGdFormulaFunctionSpec spec)
+{
+    return Place(Count(), std::move(spec));
+}
+
+TGdFormulaFunctionDefine& TGdFormulaFunctionList::Place(std::int32_t index, TGdFormulaFunctionSpec spec)
+{
+    const std::int32_t maxArgs = spec.MaxArgs < 0 ? std::numeric_limits<std::int32_t>::max() : spec.MaxArgs;
+    // A function that takes arguments needs a type for them.
+    if (spec.ParamTypes.size() < static_cast<std::size_t>(std::max(spec.MinArgs, maxArgs > 0 ? 1 : 0)))
+        throw EGdError(DefinitionError(spec.Name, u"参数类型个数必须不少于最小参数个数"));
+    if (maxArgs < spec.MinArgs) throw EGdError(DefinitionError(spec.Name, u"最小参数个数大于最大参数个数了"));
+
+    auto define = std::make_unique<TGdFormulaFunctionDefine>();
+    define->Index = index;
+    define->Name = AsciiUpperCase(spec.Name);
+    define->ParamTypes = std::move(spec.ParamTypes);
+    define->ResultType = spec.ResultType;
+    define->FixedCount = spec.MinArgs == maxArgs;
+    define->Implementation = std::move(spec.Implementation);
+    define->Description = WideString(spec.Description);
+    define->MinArgs = spec.MinArgs;
+    define->MaxArgs = maxArgs;
+
+    if (static_cast<std::size_t>(index) >= FItems.size()) FItems.resize(static_cast<std::size_t>(index) + 1);
+    FByName.try_emplace(define->Name, index);
+    FItems[static_cast<std::size_t>(index)] = std::move(define);
+    return *FItems[static_cast<std::size_t>(index)];
+}
+
+std::int32_t TGdFormulaFunctionList::IndexOf(WideStringView name) const
+{
+    const auto found = FByName.find(AsciiUpperCase(name));
+    return found == FByName.end() ? -1 : found->second;
+}
+
+const TGdFormulaFunctionDefine* TGdFormulaFunctionList::Find(std::int32_t index) const
+{
+    if (index < 0 || index >= Count()) return nullptr;
+    return FItems[static_cast<std::size_t>(index)].get();
+}
