@@ -1,8 +1,10 @@
 #include "formula/GdCalcReferences.h"
 
 #include "formula/GdFormulaTokens.h"
+#include "grid/GdCellNames.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -29,10 +31,13 @@ bool ParseSide(WideStringView text, TSide& side)
         ++i;
     }
     const std::size_t lettersStart = i;
-    std::int64_t col = 0;
-    for (; isLetter(i); ++i) col = std::min(Beyond, col * 26 + (text[i] - u'A' + 1));
+    while (isLetter(i)) ++i;
     side.HasCol = i > lettersStart;
-    side.Col = col - 1;
+    if (side.HasCol) {
+        const std::string letters(text.begin() + static_cast<std::ptrdiff_t>(lettersStart),
+                                  text.begin() + static_cast<std::ptrdiff_t>(i));
+        side.Col = ParseColumnName(letters).value_or(Beyond) - 1; // nothing: too many letters
+    }
 
     if (i < text.size() && text[i] == u'$') {
         side.Flags |= afRow;
@@ -113,8 +118,6 @@ TGdParsedReference ParseReferenceWord(WideStringView word)
 
 WideString ColumnLetters(std::int32_t clientCol)
 {
-    WideString letters;
-    for (std::int64_t n = std::int64_t{clientCol} + 1; n > 0; n = (n - 1) / 26)
-        letters.insert(letters.begin(), static_cast<char16_t>(u'A' + (n - 1) % 26));
-    return letters;
+    const std::string letters = ColumnName(clientCol + 1);
+    return WideString(letters.begin(), letters.end());
 }
