@@ -158,7 +158,7 @@ private:
         if (FCursor.Peek() == u':') {
             const std::optional<TTimeOfDay> time = TimeAfterHour(*n);
             if (!time) return AsText();
-            return AsFloat(time->Value, TimeFormat(time->HasSeconds ? u"hh:mm:ss" : u"hh:mm"));
+            return AsDateTime(time->Value, TimeFormat(time->HasSeconds ? u"hh:mm:ss" : u"hh:mm"));
         }
         if (FCursor.Accept(u'-')) return DashedDate(*n);
         if (FCursor.Accept(u'年')) return YearMonthDay(*n);
@@ -319,7 +319,14 @@ private:
 
     TGdTypedValue AsDate(std::optional<TDateTime> Date, const char16_t* Format) const
     {
-        return Date ? AsFloat(*Date, DateFormat(Format)) : AsText();
+        return Date ? AsDateTime(*Date, DateFormat(Format)) : AsText();
+    }
+
+    static TGdTypedValue AsDateTime(TDateTime Value, WideString Format)
+    {
+        TGdTypedValue value = AsFloat(Value, std::move(Format));
+        value.DateTime = true;
+        return value;
     }
 
     WideStringView FText;

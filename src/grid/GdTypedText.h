@@ -28,6 +28,7 @@ struct TGdTypedValue {
     WideString Text;                      // zvtString: the text as typed
     int Integer = 0;                      // zvtInteger
     double Number = 0;                    // zvtNumber
+    bool DateTime = false;                // the number is a date or a time of day
     WideString NumberFormat;              // empty: the style keeps its format
 };
 

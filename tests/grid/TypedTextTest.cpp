@@ -45,6 +45,10 @@ void Check(const TCase& c, const TGdFormatKinds& current = {})
     default: break;
     }
     EXPECT_EQ(value.NumberFormat, c.Format);
+    const bool dateOrTime = c.Format.find_first_of(u"dhy") != std::u16string::npos;
+    if (!current.DateTime) {
+        EXPECT_EQ(value.DateTime, dateOrTime);
+    }
 }
 
 TEST(TypedText, RecognisesEveryForm)
