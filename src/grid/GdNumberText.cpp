@@ -1,16 +1,15 @@
 #include "grid/GdNumberText.h"
 
+#include "style/GdFormatRender.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace {
 
 bool IsDigit(char16_t C) { return C >= u'0' && C <= u'9'; }
-
-WideString Widen(std::string_view Ascii) { return WideString(Ascii.begin(), Ascii.end()); }
 
 // Roughly the decimal exponent of the leading digit: above 0 for numbers of 1 or more.
 long long MagnitudeExponent(std::string_view IntegerDigits, std::string_view FractionDigits, long long Exponent)
@@ -52,51 +51,10 @@ std::optional<double> DecimalToDouble(bool Negative, std::string_view IntegerDig
 
 WideString FloatToGeneralText(double Value, int Digits, char16_t DecimalSeparator)
 {
-    if (std::isnan(Value)) return u"NAN";
-    if (std::isinf(Value)) return Value < 0 ? u"-INF" : u"INF";
-    if (Value == 0) return u"0";
-
-    // d.ddddde±x with Digits significant digits, correctly rounded.
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, Value, std::chars_format::scientific, Digits - 1);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
-    const std::size_t e = scientific.find('e');
-    const bool negative = scientific.front() == '-';
-    std::string digits;
-    for (const char c : scientific.substr(0, e))
-        if (c >= '0' && c <= '9') digits += c;
-    digits.erase(digits.find_last_not_of('0') + 1);
-    int exponent = 0;
-    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1), scientific.data() + scientific.size(), exponent);
-
-    std::string text = negative ? "-" : "";
-    const auto decimalPoint = static_cast<char>(DecimalSeparator < 128 ? DecimalSeparator : '.');
-    if (exponent >= -5 && exponent < Digits) {
-        if (exponent < 0) {
-            text += "0";
-            text += decimalPoint;
-            text.append(static_cast<std::size_t>(-exponent - 1), '0');
-            text += digits;
-        } else {
-            const auto integerCount = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= integerCount) {
-                text += digits;
-                text.append(integerCount - digits.size(), '0');
-            } else {
-                text += digits.substr(0, integerCount);
-                text += decimalPoint;
-                text += digits.substr(integerCount);
-            }
-        }
-    } else {
-        text += digits.substr(0, 1);
-        if (digits.size() > 1) (text += decimalPoint) += digits.substr(1);
-        text += 'E';
-        text += std::to_string(exponent);
-    }
-    WideString wide = Widen(text);
-    if (DecimalSeparator >= 128) std::replace(wide.begin(), wide.end(), u'.', DecimalSeparator);
-    return wide;
+    if (!std::isfinite(Value)) return u"#NUM!";
+    WideString text;
+    AppendGeneralText(Value, Digits, DecimalSeparator, text);
+    return text;
 }
 
 std::optional<double> TextToFloat(WideStringView Text, char16_t DecimalSeparator)

@@ -13,9 +13,9 @@
 std::optional<double> DecimalToDouble(bool Negative, std::string_view IntegerDigits, std::string_view FractionDigits,
                                       long long Exponent);
 
-// The shortest text of Value with at most Digits significant digits: fixed notation when the
-// decimal exponent lies between -5 and Digits - 1, else "1.5E20" / "1E-7". Trailing zeros are
-// dropped; NaN and infinities give "NAN", "INF" and "-INF".
+// The general text of Value with at most Digits significant digits (fixed notation while the
+// integer part fits and the magnitude is at least 0.00001, else "1.5E+20"); NaN and infinities,
+// which only files bring, give "#NUM!".
 WideString FloatToGeneralText(double Value, int Digits, char16_t DecimalSeparator);
 
 // A whole text read as a float: spaces around it, an optional sign, digits with an optional

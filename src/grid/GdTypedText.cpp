@@ -258,13 +258,13 @@ private:
 
     WideString DateFormat(const char16_t* Format) const
     {
-        const TGdFormatKinds& current = FContext.CurrentFormat;
+        const TGdFormatTraits& current = FContext.CurrentFormat;
         return current.DateTime && current.HasDatePart ? WideString() : WideString(Format);
     }
 
     WideString TimeFormat(const char16_t* Format) const
     {
-        const TGdFormatKinds& current = FContext.CurrentFormat;
+        const TGdFormatTraits& current = FContext.CurrentFormat;
         return current.DateTime && !current.HasDatePart ? WideString() : WideString(Format);
     }
 

@@ -4,21 +4,14 @@
 #include "platform/GdClock.h"
 #include "platform/GdLocale.h"
 #include "platform/WideString.h"
-
-// The kinds of number format a cell's style already carries; typed input only sets a format of
-// a kind the style does not have.
-struct TGdFormatKinds {
-    bool Percent = false;
-    bool Scientific = false;
-    bool Thousands = false;
-    bool DateTime = false;
-    bool HasDatePart = false; // a date-time format that shows year, month or day
-};
+#include "style/GdNumberFormat.h"
 
 struct TGdTypedTextContext {
     const TGdLocale& Locale;     // decimal and thousands separators
     TDateTime Today = 0;         // gives "this year" to dates typed without one
-    TGdFormatKinds CurrentFormat; // of the cell's style
+    // What the cell's style already formats: typed input only sets a number format of a kind the
+    // style does not have.
+    TGdFormatTraits CurrentFormat;
 };
 
 // What a typed text becomes: a value and, when the text's form asks for one, the number format

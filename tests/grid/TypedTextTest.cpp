@@ -33,7 +33,7 @@ std::string Utf8(const std::u16string& text)
     return out;
 }
 
-void Check(const TCase& c, const TGdFormatKinds& current = {})
+void Check(const TCase& c, const TGdFormatTraits& current = {})
 {
     const TGdTypedValue value = RecogniseTypedText(c.Input, {*c.Locale, Today, current});
     SCOPED_TRACE("input \"" + Utf8(c.Input) + "\"");
@@ -161,30 +161,45 @@ TEST(TypedText, RecognisesEveryForm)
 
 TEST(TypedText, SetsAFormatOnlyOfAKindTheStyleLacks)
 {
-    TGdFormatKinds percent;
+    TGdFormatTraits percent;
     percent.Percent = true;
     Check({u"50%", &zh, zvtNumber, 0.5, u""}, percent);
     Check({u"1,234", &zh, zvtInteger, 1234, u"#,###"}, percent);
 
-    TGdFormatKinds thousands;
+    TGdFormatTraits thousands;
     thousands.Thousands = true;
     Check({u"1,234", &zh, zvtInteger, 1234, u""}, thousands);
     Check({u"1,234.5", &zh, zvtNumber, 1234.5, u""}, thousands);
 
-    TGdFormatKinds scientific;
+    TGdFormatTraits scientific;
     scientific.Scientific = true;
     Check({u"1e3", &zh, zvtNumber, 1000, u""}, scientific);
 
-    TGdFormatKinds date;
+    TGdFormatTraits date;
     date.DateTime = date.HasDatePart = true;
     Check({u"2024-2-29", &zh, zvtNumber, Date(2024, 2, 29), u""}, date);
     Check({u"2024-1-2 9:30", &zh, zvtNumber, Date(2024, 1, 2) + Time(9, 30), u""}, date);
     Check({u"9:30", &zh, zvtNumber, Time(9, 30), u"hh:mm"}, date);
 
-    TGdFormatKinds time;
+    TGdFormatTraits time;
     time.DateTime = true;
     Check({u"9:30:15", &zh, zvtNumber, Time(9, 30, 15), u""}, time);
     Check({u"5月3号", &zh, zvtNumber, Date(2025, 5, 3), u"m月d日"}, time);
+}
+
+TEST(TypedText, TheFormatsItSetsAreOfTheirKind)
+{
+    for (const char16_t* format : {u"0%", u"0.00%"}) EXPECT_TRUE(FormatTraits(format).Percent) << Utf8(format);
+    for (const char16_t* format : {u"#,###", u"#,###.00"}) EXPECT_TRUE(FormatTraits(format).Thousands) << Utf8(format);
+    EXPECT_TRUE(FormatTraits(u"0.00E+00").Scientific);
+    for (const char16_t* format : {u"m月d日", u"yyyy年mm月", u"yyyy-m-d", u"yyyy年m月", u"yyyy年m月d日", u"yyyy-m-d hh:mm"}) {
+        EXPECT_TRUE(FormatTraits(format).DateTime) << Utf8(format);
+        EXPECT_TRUE(FormatTraits(format).HasDatePart) << Utf8(format);
+    }
+    for (const char16_t* format : {u"hh:mm", u"hh:mm:ss"}) {
+        EXPECT_TRUE(FormatTraits(format).DateTime) << Utf8(format);
+        EXPECT_FALSE(FormatTraits(format).HasDatePart) << Utf8(format);
+    }
 }
 
 } // namespace
