@@ -7,12 +7,12 @@
 enum TGdRangeType : std::uint8_t { zrtNormal, zrtFullRow, zrtFullColumn };
 
 // A rectangle of cells; all four sides are inclusive grid indexes.
-struct TGdCellRect {
+struct TGdAreaRect {
     int Left = 0;
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
-    friend bool operator==(const TGdCellRect&, const TGdCellRect&) = default;
+    friend bool operator==(const TGdAreaRect&, const TGdAreaRect&) = default;
 };
 
 // A rectangular area of a grid, the base of ranges and of the selection. Coordinates are grid
@@ -32,7 +32,7 @@ public:
     virtual int GetClientLeft() const = 0;
     virtual int GetClientRight() const = 0;
     virtual int GetClientTop() const = 0;
-    virtual TGdCellRect GetRect() const { return {GetLeft(), GetTop(), GetRight(), GetBottom()}; }
+    virtual TGdAreaRect GetRect() const { return {GetLeft(), GetTop(), GetRight(), GetBottom()}; }
     virtual bool IsFullCol() const { return false; }
     virtual bool IsFullRow() const { return false; }
 };
