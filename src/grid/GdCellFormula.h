@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formula/GdFormulaValue.h"
 #include "platform/WideString.h"
 
 #include <functional>
@@ -26,6 +27,8 @@ public:
     virtual WideString GetAsText() = 0;
     // The result as text, errors as their texts ("#DIV/0!").
     virtual WideString GetDisplayText() = 0;
+    // The result as the engine's value.
+    virtual TGdFormulaValue GetValue() = 0;
 
     virtual void Calculate() = 0;
     // Recalculates later, after the calculation running now.

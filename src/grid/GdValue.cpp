@@ -305,6 +305,17 @@ bool TGdValue::IsText() const
     return FValueType == zvtString || (FValueType == zvtFormula && FData.Formula->IsTextResult());
 }
 
+TGdFormulaValue TGdValue::AsFormulaOperand() const
+{
+    switch (FValueType) {
+    case zvtNumber: return TGdFormulaValue::FromNumber(FData.Number);
+    case zvtInteger: return TGdFormulaValue::FromNumber(FData.Integer);
+    case zvtString: return TGdFormulaValue::FromText(*FData.String);
+    case zvtFormula: return FData.Formula->GetValue();
+    default: return {};
+    }
+}
+
 TGdValue::TExtra& TGdValue::Extra()
 {
     if (!FExtra) FExtra = std::make_unique<TExtra>();

@@ -84,6 +84,9 @@ public:
     virtual bool IsFormula() const { return FValueType == zvtFormula; }
     // A text, or a formula whose result is text.
     bool IsText() const;
+    // The value as an operand of a formula: empty -> null, number or integer -> number,
+    // text -> text, formula -> its current result.
+    TGdFormulaValue AsFormulaOperand() const;
 
     // Makes Text (without "=") this value's formula. An empty text clears the value. With
     // SourceCol and SourceRow >= 0 the relative references move by the distance from that cell.

@@ -56,8 +56,11 @@ TEST(Value, ReadsEachTypeAsTheTableSays)
     EXPECT_THROW(text.GetAsInteger(), EGdConvertError);
     text.SetText(u"abc");
     EXPECT_THROW(text.GetAsFloat(), EGdConvertError);
+    EXPECT_EQ(text.AsFormulaOperand(), TGdFormulaValue::FromText(u"abc"));
     text.SetAsString("");
     EXPECT_EQ(text.GetValueType(), zvtNull) << "an empty text is never stored";
+    EXPECT_EQ(text.AsFormulaOperand(), TGdFormulaValue());
+    EXPECT_EQ(integer.AsFormulaOperand(), TGdFormulaValue::FromNumber(1));
 }
 
 TEST(Value, AsIntegerRefusesNumbersBeyond32Bits)
@@ -140,6 +143,7 @@ public:
     bool GetAsBoolean() override { return FResult != 0; }
     WideString GetAsText() override { return u"sum"; }
     WideString GetDisplayText() override { return u"sum"; }
+    TGdFormulaValue GetValue() override { return TGdFormulaValue::FromNumber(FResult); }
     void Calculate() override
     {
         ++*FCalculations;
@@ -225,6 +229,7 @@ TEST(ValueFormula, RegistersWithPrecedentsAndFollowsTheirChanges)
     EXPECT_EQ(sum.GetAsFloat(), 3.5);
     EXPECT_TRUE(sum.IsNumeric());
     EXPECT_EQ(a.GetDependents(), std::vector<TGdValue*>{&sum});
+    EXPECT_EQ(sum.AsFormulaOperand(), TGdFormulaValue::FromNumber(3.5));
 
     a.SetAsInteger(10);
     EXPECT_EQ(sum.GetAsFloat(), 12.5);
