@@ -4,7 +4,6 @@
 #include "platform/GdStream.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -248,10 +247,10 @@ void TGdSparseList::LoadFromStream(TGdStream& Stream)
     if (Stream.Remaining() < needed) RaiseDamaged(u"数据比分段数所需的短");
 
     std::vector<std::int32_t> sections(static_cast<std::size_t>(sectionCount));
-    for (std::int32_t& section : sections) {
-        section = Stream.ReadInt32();
-        if (section < 0 || section >= SectionLimit) RaiseDamaged(u"分段号超出范围");
-        if (&section != sections.data() && section <= (&section)[-1]) RaiseDamaged(u"分段号未按升序排列");
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        sections[i] = Stream.ReadInt32();
+        if (sections[i] < 0 || sections[i] >= SectionLimit) RaiseDamaged(u"分段号超出范围");
+        if (i > 0 && sections[i] <= sections[i - 1]) RaiseDamaged(u"分段号未按升序排列");
     }
     std::vector<std::int32_t> values(static_cast<std::size_t>(sectionCount * sectionSize));
     for (std::int32_t& value : values) value = Stream.ReadInt32();

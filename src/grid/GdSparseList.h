@@ -39,7 +39,8 @@ public:
     void Delete(int Index);
     void Move(int FromIndex, int ToIndex);
     // Delta > 0 opens Delta empty slots at Index; Delta < 0 removes -Delta values from Index
-    // (each passed to FreeItem, from the top down).
+    // (each passed to FreeItem, from the top down). The values move in one pass, reported by one
+    // Changed (Index, high index).
     void InsertDelete(int Index, int Delta);
     // Sets the logical count (a negative count counts as 0) and removes every value at or
     // above it, passing each to FreeItem.

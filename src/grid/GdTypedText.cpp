@@ -138,7 +138,7 @@ private:
 
     TGdTypedValue Exponent(TDecimalText Number)
     {
-        FCursor.Accept(FCursor.Peek()); // the E
+        if (!FCursor.Accept(u'E')) FCursor.Accept(u'e');
         bool negative = false;
         if (!FCursor.Accept(u'+')) negative = FCursor.Accept(u'-');
         const std::string digits = FCursor.ReadDigits();
