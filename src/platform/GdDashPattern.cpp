@@ -1,5 +1,8 @@
 #include "platform/GdDashPattern.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 constexpr int Dash[] = {18, 6};
@@ -20,4 +23,17 @@ std::span<const int> PenDashPattern(TPenStyle style)
     case TPenStyle::psClear: break;
     }
     return {};
+}
+
+bool IsDashDrawn(TPenStyle style, int width, int phase)
+{
+    const std::span<const int> pattern = PenDashPattern(style);
+    if (pattern.empty()) return true;
+    const int unit = std::max(1, width);
+    int position = phase % (std::accumulate(pattern.begin(), pattern.end(), 0) * unit);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        position -= pattern[i] * unit;
+        if (position < 0) return i % 2 == 0;
+    }
+    return false;
 }

@@ -56,3 +56,15 @@ constexpr TVirtualKey VK_F11 = 0x7A;
 constexpr TVirtualKey VK_F12 = 0x7B;
 constexpr TVirtualKey VK_NUMLOCK = 0x90;
 constexpr TVirtualKey VK_SCROLL = 0x91;
+// Punctuation keys of the US layout, named by their unshifted character.
+constexpr TVirtualKey VK_OEM_1 = 0xBA;      // ;
+constexpr TVirtualKey VK_OEM_PLUS = 0xBB;   // =
+constexpr TVirtualKey VK_OEM_COMMA = 0xBC;  // ,
+constexpr TVirtualKey VK_OEM_MINUS = 0xBD;  // -
+constexpr TVirtualKey VK_OEM_PERIOD = 0xBE; // .
+constexpr TVirtualKey VK_OEM_2 = 0xBF;      // /
+constexpr TVirtualKey VK_OEM_3 = 0xC0;      // `
+constexpr TVirtualKey VK_OEM_4 = 0xDB;      // [
+constexpr TVirtualKey VK_OEM_5 = 0xDC;      // backslash
+constexpr TVirtualKey VK_OEM_6 = 0xDD;      // ]
+constexpr TVirtualKey VK_OEM_7 = 0xDE;      // '

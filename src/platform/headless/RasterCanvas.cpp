@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <numeric>
 
 TGdRasterCanvas::TGdRasterCanvas(TGdBitmap& target, const IGdTextMetrics& metrics, const IGdPalette& palette)
     : TGdCanvas(palette), FTarget(target), FMetrics(metrics)
@@ -138,19 +137,6 @@ void TGdRasterCanvas::PlotPen(int x, int y, bool horizontal, bool vertical)
 // Bresenham from `from` to `to`, leaving out `to`; dashes continue across segments.
 void TGdRasterCanvas::DrawSegment(TPoint from, TPoint to, int& dashPhase)
 {
-    const std::span<const int> pattern = PenDashPattern(GetPen().Style);
-    const int unit = std::max(1, GetPen().Width);
-    const int period = std::accumulate(pattern.begin(), pattern.end(), 0) * unit;
-    const auto drawn = [&](int phase) {
-        if (pattern.empty()) return true;
-        int position = phase % period;
-        for (std::size_t i = 0; i < pattern.size(); ++i) {
-            position -= pattern[i] * unit;
-            if (position < 0) return i % 2 == 0;
-        }
-        return false;
-    };
-
     const bool horizontal = from.Y == to.Y;
     const bool vertical = from.X == to.X;
     const int dx = std::abs(to.X - from.X);
@@ -160,7 +146,7 @@ void TGdRasterCanvas::DrawSegment(TPoint from, TPoint to, int& dashPhase)
     int error = dx + dy;
     TPoint p = from;
     while (p != to) {
-        if (drawn(dashPhase)) PlotPen(p.X, p.Y, horizontal, vertical);
+        if (IsDashDrawn(GetPen().Style, GetPen().Width, dashPhase)) PlotPen(p.X, p.Y, horizontal, vertical);
         ++dashPhase;
         const int e2 = 2 * error;
         if (e2 >= dy) {

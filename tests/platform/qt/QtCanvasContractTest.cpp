@@ -1,0 +1,73 @@
+#include "platform/CanvasContract.h"
+#include "platform/qt/QtCanvas.h"
+
+#include <QApplication>
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "vela_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = QApplication::instance() != nullptr ? qobject_cast<QApplication*>(QApplication::instance())
+                                                                   : new QApplication(argc, argv);
+    return *app;
+}
+
+// A Qt canvas painting into a white bitmap, read back pixel by pixel; the classic palette keeps
+// system colours the same as headless.
+class TQtSurface final : public TCanvasUnderTest {
+public:
+    TQtSurface(int width, int height) : FBitmap(width, height), FCanvas(FBitmap, ClassicPalette()) {}
+    TGdCanvas& Canvas() override { return FCanvas; }
+    TColor Pixel(int x, int y) override { return FBitmap.Pixel(x, y); }
+
+private:
+    TGdBitmap FBitmap;
+    TGdQtCanvas FCanvas;
+};
+
+INSTANTIATE_TEST_SUITE_P(Qt, CanvasContract, testing::Values(TCanvasFactory([](int width, int height) {
+                             App();
+                             return std::make_unique<TQtSurface>(width, height);
+                         })));
+
+TEST(QtCanvas, DrawsTextWithTheSubstitutedFontsWithinItsRectangle)
+{
+    App();
+    TGdBitmap bitmap(120, 40);
+    {
+        TGdQtCanvas canvas(bitmap, ClassicPalette());
+        TGdFont font;
+        font.SetColor(clBlack);
+        canvas.SetFont(font);
+        canvas.SetBrush(TGdBrush::Clear());
+        TRect rect{10, 10, 110, 30};
+        canvas.DrawText(u"中文 Text", rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    }
+    int inked = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 120; ++x) {
+            if (bitmap.Pixel(x, y) == clWhite) continue;
+            ++inked;
+            EXPECT_TRUE(TRect({10, 10, 110, 30}).Contains({x, y})) << x << "," << y;
+        }
+    EXPECT_GT(inked, 20); // the CJK font is installed and drew glyphs
+}
+
+TEST(QtCanvas, ThemedGlyphsShowTheirState)
+{
+    App();
+    TGdBitmap plain(20, 20);
+    TGdBitmap checked(20, 20);
+    {
+        TGdQtCanvas a(plain, ClassicPalette());
+        TGdQtCanvas b(checked, ClassicPalette());
+        a.DrawGlyph({2, 2, 15, 15}, TGdGlyphKind::gkCheckBox, {});
+        b.DrawGlyph({2, 2, 15, 15}, TGdGlyphKind::gkCheckBox, {gsChecked});
+    }
+    EXPECT_NE(plain, checked);
+}
+
+} // namespace
