@@ -1,5 +1,7 @@
 #include "app/qt/AppTitle.h"
+#include "app/qt/DemoSurface.h"
 #include "app/qt/VelaMainWindow.h"
+#include "platform/qt/QtControlHost.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -30,6 +32,15 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(ApplicationTitle());
 
     const QStringList arguments = QApplication::arguments();
+    // Hidden developer option: a window showing what the drawing surface draws.
+    if (arguments.contains(QStringLiteral("--demo-surface"))) {
+        TDemoSurfaceControl demo;
+        TGdQtControlHost host(demo);
+        host.setWindowTitle(QStringLiteral("绘图演示"));
+        host.resize(TDemoSurfaceControl::Width, TDemoSurfaceControl::Height);
+        host.show();
+        return QApplication::exec();
+    }
     if (arguments.size() > 1)
         std::fprintf(stderr, "vela: opening workbooks is not available yet; starting with an empty window\n");
 

@@ -1,19 +1,7 @@
 #include "platform/CanvasContract.h"
 #include "platform/qt/QtCanvas.h"
 
-#include <QApplication>
-
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "vela_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() != nullptr ? qobject_cast<QApplication*>(QApplication::instance())
-                                                                   : new QApplication(argc, argv);
-    return *app;
-}
 
 // A Qt canvas painting into a white bitmap, read back pixel by pixel; the classic palette keeps
 // system colours the same as headless.
@@ -29,13 +17,11 @@ private:
 };
 
 INSTANTIATE_TEST_SUITE_P(Qt, CanvasContract, testing::Values(TCanvasFactory([](int width, int height) {
-                             App();
                              return std::make_unique<TQtSurface>(width, height);
                          })));
 
 TEST(QtCanvas, DrawsTextWithTheSubstitutedFontsWithinItsRectangle)
 {
-    App();
     TGdBitmap bitmap(120, 40);
     {
         TGdQtCanvas canvas(bitmap, ClassicPalette());
@@ -58,7 +44,6 @@ TEST(QtCanvas, DrawsTextWithTheSubstitutedFontsWithinItsRectangle)
 
 TEST(QtCanvas, ThemedGlyphsShowTheirState)
 {
-    App();
     TGdBitmap plain(20, 20);
     TGdBitmap checked(20, 20);
     {

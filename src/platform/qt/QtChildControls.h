@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/GdChildControls.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QListWidget;
+class QPlainTextEdit;
+class TGdQtControlHost;
+
+// The toolkit widgets behind the child controls of a TGdQtControlHost. The interface object owns
+// its widget; should Qt destroy the widget first (with its parent window), the object notices
+// and does nothing more.
+template <typename Interface>
+class TGdQtChild : public Interface {
+public:
+    ~TGdQtChild() override;
+
+    void SetBounds(const TRect& bounds) override;
+    TRect GetBounds() const override;
+    void SetVisible(bool visible) override;
+    bool IsVisible() const override;
+    void SetFocus() override;
+    bool Focused() const override;
+    void SetFont(const TGdFont& font) override;
+    void SetColor(TColor color) override;
+
+protected:
+    explicit TGdQtChild(QWidget* widget) : FWidget(widget) {}
+    QWidget* Widget() const { return FWidget; }
+    // Routes the widget's keys and focus loss to the interface's events.
+    void WatchInput(QWidget* target, bool singleLine);
+
+private:
+    QPointer<QWidget> FWidget;
+    std::unique_ptr<QObject> FWatcher;
+};
+
+// An edit box: one widget serves single- and multi-line editing (single-line mode neither wraps
+// nor takes Enter).
+class TGdQtEdit final : public TGdQtChild<IGdTextControl> {
+public:
+    TGdQtEdit(TGdQtControlHost* host, bool multiLine);
+
+    WideString GetText() const override;
+    void SetText(const WideString& text) override;
+    void SetSelection(int start, int length) override;
+    int GetSelStart() const override;
+    int GetSelLength() const override;
+    void SetMultiLine(bool multiLine) override;
+    bool IsMultiLine() const override { return FMultiLine; }
+    void SetAlignment(TGdTextAlign alignment) override;
+    void InsertText(const WideString& text) override;
+
+private:
+    QPlainTextEdit* Edit() const;
+    bool FMultiLine;
+};
+
+class TGdQtComboBox final : public TGdQtChild<IGdComboControl> {
+public:
+    explicit TGdQtComboBox(TGdQtControlHost* host);
+
+    WideString GetText() const override;
+    void SetText(const WideString& text) override;
+    void SetSelection(int start, int length) override;
+    int GetSelStart() const override;
+    int GetSelLength() const override;
+    void SetMultiLine(bool) override {}
+    bool IsMultiLine() const override { return false; }
+    void SetAlignment(TGdTextAlign alignment) override;
+    void InsertText(const WideString& text) override;
+    void SetItems(const std::vector<WideString>& items) override;
+    const std::vector<WideString>& GetItems() const override { return FItems; }
+    void SetItemIndex(int index) override;
+    int GetItemIndex() const override;
+    void SetDroppedDown(bool dropped) override;
+    bool IsDroppedDown() const override;
+
+private:
+    QComboBox* Combo() const;
+    std::vector<WideString> FItems;
+};
+
+// A list in a borderless top-level window that never takes the activation; the item under the
+// mouse is highlighted.
+class TGdQtPopupList final : public TGdQtChild<IGdListControl> {
+public:
+    explicit TGdQtPopupList(TGdQtControlHost* host);
+
+    void SetItems(const std::vector<WideString>& items) override;
+    const std::vector<WideString>& GetItems() const override { return FItems; }
+    void SetItemIndex(int index) override;
+    int GetItemIndex() const override;
+    int ItemHeight() const override;
+
+private:
+    QListWidget* List() const;
+    std::vector<WideString> FItems;
+};
+
+class TGdQtPopupWindow final : public TGdQtChild<IGdPopupWindow> {
+public:
+    TGdQtPopupWindow(TGdQtControlHost* host, TGdControl& content);
+    TGdControl& Content() const override { return FContent; }
+
+private:
+    TGdControl& FContent;
+};

@@ -1,0 +1,169 @@
+#include "platform/qt/QtControlHost.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Paints itself green and notes every call the host made.
+class TProbeControl final : public TGdControl {
+public:
+    void Paint(TGdCanvas& canvas, const TRect&) override
+    {
+        canvas.SetBrush(TGdBrush::Solid(clGreen));
+        canvas.FillRect({0, 0, 1000, 1000});
+    }
+    void KeyDown(TVirtualKey& key, TShiftState shift) override { Keys.push_back({key, shift}); }
+    void KeyPress(char16_t& key) override { Typed.push_back(key); }
+    void InputText(const WideString& text) override { Composed += text; }
+    bool MouseWheel(int delta, TShiftState, int, int) override
+    {
+        Wheel.push_back(delta);
+        return true;
+    }
+    void Timer(int id) override { Ticks.push_back(id); }
+    void ScrollBar(TGdScrollBarKind kind, TGdScrollCode code, int position) override
+    {
+        Scrolls.push_back({kind, code, position});
+        TGdScrollInfo info = Host()->GetScrollInfo(kind);
+        info.Position = 7; // the control, not the bar, decides
+        Host()->SetScrollInfo(kind, info);
+    }
+    bool WantsKey(TVirtualKey key, TShiftState) const override { return key == VK_TAB; }
+
+    struct TKey {
+        TVirtualKey Key;
+        TShiftState Shift;
+        friend bool operator==(const TKey&, const TKey&) = default;
+    };
+    struct TScroll {
+        TGdScrollBarKind Kind;
+        TGdScrollCode Code;
+        int Position;
+        friend bool operator==(const TScroll&, const TScroll&) = default;
+    };
+    std::vector<TKey> Keys;
+    WideString Typed;
+    WideString Composed;
+    std::vector<int> Wheel;
+    std::vector<int> Ticks;
+    std::vector<TScroll> Scrolls;
+};
+
+void Send(QWidget& widget, QEvent& event) { QApplication::sendEvent(&widget, &event); }
+
+TEST(QtControlHost, KeysReachTheControlAsVirtualKeysAndCharacters)
+{
+    TProbeControl control;
+    TGdQtControlHost host(control);
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString());
+    Send(host, copy);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"));
+    Send(host, letter);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    Send(host, tab); // the control wants Tab, so it does not move the focus
+
+    const std::vector<TProbeControl::TKey> expected = {
+        {'C', {ssCtrl}}, {'A', {ssShift}}, {VK_TAB, {}}};
+    EXPECT_EQ(control.Keys, expected);
+    EXPECT_EQ(control.Typed, (WideString{u'\x03', u'A', u'\t'}));
+
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("中文"));
+    Send(host, composed);
+    EXPECT_EQ(control.Composed, u"中文");
+}
+
+TEST(QtControlHost, WheelDeltasGatherIntoWholeSteps)
+{
+    TProbeControl control;
+    TGdQtControlHost host(control);
+    for (int i = 0; i < 3; ++i) {
+        QWheelEvent fine(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 40), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        Send(host, fine);
+    }
+    QWheelEvent notch(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    Send(host, notch);
+    EXPECT_EQ(control.Wheel, (std::vector<int>{120, -240}));
+}
+
+TEST(QtControlHost, PaintsTheControlAndKeepsTheScrollBarsItsOwn)
+{
+    TProbeControl control;
+    TGdQtControlHost host(control);
+    host.resize(200, 100);
+    host.SetScrollInfo(TGdScrollBarKind::sbVertical, {0, 99, 10, 5, true});
+    EXPECT_LT(host.ClientSize().cx, 200);
+    EXPECT_EQ(host.ClientSize().cy, 100);
+
+    const QImage shot = host.grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(3, 3)), QColor(0, 128, 0));
+
+    auto* bar = host.findChild<QScrollBar*>();
+    ASSERT_NE(bar, nullptr);
+    QScrollBar* vertical = nullptr;
+    for (QScrollBar* candidate : host.findChildren<QScrollBar*>())
+        if (candidate->orientation() == Qt::Vertical) vertical = candidate;
+    ASSERT_NE(vertical, nullptr);
+    EXPECT_EQ(vertical->maximum(), 90); // the last thumb position leaves a page
+    EXPECT_EQ(vertical->value(), 5);
+    vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_EQ(control.Scrolls.size(), 1u);
+    EXPECT_EQ(control.Scrolls[0], (TProbeControl::TScroll{TGdScrollBarKind::sbVertical, TGdScrollCode::scLineDown, 6}));
+    EXPECT_EQ(vertical->value(), 7);
+}
+
+TEST(QtControlHost, TimersFireByTheirIds)
+{
+    TProbeControl control;
+    TGdQtControlHost host(control);
+    host.SetTimer(5, 1);
+    QElapsedTimer clock;
+    clock.start();
+    while (control.Ticks.empty() && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(control.Ticks.empty());
+    EXPECT_EQ(control.Ticks.front(), 5);
+    host.KillTimer(5);
+}
+
+TEST(QtControlHost, EditChildOffersKeysToItsOwnerFirst)
+{
+    TProbeControl control;
+    TGdQtControlHost host(control);
+    std::unique_ptr<IGdTextControl> edit = host.CreateEdit(false);
+    std::vector<TVirtualKey> seen;
+    edit->OnKeyDown = [&](TVirtualKey& key, TShiftState) {
+        seen.push_back(key);
+        if (key == VK_DOWN) key = 0; // the grid takes the arrow
+    };
+    edit->SetText(u"abc");
+    edit->SetSelection(1, 1);
+    EXPECT_EQ(edit->GetSelStart(), 1);
+    EXPECT_EQ(edit->GetSelLength(), 1);
+    edit->InsertText(u"中");
+    EXPECT_EQ(edit->GetText(), u"a中c");
+
+    auto* widget = host.findChild<QPlainTextEdit*>();
+    ASSERT_NE(widget, nullptr);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    Send(*widget, enter);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    Send(*widget, down);
+    EXPECT_EQ(seen, (std::vector<TVirtualKey>{VK_RETURN, VK_DOWN}));
+    EXPECT_EQ(edit->GetText(), u"a中c"); // a single-line edit takes no line break
+    edit.reset();
+    EXPECT_EQ(host.findChild<QPlainTextEdit*>(), nullptr);
+}
+
+} // namespace
