@@ -1,6 +1,8 @@
 #include "style/GdDecimal.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -53,12 +55,73 @@ void RoundAt(TGdDecimal& decimal, int keep)
     Normalise(decimal);
 }
 
+constexpr std::array<std::uint64_t, 16> IntegerPowersOfTen = {
+    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL,
+    10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL,
+};
+
+// The pairs "00" to "99", so that digits are split off two at a time.
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Whole numbers below 10^15 (the common case in a sheet) need no float formatting.
+TGdDecimal DecimalOfInteger(std::uint64_t n)
+{
+    TGdDecimal decimal;
+    if (n == 0) return decimal;
+    int count = 1;
+    while (count < 16 && n >= IntegerPowersOfTen[static_cast<std::size_t>(count)]) ++count;
+    int i = count;
+    for (; i >= 2; i -= 2, n /= 100) {
+        const std::size_t pair = static_cast<std::size_t>(n % 100) * 2;
+        decimal.Digits[static_cast<std::size_t>(i - 2)] = DigitPairs[pair];
+        decimal.Digits[static_cast<std::size_t>(i - 1)] = DigitPairs[pair + 1];
+    }
+    if (i == 1) decimal.Digits[0] = static_cast<char>('0' + n);
+    decimal.Count = count;
+    decimal.Exponent = count;
+    Normalise(decimal);
+    return decimal;
+}
+
+constexpr std::array<double, 23> PowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+
+// Most numbers in a sheet were typed or computed with few decimals: when some m x 10^-k with m
+// below 10^15 reads back as exactly this double, m is its 15-digit form (two different decimals
+// of at most 15 digits never read as the same double). Both m and 10^k are exact doubles, so the
+// division that checks it is correctly rounded.
+bool ShortDecimalOf(double magnitude, TGdDecimal& decimal)
+{
+    if (magnitude >= 1e15 || magnitude < 1e-7) return false;
+    for (std::size_t k = 0; k < PowersOfTen.size(); ++k) {
+        const double scaled = magnitude * PowersOfTen[k];
+        if (scaled >= 1e15) return false;
+        // Below 10^15 the conversion to an integer is exact for whole numbers (and cheaper than floor).
+        const auto whole = static_cast<std::uint64_t>(scaled);
+        if (static_cast<double>(whole) != scaled || scaled / PowersOfTen[k] != magnitude) continue;
+        decimal = DecimalOfInteger(whole);
+        decimal.Exponent -= static_cast<int>(k);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TGdDecimal DecimalOf(double magnitude)
 {
     TGdDecimal decimal;
     if (!(magnitude > 0)) return decimal;
+    if (TGdDecimal quick; ShortDecimalOf(magnitude, quick)) return quick;
 
     // The shortest text that reads back as the same double. With at most 15 digits it is exactly
     // the correctly rounded 15-digit form; with more, the decision at the 15th digit needs more

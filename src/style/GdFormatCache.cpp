@@ -1,5 +1,6 @@
 #include "style/GdFormatCache.h"
 
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -19,16 +20,16 @@ using TFormatMap = std::unordered_map<WideString, std::unique_ptr<const TGdNumbe
 
 // Masks of a previous generation stay alive until the thread ends, so a reference handed out
 // before the cache was emptied is never left dangling.
-const TGdNumberFormatMask& FindOrCompile(TFormatMap& cache, std::vector<std::unique_ptr<const TGdNumberFormatMask>>& retired,
-                                         WideStringView formatText, TGdNumberFormatMask::TOrigin origin)
+TFormatMap::value_type& FindOrCompile(TFormatMap& cache, std::vector<std::unique_ptr<const TGdNumberFormatMask>>& retired,
+                                      WideStringView formatText, TGdNumberFormatMask::TOrigin origin)
 {
-    if (const auto found = cache.find(formatText); found != cache.end()) return *found->second;
+    if (const auto found = cache.find(formatText); found != cache.end()) return *found;
     auto mask = std::make_unique<const TGdNumberFormatMask>(formatText, origin);
     if (cache.size() >= MaxCachedFormats) {
         for (auto& entry : cache) retired.push_back(std::move(entry.second));
         cache.clear();
     }
-    return *cache.emplace(WideString(formatText), std::move(mask)).first->second;
+    return *cache.emplace(WideString(formatText), std::move(mask)).first;
 }
 
 } // namespace
@@ -37,7 +38,17 @@ const TGdNumberFormatMask& CompiledFormat(WideStringView formatText)
 {
     thread_local TFormatMap cache;
     thread_local std::vector<std::unique_ptr<const TGdNumberFormatMask>> retired;
-    return FindOrCompile(cache, retired, formatText, TGdNumberFormatMask::TOrigin::FormatText);
+    // Neighbouring cells mostly share their format: the last one answers without hashing. Its
+    // key is a copy, since the map forgets its keys when it is emptied.
+    thread_local WideString lastText;
+    thread_local const TGdNumberFormatMask* lastMask = nullptr;
+    if (lastMask != nullptr && lastText.size() == formatText.size() &&
+        (formatText.empty() || std::memcmp(lastText.data(), formatText.data(), formatText.size() * sizeof(char16_t)) == 0))
+        return *lastMask;
+    const TFormatMap::value_type& entry = FindOrCompile(cache, retired, formatText, TGdNumberFormatMask::TOrigin::FormatText);
+    lastText = entry.first; // reuses the capacity of the previous key
+    lastMask = entry.second.get();
+    return *lastMask;
 }
 
 const TGdNumberFormatMask& LocaleFormMask(const TGdLocale& locale, TGdLocaleForm form)
@@ -52,7 +63,7 @@ const TGdNumberFormatMask& LocaleFormMask(const TGdLocale& locale, TGdLocaleForm
     case TGdLocaleForm::ShortTime: LocalePatternToFormat(locale.ShortTimeFormat, text); break;
     case TGdLocaleForm::LongTime: LocalePatternToFormat(locale.LongTimeFormat, text); break;
     }
-    return FindOrCompile(cache, retired, text, TGdNumberFormatMask::TOrigin::LocalePattern);
+    return *FindOrCompile(cache, retired, text, TGdNumberFormatMask::TOrigin::LocalePattern).second;
 }
 
 void LocalePatternToFormat(WideStringView pattern, WideString& out)

@@ -6,6 +6,10 @@
 // thread runs; the cache forgets everything when it grows past a few thousand distinct texts.
 const TGdNumberFormatMask& CompiledFormat(WideStringView formatText);
 
+// The traits of a compiled format (see FormatTraits).
+struct TGdFormatTraits;
+TGdFormatTraits FormatTraitsOf(const TGdNumberFormatMask& mask);
+
 // The locale's own date and time forms, compiled.
 enum class TGdLocaleForm : std::uint8_t { ShortDate, LongDate, ShortTime, LongTime };
 const TGdNumberFormatMask& LocaleFormMask(const TGdLocale& locale, TGdLocaleForm form);

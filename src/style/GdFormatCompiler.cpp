@@ -360,6 +360,38 @@ private:
             S.Flags.Exclude(F::fmScientific);
             S.Flags.Exclude(F::fmFraction);
         }
+        FindPlainLayout();
+    }
+
+    void FindPlainLayout()
+    {
+        TGdPlainLayout& layout = S.Plain;
+        if (S.NumberStart < 0 || S.Flags.Contains(F::fmZeroSection) || S.Flags.Contains(F::fmScientific) ||
+            S.Flags.Contains(F::fmFraction) || S.Flags.Contains(F::fmDateTime) || S.Flags.Contains(F::fmText) ||
+            (S.DecimalPos >= 0 && S.Decimals == 0))
+            return;
+        enum { Prefix, Integer, Decimals, Suffix } part = Prefix;
+        for (const TGdFormatOp& op : S.Ops) {
+            const bool literal = op.Kind == K::opLiteral || op.Kind == K::opText || op.Kind == K::opPercent;
+            const WideStringView text = op.Kind == K::opPercent ? WideStringView(u"%") : S.TextOf(op);
+            if (op.Kind == K::opThousands) continue;
+            if (literal) {
+                if (part == Prefix) layout.Prefix.append(text);
+                else {
+                    part = Suffix;
+                    layout.Suffix.append(text);
+                }
+            } else if (IsDigitPlaceholder(op.Kind) && (part == Prefix || part == Integer)) {
+                part = Integer;
+                layout.IntegerPlaceholders.insert(layout.IntegerPlaceholders.begin(), op.Kind);
+            } else if (op.Kind == K::opDecimalPoint && (part == Prefix || part == Integer)) {
+                part = Decimals;
+            } else if (!(IsDigitPlaceholder(op.Kind) && part == Decimals)) {
+                layout = {};
+                return;
+            }
+        }
+        layout.Usable = true;
     }
 };
 

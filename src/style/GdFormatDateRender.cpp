@@ -42,13 +42,15 @@ void CivilFromDays(std::int64_t days, int& year, int& month, int& day)
 TDateParts SplitDate(double value)
 {
     TDateParts parts;
-    std::int64_t day = static_cast<std::int64_t>(std::trunc(value));
-    std::int64_t ms = std::llround(std::abs(value - static_cast<double>(day)) * MsPerDay);
+    // The value lies within the years 1 to 9999, so these conversions cannot overflow.
+    std::int64_t day = static_cast<std::int64_t>(value);
+    std::int64_t ms = static_cast<std::int64_t>(std::abs(value - static_cast<double>(day)) * MsPerDay + 0.5);
     if (ms >= MsPerDay) {
         ms -= MsPerDay;
         day += value < 0 ? -1 : 1;
     }
-    parts.TotalMs = std::llround(value * MsPerDay);
+    const double totalMs = value * MsPerDay;
+    parts.TotalMs = static_cast<std::int64_t>(totalMs < 0 ? totalMs - 0.5 : totalMs + 0.5);
     CivilFromDays(day - 25569, parts.Year, parts.Month, parts.Day);
     parts.Weekday = static_cast<int>(((day + 6) % 7 + 7) % 7);
     parts.Hour = static_cast<int>(ms / 3600000);
@@ -75,17 +77,23 @@ public:
 
     void Number(std::int64_t n, int minDigits)
     {
-        std::array<char, 24> digits;
-        std::size_t length = 0;
+        if (S.Numerals == TGdNumerals::Arabic && n >= 0 && n < 100) {
+            // Months, days, hours, minutes and seconds.
+            const auto value = static_cast<char16_t>(n);
+            const char16_t digits[2] = {static_cast<char16_t>(u'0' + value / 10), static_cast<char16_t>(u'0' + value % 10)};
+            if (n >= 10 || minDigits >= 2) Out.append(digits, 2);
+            else Out += digits[1];
+            return;
+        }
+        std::array<char, 24> buffer;
+        std::size_t start = buffer.size();
         std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
         do {
-            digits[length++] = static_cast<char>('0' + magnitude % 10);
+            buffer[--start] = static_cast<char>('0' + magnitude % 10);
             magnitude /= 10;
         } while (magnitude > 0);
-        while (static_cast<int>(length) < minDigits) digits[length++] = '0';
-        std::array<char, 24> ordered;
-        for (std::size_t i = 0; i < length; ++i) ordered[i] = digits[length - 1 - i];
-        const std::string_view text(ordered.data(), length);
+        while (static_cast<int>(buffer.size() - start) < minDigits && start > 0) buffer[--start] = '0';
+        const std::string_view text(buffer.data() + start, buffer.size() - start);
         if (n < 0) Out += u'-';
         if (S.Numerals == TGdNumerals::Arabic) {
             for (char c : text) Out += static_cast<char16_t>(c);
@@ -100,24 +108,28 @@ public:
 
     void Year(int year, bool fourDigits)
     {
-        std::array<char, 8> digits;
+        std::array<char, 4> digits;
         const int shown = fourDigits ? year : year % 100;
         const int width = fourDigits ? 4 : 2;
         for (int i = width - 1, n = shown; i >= 0; --i, n /= 10) digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
-        const std::string_view text(digits.data(), static_cast<std::size_t>(width));
         if (S.Numerals == TGdNumerals::Arabic) {
-            for (char c : text) Out += static_cast<char16_t>(c);
+            std::array<char16_t, 4> text;
+            for (int i = 0; i < width; ++i) text[static_cast<std::size_t>(i)] = static_cast<char16_t>(digits[static_cast<std::size_t>(i)]);
+            Out.append(text.data(), static_cast<std::size_t>(width));
         } else {
-            AppendChineseDigits(text, S.Numerals, Out);
+            AppendChineseDigits(std::string_view(digits.data(), static_cast<std::size_t>(width)), S.Numerals, Out);
         }
     }
 
     void Literal(const TGdFormatOp& op)
     {
         const WideStringView text = S.TextOf(op);
-        if (op.Kind == K::opLiteral && text == u"/") Out += L.DateSeparator;
-        else if (op.Kind == K::opLiteral && text == u":") Out += L.TimeSeparator;
-        else Out.append(text);
+        if (op.Kind == K::opLiteral && text.size() == 1) {
+            const char16_t c = text[0];
+            Out += c == u'/' ? L.DateSeparator : c == u':' ? L.TimeSeparator : c;
+        } else {
+            Out.append(text);
+        }
     }
 
     // Elapsed units are whole units; rounded when no smaller unit follows, otherwise truncated so

@@ -56,6 +56,15 @@ enum class TGdNumerals : std::uint8_t { Arabic, ChineseLower, ChineseUpper };
 enum class TGdSectionLocale : std::uint8_t { Caller, EnglishUS, ChineseSimplified };
 enum class TGdSystemForm : std::uint8_t { None, LongDate, LongTime };
 
+// The common shape of a number section, rendered without walking the ops: literal text, integer
+// placeholders (commas anywhere), optionally a decimal point with digit placeholders, literal text.
+struct TGdPlainLayout {
+    bool Usable = false;
+    WideString Prefix;
+    WideString Suffix;
+    std::vector<TGdFormatOpKind> IntegerPlaceholders; // from the rightmost to the leftmost
+};
+
 struct TGdFormatSection {
     std::vector<TGdFormatOp> Ops;
     WideString Texts;
@@ -72,6 +81,7 @@ struct TGdFormatSection {
     TGdSectionLocale Locale = TGdSectionLocale::Caller;
     TGdSystemForm SystemForm = TGdSystemForm::None;
     bool Present = false;  // the section text was not empty
+    TGdPlainLayout Plain;
 
     bool Has(TGdFormatFlag flag) const { return Flags.Contains(flag); }
     WideStringView TextOf(const TGdFormatOp& op) const { return WideStringView(Texts).substr(op.Offset, op.Length); }

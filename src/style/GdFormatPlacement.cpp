@@ -2,6 +2,7 @@
 #include "style/GdDecimal.h"
 #include "style/GdFormatRender.h"
 
+#include <array>
 #include <cstdlib>
 
 using K = TGdFormatOpKind;
@@ -19,13 +20,15 @@ void AppendLiteralOp(const TGdFormatSection& section, const TGdFormatOp& op, Wid
 void PlaceIntegerPart(const TGdFormatSection& section, int first, int last, int restAt, WideStringView chars,
                       bool negative, WideString& out)
 {
-    // Built from the right into a reused buffer, then appended reversed.
-    thread_local WideString reversed;
-    reversed.clear();
+    // Built from the right end of a buffer that holds the longest integer part (under 420
+    // characters) plus every literal a format text of 255 bytes can hold (under 520 UTF-16 units).
+    std::array<char16_t, 2048> buffer;
+    std::size_t start = buffer.size();
+    auto put = [&](char16_t c) { buffer[--start] = c; };
     std::size_t left = chars.size();
     auto takeRest = [&] {
-        while (left > 0) reversed += chars[--left];
-        if (negative) reversed += u'-';
+        while (left > 0) put(chars[--left]);
+        if (negative) put(u'-');
         negative = false;
     };
     if (restAt >= last) takeRest();
@@ -35,20 +38,20 @@ void PlaceIntegerPart(const TGdFormatSection& section, int first, int last, int 
         case K::opLiteral:
         case K::opText: {
             const WideStringView text = section.TextOf(op);
-            reversed.append(text.rbegin(), text.rend());
+            for (auto c = text.rbegin(); c != text.rend(); ++c) put(*c);
             break;
         }
-        case K::opPercent: reversed += u'%'; break;
+        case K::opPercent: put(u'%'); break;
         case K::opDigit:
-            if (left > 0) reversed += chars[--left];
+            if (left > 0) put(chars[--left]);
             break;
-        case K::opDigitSpace: reversed += left > 0 ? chars[--left] : u' '; break;
-        case K::opDigitZero: reversed += left > 0 ? chars[--left] : u'0'; break;
+        case K::opDigitSpace: put(left > 0 ? chars[--left] : u' '); break;
+        case K::opDigitZero: put(left > 0 ? chars[--left] : u'0'); break;
         default: break;
         }
         if (i == restAt) takeRest();
     }
-    out.append(reversed.rbegin(), reversed.rend());
+    out.append(buffer.data() + start, buffer.size() - start);
 }
 
 void PlaceFractionPart(const TGdFormatSection& section, int first, int last, WideStringView digits,
@@ -77,28 +80,32 @@ void AppendGeneralText(double value, int significantDigits, char16_t decimalSepa
         out += u'0';
         return;
     }
-    if (value < 0) out += u'-';
+    // At most: sign, 15 digits, "0." and 5 zeros, or "E-308": written into a small buffer.
+    std::array<char16_t, 32> text;
+    std::size_t length = 0;
+    auto digit = [&](int position) { text[length++] = static_cast<char16_t>(decimal.DigitAt(position)); };
+    if (value < 0) text[length++] = u'-';
     const int exponent = decimal.Exponent - 1; // value = d.ddd x 10^exponent
     if (exponent < significantDigits && exponent >= -5) {
-        if (decimal.Exponent <= 0) out += u'0';
-        for (int i = 0; i < decimal.Exponent; ++i) out += static_cast<char16_t>(decimal.DigitAt(i));
+        if (decimal.Exponent <= 0) text[length++] = u'0';
+        for (int i = 0; i < decimal.Exponent; ++i) digit(i);
         if (decimal.Count > decimal.Exponent) {
-            out += decimalSeparator;
-            for (int i = decimal.Exponent < 0 ? decimal.Exponent : 0; i < 0; ++i) out += u'0';
-            for (int i = decimal.Exponent > 0 ? decimal.Exponent : 0; i < decimal.Count; ++i)
-                out += static_cast<char16_t>(decimal.DigitAt(i));
+            text[length++] = decimalSeparator;
+            for (int i = decimal.Exponent; i < 0; ++i) text[length++] = u'0';
+            for (int i = decimal.Exponent > 0 ? decimal.Exponent : 0; i < decimal.Count; ++i) digit(i);
         }
-        return;
+    } else {
+        digit(0);
+        if (decimal.Count > 1) {
+            text[length++] = decimalSeparator;
+            for (int i = 1; i < decimal.Count; ++i) digit(i);
+        }
+        text[length++] = u'E';
+        text[length++] = exponent < 0 ? u'-' : u'+';
+        const int magnitude = std::abs(exponent);
+        if (magnitude >= 100) text[length++] = static_cast<char16_t>(u'0' + magnitude / 100);
+        text[length++] = static_cast<char16_t>(u'0' + magnitude / 10 % 10);
+        text[length++] = static_cast<char16_t>(u'0' + magnitude % 10);
     }
-    out += static_cast<char16_t>(decimal.DigitAt(0));
-    if (decimal.Count > 1) {
-        out += decimalSeparator;
-        for (int i = 1; i < decimal.Count; ++i) out += static_cast<char16_t>(decimal.DigitAt(i));
-    }
-    out += u'E';
-    out += exponent < 0 ? u'-' : u'+';
-    const int magnitude = std::abs(exponent);
-    if (magnitude >= 100) out += static_cast<char16_t>(u'0' + magnitude / 100);
-    out += static_cast<char16_t>(u'0' + magnitude / 10 % 10);
-    out += static_cast<char16_t>(u'0' + magnitude % 10);
+    out.append(text.data(), length);
 }

@@ -170,23 +170,13 @@ void TGdGridStyle::SetExtraValue(std::uint32_t value)
 
 void TGdGridStyle::FormatValue(double value, TColor& color, WideString& text, const TGdLocale& locale) const
 {
-    const WideString* formatText;
-    {
-        TGdResourceManager& manager = ResourceManager();
-        const std::lock_guard lock(manager.FLock);
-        formatText = manager.FormatTextLocked(Data().FormatIndex);
-    }
-    const TGdNumberFormatMask& mask = CompiledFormat(formatText != nullptr ? WideStringView(*formatText) : WideStringView());
+    const TGdNumberFormatMask& mask = ResourceManager().FormatMask(Data().FormatIndex);
     text.clear();
     mask.FormatNumber(value, locale, text);
     if (const std::optional<TColor> chosen = mask.SectionColor(value)) color = *chosen;
 }
 
-TGdFormatTraits TGdGridStyle::Traits() const
-{
-    if (Data().FormatIndex == 0) return {};
-    return FormatTraits(GetFormatString());
-}
+TGdFormatTraits TGdGridStyle::Traits() const { return FormatTraitsOf(ResourceManager().FormatMask(Data().FormatIndex)); }
 
 const TGdGridStyle& DefaultStyle()
 {

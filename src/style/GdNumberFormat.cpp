@@ -34,9 +34,10 @@ TGdFormattedValue FormatTextValue(WideStringView text, WideStringView formatText
     return {WideString(buffer), mask.TextColor()};
 }
 
-TGdFormatTraits FormatTraits(WideStringView formatText)
+TGdFormatTraits FormatTraits(WideStringView formatText) { return FormatTraitsOf(CompiledFormat(formatText)); }
+
+TGdFormatTraits FormatTraitsOf(const TGdNumberFormatMask& mask)
 {
-    const TGdNumberFormatMask& mask = CompiledFormat(formatText);
     TGdFormatTraits traits;
     switch (mask.Kind()) {
     case TKind::General: return traits;

@@ -1,12 +1,14 @@
 #include "style/GdStyleResources.h"
 
 #include "style/GdGridStyle.h"
+#include "style/GdFormatCache.h"
 #include "style/GdNumberFormat.h"
 
 #include "platform/GdError.h"
 
 #include <array>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -143,6 +145,23 @@ WideString TGdResourceManager::FormatString(std::uint16_t index) const
     const std::lock_guard lock(FLock);
     const WideString* text = FormatTextLocked(index);
     return text != nullptr ? *text : WideString();
+}
+
+const TGdNumberFormatMask& TGdResourceManager::FormatMask(std::uint16_t index) const
+{
+    thread_local std::vector<const TGdNumberFormatMask*> masks;
+    if (index < masks.size() && masks[index] != nullptr) return *masks[index];
+    const WideString* text;
+    {
+        const std::lock_guard lock(FLock);
+        text = FormatTextLocked(index);
+    }
+    // Texts keep their address in the deque, so the text can be read after the lock.
+    const TGdNumberFormatMask& mask = CompiledFormat(text != nullptr ? WideStringView(*text) : WideStringView());
+    if (text == nullptr) return mask;
+    if (index >= masks.size()) masks.resize(static_cast<std::size_t>(index) + 1, nullptr);
+    masks[index] = &mask;
+    return mask;
 }
 
 std::size_t TGdResourceManager::FormatCount() const

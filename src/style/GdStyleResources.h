@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 class TGdGridStyle;
+class TGdNumberFormatMask;
 
 // An interned style record and the number of styles sharing it.
 struct TGdStyleNode {
@@ -46,6 +47,9 @@ public:
     // The format text of an index; empty beyond the list.
     WideString FormatString(std::uint16_t index) const;
     std::size_t FormatCount() const;
+    // The compiled format of an index (the general format beyond the list). Compiled formats are
+    // kept per thread and per index, since the text of an index never changes.
+    const TGdNumberFormatMask& FormatMask(std::uint16_t index) const;
 
     // The number of distinct records held (for tests and diagnostics).
     std::size_t RecordCount() const;
@@ -64,8 +68,6 @@ private:
     // Removes one reference; returns the node when it is to be freed.
     std::unique_ptr<TGdStyleNode> ReleaseLocked(TGdStyleNode* node);
     const WideString* FormatTextLocked(std::uint16_t index) const;
-
-    friend class TGdGridStyle;
 };
 
 // The one manager of the process. It lives until the process ends, so styles with static
