@@ -1,7 +1,8 @@
 // Regenerating formula text from a compiled queue, through an explicit stack of texts.
 #include "formula/GdCalcExpress.h"
 #include "formula/GdCalcReferences.h"
-#include "formula/GdFormulaNumbers.h"
+#include "formula/GdFormulaStrings.h"
+#include "grid/GdNumberText.h"
 
 #include <array>
 #include <vector>
@@ -169,7 +170,7 @@ private:
     {
         switch (token.Code) {
         case tkEmpty: Push(u"\"\""); break;
-        case tkNumber: Push(GeneralNumberText(token.Number)); break;
+        case tkNumber: Push(FloatToGeneralText(token.Number, 15, FormulaDecimalSeparator)); break;
         case tkText: Push(QuotedText(token.Text)); break;
         case tkLogical: Push(token.Logical ? u"TRUE" : u"FALSE"); break;
         case tkError: Push(token.Text.empty() ? WideString(FormulaErrorText(token.Error)) : token.Text); break;

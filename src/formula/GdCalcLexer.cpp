@@ -2,9 +2,9 @@
 
 #include "formula/GdCalcExpress.h"
 #include "formula/GdCalcReferences.h"
-#include "formula/GdFormulaNumbers.h"
 #include "formula/GdStdFunctions.h"
 #include "formula/GdFormulaStrings.h"
+#include "grid/GdNumberText.h"
 #include "platform/GdError.h"
 
 namespace {
@@ -184,7 +184,7 @@ TGdLexToken TGdCalcLexer::ReadNumber()
         while (!AtEnd() && IsDigit(FText[FPos])) ++FPos;
         if (FPos == digits) throw EGdError(u"Wrong number.");
     }
-    const auto number = TextToNumber(FText.substr(start, FPos - start));
+    const auto number = TextToFloat(FText.substr(start, FPos - start), FormulaDecimalSeparator);
     if (!number) throw EGdError(u"Wrong number.");
     TGdLexToken token;
     token.Code = TGdTokenCode::tkNumber;

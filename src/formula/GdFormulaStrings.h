@@ -11,3 +11,7 @@ bool EqualsIgnoringAsciiCase(WideStringView a, WideStringView b);
 // Blanks around words and numbers: the space and the tab.
 bool IsBlank(char16_t c);
 WideStringView TrimBlanks(WideStringView text);
+
+// Numbers in formula text always use ".": formula text travels in files and on the clipboard, so
+// it must not depend on the machine.
+constexpr char16_t FormulaDecimalSeparator = u'.';

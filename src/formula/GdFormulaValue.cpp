@@ -1,7 +1,7 @@
 #include "formula/GdFormulaValue.h"
 
-#include "formula/GdFormulaNumbers.h"
 #include "formula/GdFormulaStrings.h"
+#include "grid/GdNumberText.h"
 
 #include <array>
 
@@ -95,7 +95,7 @@ double ValueAsFloat(const TGdFormulaValue& value)
     case TGdFormulaValueKind::fvkNumber: return value.Number;
     case TGdFormulaValueKind::fvkString: {
         if (value.Text.empty()) return 0;
-        if (const auto number = TextToNumber(value.Text)) return *number;
+        if (const auto number = TextToFloat(value.Text, FormulaDecimalSeparator)) return *number;
         throw EGridFormula(TGdFormulaError::feValue);
     }
     case TGdFormulaValueKind::fvkBoolean: return value.Boolean ? 1 : 0;
@@ -108,7 +108,7 @@ WideString ValueAsText(const TGdFormulaValue& value, bool raiseOnError)
 {
     switch (value.Kind) {
     case TGdFormulaValueKind::fvkNull: return {};
-    case TGdFormulaValueKind::fvkNumber: return GeneralNumberText(value.Number);
+    case TGdFormulaValueKind::fvkNumber: return FloatToGeneralText(value.Number, 15, FormulaDecimalSeparator);
     case TGdFormulaValueKind::fvkString: return value.Text;
     case TGdFormulaValueKind::fvkBoolean: return value.Boolean ? u"TRUE" : u"FALSE";
     case TGdFormulaValueKind::fvkError:
