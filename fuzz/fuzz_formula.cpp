@@ -1,5 +1,5 @@
-// Compiles arbitrary text as a formula against a small in-memory host and regenerates the text
-// of what compiles.
+// Compiles arbitrary text as a formula against a small in-memory host, then regenerates the text
+// of what compiles and evaluates it.
 #include "../tests/formula/FakeFormulaHost.h"
 
 #include "formula/GdCalcExpress.h"
@@ -16,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TGdGridCalcExpress engine;
     host.Install(engine);
     engine.Names().Add(u"RATE");
+    host.Set(0, 0, TGdFormulaValue::FromNumber(1.5));
+    host.Set(1, 0, TGdFormulaValue::FromText(u"x"));
+    host.Set(0, 1, TGdFormulaValue::FromText(u"2"));
     TGdTokenQueue queue;
     try {
         engine.Compile(text, queue);
@@ -23,5 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     (void)engine.FormulaText(queue);
+    (void)engine.Evaluate(queue, {-1, 2, 2});
     return 0;
 }

@@ -3,16 +3,18 @@
 #include <array>
 
 int RunFormatCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int RunEvalCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 std::span<const TCliCommand> CliCommands()
 {
-    static constexpr std::array<TCliCommand, 4> commands = {{
+    static constexpr std::array<TCliCommand, 5> commands = {{
         {"format", "format FORMAT VALUE...", "print each value formatted with the number format FORMAT", RunFormatCommand},
         {"calc", "calc [FILE.txt]",
          "read tab-separated typed input (a file or standard input), recalculate, print the display texts", nullptr},
         {"convert", "convert IN OUT", "convert a workbook between the .vela, .xls and .txt formats", nullptr},
         {"cat", "cat FILE [--sheet N] [--raw] [--formulas]", "print the cells of a workbook as tab-separated text",
          nullptr},
+        {"eval", "eval FORMULA", "print the value of one formula without cell references", RunEvalCommand, true},
     }};
     return commands;
 }

@@ -11,7 +11,8 @@ void PrintHelp(std::ostream& out)
     out << "usage: velacli COMMAND [ARGS...]\n\n"
            "The Vela spreadsheet engine without a window.\n\n"
            "commands:\n";
-    for (const TCliCommand& command : CliCommands()) out << "  " << command.Usage << "\n      " << command.Summary << '\n';
+    for (const TCliCommand& command : CliCommands())
+        if (!command.Hidden) out << "  " << command.Usage << "\n      " << command.Summary << '\n';
     out << "\n  --help    show this text\n";
 }
 

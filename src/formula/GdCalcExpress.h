@@ -14,8 +14,8 @@
 class TGdStdFunctionList;
 
 // The formula engine: compiles formula text into a token queue with every reference resolved to
-// the host's cell or area object, and regenerates the text from a queue. It asks its host for
-// everything about cells through the callbacks below.
+// the host's cell or area object, regenerates the text from a queue, and evaluates a queue. It
+// asks its host for everything about cells through the callbacks below.
 class TGdGridCalcExpress {
 public:
     TGdGridCalcExpress();
@@ -29,6 +29,13 @@ public:
     std::function<IGdFormulaCell*(std::int32_t sheetIndex, std::int32_t col, std::int32_t row)> OnGetCell;
     std::function<IGdFormulaArea*(std::int32_t sheetIndex, const TGdCellRect& rect)> OnGetArea;
     std::function<void(TGdFormulaName& name)> OnGetNameValue;
+    // Visits the existing cells of a rectangle, row by row and left to right within a row,
+    // without creating any; the aggregate functions walk areas through it.
+    std::function<void(std::int32_t sheetIndex, const TGdCellRect& rect, const std::function<void(IGdFormulaCell&)>& visit)>
+        OnWalkArea;
+    // A fault that is not a formula error (a cycle reported by a referenced cell, an internal
+    // fault): the formula's result becomes null and the host reports the message.
+    std::function<void(const EGdError& error)> OnEvaluationFault;
 
     // Clears the queue and compiles the text (a leading "=" is dropped) into it; unqualified
     // references resolve on sheetIndex. Raises EGdError with the compile message; the queue is
@@ -36,6 +43,13 @@ public:
     void Compile(WideStringView text, TGdTokenQueue& queue, std::int32_t sheetIndex = -1) const;
     // The formula text of a queue, without the leading "=".
     WideString FormulaText(const TGdTokenQueue& queue) const;
+    // Runs a queue for the formula at a position. Formula errors end as error values; other
+    // faults give null and go to OnEvaluationFault.
+    TGdFormulaValue Evaluate(const TGdTokenQueue& queue, const TGdFormulaPosition& position);
+    // Calls visit with the value of every numeric cell of an area value (sheet -1: the sheet of
+    // the formula at position).
+    void WalkNumericCells(const TGdFormulaValue& area, const TGdFormulaPosition& position,
+                          const std::function<void(double)>& visit) const;
 
     const TGdStdFunctionList& StdFunctions() const { return *FStdFunctions; }
     // A list owned elsewhere (a grid's formula registry), or none.

@@ -21,6 +21,7 @@ TGdFuncParamType TGdFormulaFunctionDefine::ParamType(std::size_t i) const
 void TGdFormulaFunctionDefine::Call(TGdFormulaFunctionCaller& caller, std::span<const TGdFormulaValue> args,
                                     TGdFormulaValue& result) const
 {
+    if (!Implementation) throw EGridFormula(TGdFormulaError::feName);
     Implementation(caller, args, result);
 }
 

@@ -12,6 +12,9 @@ enum class TGdFormulaError : std::uint8_t { feUnknown, feNull, feDiv0, feValue, 
 
 constexpr int FormulaErrorCount = 8;
 
+// The longest text a formula may produce (by "&" or REPT); longer gives "#VALUE!".
+constexpr std::size_t FormulaMaxTextLength = 32767;
+
 // "#DIV/0!" and the others: what a cell shows and how the error literal is written.
 WideStringView FormulaErrorText(TGdFormulaError error);
 

@@ -76,6 +76,8 @@ public:
             return col < 0 || row < 0 ? nullptr : &Cell(sheet, col, row);
         };
         engine.OnGetArea = [this](std::int32_t sheet, const TGdCellRect& rect) { return Area(sheet, rect); };
+        engine.OnWalkArea = [this](std::int32_t sheet, const TGdCellRect& rect,
+                                   const std::function<void(IGdFormulaCell&)>& visit) { Walk(sheet, rect, visit); };
     }
 
     TFakeCell& Cell(std::int32_t sheet, std::int32_t col, std::int32_t row)
@@ -105,7 +107,7 @@ public:
         for (auto it = FCells.lower_bound({sheet, rect.Top, rect.Left}); it != FCells.end(); ++it) {
             const auto& [cellSheet, row, col] = it->first;
             if (cellSheet != sheet || row > rect.Bottom) break;
-            if (col >= rect.Left && col <= rect.Right) visit(*it->second);
+            if (col >= rect.Left && col <= rect.Right) visit(static_cast<IGdFormulaCell&>(*it->second));
         }
     }
 

@@ -1,0 +1,166 @@
+// Evaluating a compiled queue: a stack machine over the postfix tokens.
+#include "formula/GdCalcExpress.h"
+#include "formula/GdCalcOperands.h"
+#include "formula/GdFormulaOperators.h"
+
+#include <vector>
+
+namespace {
+
+using enum TGdTokenCode;
+
+bool HasKind(const TGdFormulaValue& value, TGdFuncParamType type)
+{
+    switch (type) {
+    case TGdFuncParamType::ptNumber: return value.Is(TGdFormulaValueKind::fvkNumber);
+    case TGdFuncParamType::ptString: return value.Is(TGdFormulaValueKind::fvkString);
+    case TGdFuncParamType::ptBoolean: return value.Is(TGdFormulaValueKind::fvkBoolean);
+    case TGdFuncParamType::ptRef: return value.Is(TGdFormulaValueKind::fvkRef);
+    case TGdFuncParamType::ptVar: return true;
+    }
+    return false;
+}
+
+// What may be pushed as a result of a function or a name.
+TGdFormulaValue Pushable(TGdFormulaValue value)
+{
+    if (value.Kind > TGdFormulaValueKind::fvkBoolean && value.Kind != TGdFormulaValueKind::fvkError)
+        throw EGdError(u"类型错误");
+    return value;
+}
+
+class TEvaluator {
+public:
+    TEvaluator(TGdGridCalcExpress& engine, const TGdFormulaPosition& position) : FEngine(engine), FPosition(position) {}
+
+    TGdFormulaValue Run(const TGdTokenQueue& queue)
+    {
+        for (const TGdToken& token : queue) {
+            if (token.Code == tkError) return TGdFormulaValue::FromError(token.Error);
+            Take(token);
+        }
+        return FStack.Empty() ? TGdFormulaValue() : FStack.PopValue();
+    }
+
+private:
+    void Take(const TGdToken& token)
+    {
+        switch (token.Code) {
+        case tkEmpty: FStack.PushValue({}); break;
+        case tkNumber: FStack.PushValue(TGdFormulaValue::FromNumber(token.Number)); break;
+        case tkText: FStack.PushValue(TGdFormulaValue::FromText(token.Text)); break;
+        case tkLogical: FStack.PushValue(TGdFormulaValue::FromBoolean(token.Logical)); break;
+        case tkCell:
+        case tkSheetCell: FStack.PushCell(token.Cell, token.Code == tkSheetCell); break;
+        case tkArea:
+        case tkSheetArea: FStack.PushArea(token.Area.Get(), token.Code == tkSheetArea); break;
+        case tkName: PushName(token.Index); break;
+        case tkComma:
+        case tkGroup: break;
+        case tkUnaryPlus: FStack.PushValue(TGdFormulaValue::FromNumber(FStack.PopNumber())); break;
+        case tkUnaryMinus: FStack.PushValue(TGdFormulaValue::FromNumber(-FStack.PopNumber())); break;
+        case tkPercent: FStack.PushValue(TGdFormulaValue::FromNumber(FStack.PopNumber() / 100)); break;
+        case tkPlus:
+        case tkMinus:
+        case tkMultiply:
+        case tkDivide:
+        case tkPower: {
+            const double right = FStack.PopNumber();
+            const double left = FStack.PopNumber();
+            FStack.PushValue(ApplyArithmetic(token.Code, left, right));
+            break;
+        }
+        case tkLess:
+        case tkLessEqual:
+        case tkGreater:
+        case tkGreaterEqual:
+        case tkNotEqual: {
+            const double right = FStack.PopNumber();
+            const double left = FStack.PopNumber();
+            FStack.PushValue(TGdFormulaValue::FromBoolean(ApplyComparison(token.Code, left, right)));
+            break;
+        }
+        case tkEqual: {
+            const TGdFormulaValue right = FStack.PopValue();
+            const TGdFormulaValue left = FStack.PopValue();
+            FStack.PushValue(TGdFormulaValue::FromBoolean(ApplyEquality(left, right)));
+            break;
+        }
+        case tkConcat: {
+            const WideString right = FStack.PopText();
+            WideString left = FStack.PopText();
+            FStack.PushValue(TGdFormulaValue::FromText(ApplyConcat(std::move(left), right)));
+            break;
+        }
+        case tkFunction:
+        case tkFunctionVar: Call(token); break;
+        default: throw EGdError(u"Unknown Token Type");
+        }
+    }
+
+    void PushName(std::int32_t index)
+    {
+        TGdFormulaName* name = FEngine.Names().Find(index);
+        if (name != nullptr && !name->HasValue && FEngine.OnGetNameValue) FEngine.OnGetNameValue(*name);
+        if (name == nullptr || !name->HasValue) return FStack.PushValue(TGdFormulaValue::FromError(TGdFormulaError::feName));
+        FStack.PushValue(Pushable(name->Value));
+    }
+
+    TGdFormulaValue PopArgument(TGdFuncParamType type)
+    {
+        if (type == TGdFuncParamType::ptVar || FStack.TopIsArea()) return FStack.PopValue();
+        switch (type) {
+        case TGdFuncParamType::ptNumber: return TGdFormulaValue::FromNumber(FStack.PopNumber());
+        case TGdFuncParamType::ptString: return TGdFormulaValue::FromText(FStack.PopText());
+        case TGdFuncParamType::ptBoolean: return TGdFormulaValue::FromBoolean(FStack.PopBoolean());
+        default: return FStack.PopReference();
+        }
+    }
+
+    // A call takes its written argument count; one written without parentheses takes the
+    // function's minimum.
+    void Call(const TGdToken& token)
+    {
+        const TGdFormulaFunctionDefine* function = FEngine.FunctionOfToken(token.Index);
+        if (function == nullptr) throw EGdError(u"Unknown Token Type");
+        const std::int32_t count = token.Code == tkFunctionVar ? token.ArgCount : function->MinArgs;
+        std::vector<TGdFormulaValue> args(static_cast<std::size_t>(count));
+        for (std::size_t i = args.size(); i-- > 0;) args[i] = PopArgument(function->ParamType(i));
+
+        TGdFormulaFunctionCaller caller{FEngine, FPosition, *function};
+        TGdFormulaValue result;
+        function->Call(caller, args, result);
+        if (function->ResultType != TGdFuncParamType::ptVar && !result.Is(TGdFormulaValueKind::fvkError) &&
+            !HasKind(result, function->ResultType))
+            throw EGdError(u"方法[" + function->Name + u"]返回值类型不正确");
+        FStack.PushValue(Pushable(std::move(result)));
+    }
+
+    TGdGridCalcExpress& FEngine;
+    TGdFormulaPosition FPosition;
+    TGdOperandStack FStack;
+};
+
+} // namespace
+
+TGdFormulaValue TGdGridCalcExpress::Evaluate(const TGdTokenQueue& queue, const TGdFormulaPosition& position)
+{
+    try {
+        return TEvaluator(*this, position).Run(queue);
+    } catch (const EGridFormula& error) {
+        return TGdFormulaValue::FromError(error.ErrorCode());
+    } catch (const EGdError& error) {
+        if (OnEvaluationFault) OnEvaluationFault(error);
+        return {};
+    }
+}
+
+void TGdGridCalcExpress::WalkNumericCells(const TGdFormulaValue& area, const TGdFormulaPosition& position,
+                                          const std::function<void(double)>& visit) const
+{
+    if (!OnWalkArea) throw EGdError(u"Not Support Ref Object");
+    const std::int32_t sheet = area.SheetIndex >= 0 ? area.SheetIndex : position.SheetIndex;
+    OnWalkArea(sheet, {area.Col, area.Row, area.Col2, area.Row2}, [&visit](IGdFormulaCell& cell) {
+        if (cell.FormulaIsNumeric()) visit(cell.FormulaAsFloat());
+    });
+}
