@@ -110,7 +110,6 @@ TGdFormulaValue TGdOperandStack::PopValue()
     case TKind::okArea: return AreaValue(operand);
     case TKind::okValue: break;
     }
-    if (operand.Value.Kind > fvkBoolean && operand.Value.Kind != fvkError) RaiseValueError();
     return std::move(operand.Value);
 }
 
