@@ -270,6 +270,13 @@ TEST_F(EvaluateTest, AreasAreWalkedWithoutCreatingCells)
     EXPECT_EQ(Host.CellCount(), 1u);
 }
 
+TEST_F(EvaluateTest, LongTextLiteralsKeepTheirFullLength)
+{
+    const std::string literal = "\"" + std::string(70000, 'x') + "\"";
+    EXPECT_EQ(Display("=LEN(" + literal + ")"), "70000");
+    EXPECT_EQ(WideToUtf8(Engine.FormulaText(Queue)), "LEN(" + literal + ")");
+}
+
 TEST_F(EvaluateTest, DeepNestingEvaluatesWithoutRecursion)
 {
     constexpr int depth = 10000;
