@@ -31,8 +31,31 @@ TGdRegion::TGdRegion(const TRect& rect)
 
 TGdRegion TGdRegion::FromRects(const std::vector<TRect>& rects)
 {
+    // One sweep over the bands that the rectangles' edges cut, merging the spans of each band.
+    std::vector<int> ys;
+    for (const TRect& rect : rects)
+        if (!rect.IsEmpty()) {
+            ys.push_back(rect.Top);
+            ys.push_back(rect.Bottom);
+        }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+
     TGdRegion region;
-    for (const TRect& rect : rects) region = region | TGdRegion(rect);
+    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+        std::vector<TSpan> covering;
+        for (const TRect& rect : rects)
+            if (!rect.IsEmpty() && rect.Top <= ys[row] && ys[row] < rect.Bottom) covering.push_back({rect.Left, rect.Right});
+        std::sort(covering.begin(), covering.end(), [](const TSpan& a, const TSpan& b) { return a.Left < b.Left; });
+        std::vector<TSpan> spans;
+        for (const TSpan& span : covering) {
+            if (!spans.empty() && span.Left <= spans.back().Right)
+                spans.back().Right = std::max(spans.back().Right, span.Right);
+            else
+                spans.push_back(span);
+        }
+        region.AppendBand(ys[row], ys[row + 1], std::move(spans));
+    }
     return region;
 }
 

@@ -21,6 +21,15 @@ namespace {
 
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
+// An image sharing the bitmap's pixels; an empty bitmap gets a scratch pixel so that the painter
+// can begin.
+std::unique_ptr<QImage> ImageOver(TGdBitmap& bitmap)
+{
+    if (bitmap.IsEmpty()) return std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
+    return std::make_unique<QImage>(reinterpret_cast<uchar*>(bitmap.ScanLine(0)), bitmap.Width(), bitmap.Height(),
+                                    bitmap.BytesPerLine(), QImage::Format_RGB32);
+}
+
 } // namespace
 
 const IGdPalette& TGdQtCanvas::DefaultPalette()
@@ -42,12 +51,11 @@ TGdQtCanvas::TGdQtCanvas(QPaintDevice& device, const IGdPalette& palette)
 }
 
 TGdQtCanvas::TGdQtCanvas(TGdBitmap& bitmap, const IGdPalette& palette)
-    : TGdCanvas(palette),
-      FOwnImage(std::make_unique<QImage>(reinterpret_cast<uchar*>(bitmap.ScanLine(0)), bitmap.Width(), bitmap.Height(),
-                                         bitmap.BytesPerLine(), QImage::Format_RGB32)),
-      FOwnPainter(std::make_unique<QPainter>(FOwnImage.get())), FPainter(FOwnPainter.get())
+    : TGdCanvas(palette), FOwnImage(ImageOver(bitmap)), FOwnPainter(std::make_unique<QPainter>(FOwnImage.get())),
+      FPainter(FOwnPainter.get())
 {
     Prepare();
+    if (bitmap.IsEmpty()) IntersectClipRect({}); // nothing to paint on: every drawing is clipped away
 }
 
 TGdQtCanvas::~TGdQtCanvas()

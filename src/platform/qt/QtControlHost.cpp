@@ -282,10 +282,13 @@ bool TGdQtControlHost::ShowToolTip(QHelpEvent* event)
 
 void TGdQtControlHost::paintEvent(QPaintEvent* event)
 {
-    const QRegion area = event->region() & QRect(0, 0, ClientSize().cx, ClientSize().cy);
+    const TSize client = ClientSize();
+    const QRegion area = event->region() & QRect(0, 0, client.cx, client.cy);
     FPending -= event->region();
-    if (area.isEmpty()) return;
     QPainter painter(this);
+    if (FHorzInfo.Visible && FVertInfo.Visible) // the square between the two bars
+        painter.fillRect(QRect(client.cx, client.cy, width() - client.cx, height() - client.cy), palette().button());
+    if (area.isEmpty()) return;
     TGdQtCanvas canvas(painter, this);
     std::vector<TRect> rects;
     for (const QRect& r : area) rects.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});

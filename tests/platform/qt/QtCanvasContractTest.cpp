@@ -42,6 +42,16 @@ TEST(QtCanvas, DrawsTextWithTheSubstitutedFontsWithinItsRectangle)
     EXPECT_GT(inked, 20); // the CJK font is installed and drew glyphs
 }
 
+TEST(QtCanvas, AnEmptyBitmapTakesDrawingWithoutEffect)
+{
+    TGdBitmap empty;
+    TGdQtCanvas canvas(empty, ClassicPalette());
+    canvas.SetBrush(TGdBrush::Solid(clRed));
+    canvas.FillRect({0, 0, 10, 10});
+    canvas.InvertRect({0, 0, 10, 10});
+    EXPECT_TRUE(canvas.ClipBox().IsEmpty());
+}
+
 TEST(QtCanvas, ThemedGlyphsShowTheirState)
 {
     TGdBitmap plain(20, 20);
