@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/GdError.h"
+#include "platform/WideString.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// A compound file (structured storage) that is not what it claims to be: bad signature, broken
+// sector chains, sizes beyond the bytes present.
+class EGdCompoundFile : public EGdError {
+public:
+    using EGdError::EGdError;
+};
+
+// The compound file container: a root storage holding named streams, read from and written to
+// bytes. Reading takes every stream of the root storage (nested storages are not used by the
+// system and are skipped); writing produces a version 3 (512-byte sectors) or version 4
+// (4096-byte sectors) file with its FAT, DIFAT, directory, MiniFAT and mini stream.
+class TGdCompoundFile {
+public:
+    enum TSectorSize { css512, css4096 };
+
+    struct TStream {
+        WideString Name;
+        std::vector<std::uint8_t> Data;
+    };
+
+    // True when the bytes start with the compound file signature.
+    static bool IsCompoundFile(std::span<const std::uint8_t> bytes);
+
+    // Reads the root storage's streams. Raises EGdCompoundFile when the bytes are not a sound
+    // compound file; every sector number, chain and size is checked against the bytes present.
+    static TGdCompoundFile LoadFromBytes(std::span<const std::uint8_t> bytes);
+
+    std::vector<std::uint8_t> SaveToBytes(TSectorSize sectorSize = css512) const;
+
+    const std::vector<TStream>& Streams() const { return FStreams; }
+    // The stream of that name, compared without regard to case as the format does; nullptr when absent.
+    const TStream* FindStream(WideStringView name) const;
+    // Adds a stream or replaces the data of the one with that name. A name must have 1 to 31
+    // characters and none of '/', '\\', ':' and '!'.
+    void SetStream(WideStringView name, std::vector<std::uint8_t> data);
+
+private:
+    std::vector<TStream> FStreams;
+};
