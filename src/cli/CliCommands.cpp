@@ -1,5 +1,7 @@
 #include "cli/CliCommand.h"
 
+#include "cli/CatCommand.h"
+
 #include <array>
 
 int RunFormatCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
@@ -13,7 +15,7 @@ std::span<const TCliCommand> CliCommands()
          "read tab-separated typed input (a file or standard input), recalculate, print the display texts", nullptr},
         {"convert", "convert IN OUT", "convert a workbook between the .vela, .xls and .txt formats", nullptr},
         {"cat", "cat FILE [--sheet N] [--raw] [--formulas]", "print the cells of a workbook as tab-separated text",
-         nullptr},
+         RunCat},
         {"eval", "eval FORMULA", "print the value of one formula without cell references", RunEvalCommand, true},
     }};
     return commands;

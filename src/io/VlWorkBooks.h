@@ -1,0 +1,25 @@
+#pragma once
+
+#include "io/VlXlsClasses.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// An XLS workbook as a file: the compound file around the BIFF8 "Workbook" stream and the model
+// read from it. Sheets at grid level are built on this model.
+class TVlWorkbook {
+public:
+    explicit TVlWorkbook(TZeroWidthMeasure measure = FixedZeroWidth) : FModel(std::move(measure)) {}
+
+    // Reads an XLS file. Raises EGdError with a clear message when the file cannot be read, is not
+    // a compound file, holds an older (BIFF5) workbook, is encrypted or is damaged.
+    void LoadFromFile(const std::string& path);
+    void LoadFromBytes(std::span<const std::uint8_t> bytes);
+
+    const TWorkbook& Model() const { return FModel; }
+    int CharWidth() const { return FModel.CharWidth(); }
+
+private:
+    TWorkbook FModel;
+};

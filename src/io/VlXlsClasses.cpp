@@ -1,0 +1,185 @@
+#include "io/VlXlsClasses.h"
+
+#include "platform/Geometry.h"
+#include "platform/TextCodec.h"
+
+#include <algorithm>
+#include <array>
+
+int FixedZeroWidth(const TGdFontData& font) { return std::max(1, (font.Height < 0 ? -font.Height : font.Height) / 2); }
+
+TGdFontData FontDataOfRecord(const TFontRecord& font)
+{
+    TGdFontData data;
+    // The face-name field of a platform font holds 32 characters with the terminator.
+    data.Name = WideToUtf8(WideStringView(font.Name()).substr(0, 31));
+    data.Height = -MulDiv(font.HeightTwips() / 20, ScreenPixelsPerInch, 72);
+    if (font.Weight() == 700) data.Style.Include(fsBold);
+    if (font.Italic()) data.Style.Include(fsItalic);
+    if (font.Underline() == 1) data.Style.Include(fsUnderline);
+    if (font.StrikeOut()) data.Style.Include(fsStrikeOut);
+    data.Charset = font.Charset();
+    return data;
+}
+
+std::span<const std::uint32_t, 56> DefaultXlsPalette()
+{
+    static constexpr std::array<std::uint32_t, 56> palette = [] {
+        constexpr std::uint32_t rgb[56] = {
+            0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000,
+            0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080, 0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF,
+            0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF, 0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000,
+            0x008080, 0x0000FF, 0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
+            0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696, 0x003366, 0x339966,
+            0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
+        std::array<std::uint32_t, 56> colors{};
+        for (std::size_t i = 0; i < colors.size(); ++i)
+            colors[i] = RGB(static_cast<std::uint8_t>(rgb[i] >> 16), static_cast<std::uint8_t>(rgb[i] >> 8),
+                            static_cast<std::uint8_t>(rgb[i]));
+        return colors;
+    }();
+    return palette;
+}
+
+WideString DecodeSupBookPath(WideStringView encoded)
+{
+    WideString path;
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        const char16_t c = encoded[i];
+        if (c == 0x01 && i + 1 < encoded.size()) {
+            path += encoded[++i];
+            path += u":\\";
+        } else if (c == 0x02 || c == 0x03) {
+            path += u'\\';
+        } else if (c == 0x04) {
+            path += u"..\\";
+        } else if (c < 0x05 || c > 0x08) {
+            path += c;
+        }
+    }
+    return path;
+}
+
+// ---- Globals ----
+
+const TFontRecord* TWorkbookGlobals::Font(std::uint16_t index) const
+{
+    if (index == 4) return nullptr;
+    const std::size_t position = index < 4 ? index : index - 1u;
+    return position < Fonts.size() ? Fonts[position].get() : nullptr;
+}
+
+const TXFRecord* TWorkbookGlobals::XF(std::uint16_t index) const
+{
+    return index < XFs.size() ? XFs[index].get() : nullptr;
+}
+
+WideString TWorkbookGlobals::FormatString(std::uint16_t index) const
+{
+    // A later FORMAT with the same index replaces an earlier one, as in the file's own order.
+    for (auto it = Formats.rbegin(); it != Formats.rend(); ++it)
+        if ((*it)->FormatIndex() == index) return (*it)->FormatString();
+    return BuiltinFormatString(index);
+}
+
+TColor TWorkbookGlobals::PaletteColor(std::uint16_t index) const
+{
+    static constexpr TColor fixed[8] = {RGB(0, 0, 0),   RGB(255, 255, 255), RGB(255, 0, 0),   RGB(0, 255, 0),
+                                        RGB(0, 0, 255), RGB(255, 255, 0),   RGB(255, 0, 255), RGB(0, 255, 255)};
+    if (index < 8) return fixed[index];
+    if (index == 64 || index == 0x7FFF) return clWindowText;
+    if (index == 65) return clWindow;
+    const int entry = index - 8;
+    if (Palette != nullptr && entry < Palette->ColorCount()) return Palette->Color(entry);
+    if (entry < 56) return DefaultXlsPalette()[static_cast<std::size_t>(entry)];
+    return clWindowText;
+}
+
+// ---- Cells ----
+
+void TCells::Add(std::unique_ptr<TCellRecord> cell)
+{
+    const std::uint16_t row = cell->Row();
+    auto rowIt = FRows.empty() || FRows.back().Row < row
+                     ? FRows.end()
+                     : std::lower_bound(FRows.begin(), FRows.end(), row,
+                                        [](const TRow& r, std::uint16_t value) { return r.Row < value; });
+    if (rowIt == FRows.end() || rowIt->Row != row) rowIt = FRows.insert(rowIt, TRow{row, {}});
+    auto& cells = rowIt->Cells;
+    const std::uint16_t col = cell->Col();
+    auto cellIt = cells.empty() || cells.back()->Col() < col
+                      ? cells.end()
+                      : std::lower_bound(cells.begin(), cells.end(), col,
+                                         [](const auto& c, std::uint16_t value) { return c->Col() < value; });
+    if (cellIt != cells.end() && (*cellIt)->Col() == col) {
+        *cellIt = std::move(cell);
+        return;
+    }
+    cells.insert(cellIt, std::move(cell));
+    ++FCellCount;
+}
+
+const TCellRecord* TCells::Find(int row, int col) const
+{
+    const auto rowIt = std::lower_bound(FRows.begin(), FRows.end(), row,
+                                        [](const TRow& r, int value) { return r.Row < value; });
+    if (rowIt == FRows.end() || rowIt->Row != row) return nullptr;
+    const auto cellIt = std::lower_bound(rowIt->Cells.begin(), rowIt->Cells.end(), col,
+                                         [](const auto& c, int value) { return c->Col() < value; });
+    return cellIt == rowIt->Cells.end() || (*cellIt)->Col() != col ? nullptr : cellIt->get();
+}
+
+// ---- Sheet ----
+
+TWorkSheet::TWorkSheet()
+{
+    std::vector<std::uint8_t> payload(4, 0);
+    PutU16LE(&payload[2], 285);
+    DefaultRowHeight = std::make_unique<TDefaultRowHeightRecord>(xrDefaultRowHeight, std::move(payload));
+}
+
+std::optional<TXlsArea> TWorkSheet::UsedRange() const
+{
+    std::optional<TXlsArea> range;
+    const auto include = [&range](int firstRow, int lastRow, int firstCol, int lastCol) {
+        const TXlsArea area{static_cast<std::uint16_t>(firstRow), static_cast<std::uint16_t>(lastRow),
+                            static_cast<std::uint16_t>(firstCol), static_cast<std::uint16_t>(lastCol)};
+        if (!range) {
+            range = area;
+            return;
+        }
+        range->FirstRow = std::min(range->FirstRow, area.FirstRow);
+        range->LastRow = std::max(range->LastRow, area.LastRow);
+        range->FirstCol = std::min(range->FirstCol, area.FirstCol);
+        range->LastCol = std::max(range->LastCol, area.LastCol);
+    };
+    if (Dimensions != nullptr && Dimensions->LastRowPlus1() > Dimensions->FirstRow() &&
+        Dimensions->LastColPlus1() > Dimensions->FirstCol())
+        include(static_cast<int>(Dimensions->FirstRow()), static_cast<int>(Dimensions->LastRowPlus1()) - 1,
+                Dimensions->FirstCol(), Dimensions->LastColPlus1() - 1);
+    for (const TCells::TRow& row : Cells.Rows())
+        if (!row.Cells.empty()) include(row.Row, row.Row, row.Cells.front()->Col(), row.Cells.back()->Col());
+    return range;
+}
+
+namespace {
+
+const TRangeFormulaRecord* FormulaCovering(const std::vector<std::unique_ptr<TRangeFormulaRecord>>& list, int row,
+                                           int col)
+{
+    for (const auto& formula : list)
+        if (formula->Range().Contains(row, col)) return formula.get();
+    return nullptr;
+}
+
+} // namespace
+
+const TRangeFormulaRecord* TWorkSheet::SharedFormulaAt(int row, int col) const
+{
+    return FormulaCovering(SharedFormulas, row, col);
+}
+
+const TRangeFormulaRecord* TWorkSheet::ArrayFormulaAt(int row, int col) const
+{
+    return FormulaCovering(ArrayFormulas, row, col);
+}

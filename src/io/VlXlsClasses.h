@@ -1,0 +1,141 @@
+#pragma once
+
+#include "io/VlXlsRecords.h"
+#include "platform/Color.h"
+#include "platform/GdFont.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+// The pixel width of "0" in a font: converts widths counted in characters to pixels.
+using TZeroWidthMeasure = std::function<int(const TGdFontData& font)>;
+
+// Stand-in until text metrics are available: half the font's pixel height, at least one pixel.
+int FixedZeroWidth(const TGdFontData& font);
+
+// The font a FONT record describes, at screen resolution.
+TGdFontData FontDataOfRecord(const TFontRecord& font);
+
+// The format string of a built-in number format index (0-49 and the Chinese date and time
+// formats 50-58); empty for other indexes.
+WideString BuiltinFormatString(std::uint16_t index);
+
+// The 56 colours of the default BIFF8 palette (0x00BBGGRR), entries 8 to 63 of the colour indexes.
+std::span<const std::uint32_t, 56> DefaultXlsPalette();
+
+// A SUPBOOK path decoded into a file path: 0x01 + drive letter gives "X:\", 0x02 and 0x03 give
+// "\", 0x04 gives "..\", 0x05 to 0x08 are dropped.
+WideString DecodeSupBookPath(WideStringView encoded);
+
+// EXTERNSHEET and SUPBOOK entries, for references to other sheets and workbooks.
+struct TSupBook {
+    bool IsSelf = false;
+    WideString EncodedPath;
+    std::vector<WideString> SheetNames;
+};
+
+struct TNameDefs {
+    std::vector<TSupBook> SupBooks;
+    std::vector<TExternSheet> ExternSheets;
+};
+
+class TWorkbookGlobals {
+public:
+    std::vector<std::unique_ptr<TFontRecord>> Fonts;
+    std::vector<std::unique_ptr<TFormatRecord>> Formats;
+    std::vector<std::unique_ptr<TXFRecord>> XFs;
+    std::vector<std::unique_ptr<TBoundSheetRecord>> BoundSheets;
+    std::unique_ptr<TPaletteRecord> Palette; // nullptr: the default palette
+    TShareStrList SharedStrings;
+    TNameDefs NameDefs;
+    bool DateMode1904 = false;
+
+    // FONT by the index an XF uses (BIFF8 has no font 4: index 5 is the fifth record); nullptr
+    // when there is no such font.
+    const TFontRecord* Font(std::uint16_t index) const;
+    const TXFRecord* XF(std::uint16_t index) const;
+    // The format string of a format index: a FORMAT record of the file, else the built-in one.
+    WideString FormatString(std::uint16_t index) const;
+    // Colour of a colour index: 0-7 fixed, 8-63 palette, 64 and 0x7FFF window text, 65 window.
+    TColor PaletteColor(std::uint16_t index) const;
+};
+
+// One column's settings, expanded from COLINFO.
+struct TColInfo {
+    std::uint16_t Col = 0;
+    int Width = 0;            // pixels
+    std::uint16_t BiffWidth = 0; // 1/256 of the width of "0"
+    std::uint16_t XF = 0;
+    std::uint16_t Options = 0;
+    bool Hidden() const { return Options & 0x0001; }
+};
+
+// The cell records of a sheet by row, then column. Rows and cells are kept sorted; records
+// arriving in order are appended.
+class TCells {
+public:
+    struct TRow {
+        std::uint16_t Row = 0;
+        std::vector<std::unique_ptr<TCellRecord>> Cells; // sorted by column
+    };
+
+    // Adds a cell, replacing an earlier one at the same position.
+    void Add(std::unique_ptr<TCellRecord> cell);
+    const TCellRecord* Find(int row, int col) const;
+    const std::vector<TRow>& Rows() const { return FRows; }
+    std::size_t CellCount() const { return FCellCount; }
+
+private:
+    std::vector<TRow> FRows;
+    std::size_t FCellCount = 0;
+};
+
+class TWorkSheet {
+public:
+    TWorkSheet();
+
+    WideString Name;
+    TCells Cells;
+    std::map<std::uint16_t, std::unique_ptr<TRowRecord>> Rows;
+    std::map<std::uint16_t, TColInfo> ColInfos;
+    std::vector<TXlsArea> MergedRanges;
+    std::unique_ptr<TDefaultRowHeightRecord> DefaultRowHeight; // option 0, 285 twips until the file says otherwise
+    std::unique_ptr<TDefaultColWidthRecord> DefColWidth;
+    std::unique_ptr<TStandardWidthRecord> StandardWidth;
+    std::unique_ptr<TDimensionsRecord> Dimensions;
+    std::unique_ptr<TWindow2Record> Window2;
+    std::unique_ptr<TPaneRecord> Pane;
+    std::unique_ptr<TProtectRecord> Protect;
+    std::vector<std::unique_ptr<TRangeFormulaRecord>> SharedFormulas;
+    std::vector<std::unique_ptr<TRangeFormulaRecord>> ArrayFormulas;
+
+    // The range holding the DIMENSIONS range and every cell present; nullopt for an empty sheet.
+    std::optional<TXlsArea> UsedRange() const;
+    // The shared or array formula whose range contains the cell, nullptr when none does.
+    const TRangeFormulaRecord* SharedFormulaAt(int row, int col) const;
+    const TRangeFormulaRecord* ArrayFormulaAt(int row, int col) const;
+};
+
+// A BIFF8 workbook read into records: the globals and one TWorkSheet per worksheet.
+class TWorkbook {
+public:
+    explicit TWorkbook(TZeroWidthMeasure measure = FixedZeroWidth);
+
+    // Reads a BIFF8 "Workbook" stream. Raises EXlsError for damaged, encrypted or older files;
+    // the model is then left empty.
+    void LoadFromStream(std::span<const std::uint8_t> stream);
+
+    TWorkbookGlobals Globals;
+    std::vector<std::unique_ptr<TWorkSheet>> Sheets;
+    // Pixel width of "0" in the first font (the default font when the file has none).
+    int CharWidth() const { return FCharWidth; }
+
+private:
+    friend class TWorkbookLoader;
+    TZeroWidthMeasure FMeasure;
+    int FCharWidth = 0;
+};

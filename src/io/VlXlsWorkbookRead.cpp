@@ -1,0 +1,256 @@
+// Reading a BIFF8 stream into the workbook model: the globals substream, then one worksheet per
+// worksheet substream; chart and macro substreams are passed over.
+#include "io/VlXlsClasses.h"
+#include "io/VlXlsReader.h"
+#include "platform/Geometry.h"
+
+#include <algorithm>
+
+class TWorkbookLoader {
+public:
+    TWorkbookLoader(TWorkbook& workbook, std::span<const std::uint8_t> stream) : FBook(workbook), FReader(stream) {}
+
+    void Load();
+
+private:
+    template <typename T>
+    static std::unique_ptr<T> As(std::unique_ptr<TXlsRecord> record)
+    {
+        return std::unique_ptr<T>(static_cast<T*>(record.release()));
+    }
+
+    void ReadGlobals();
+    void ReadSheet(std::size_t bofPosition);
+    void SkipSubstream();
+    void AddGlobalRecord(std::unique_ptr<TXlsRecord> record);
+    void AddSheetRecord(TWorkSheet& sheet, std::unique_ptr<TXlsRecord> record);
+    void AddCell(TWorkSheet& sheet, std::unique_ptr<TCellRecord> cell);
+    void AddColInfo(TWorkSheet& sheet, const TColInfoRecord& record) const;
+    void NameSheets();
+
+    TWorkbook& FBook;
+    TXlsReader FReader;
+    bool FGlobalsRead = false;
+    std::vector<std::size_t> FSheetPositions; // stream position of each sheet's BOF
+    TFormulaRecord* FStringPending = nullptr; // the last formula, while it waits for its STRING
+};
+
+void TWorkbookLoader::Load()
+{
+    while (const std::optional<std::uint16_t> kind = FReader.PeekKind()) {
+        if (*kind == 0) break; // the end marker some writers put after the last substream
+        if (*kind != xrBOF) {
+            FReader.SkipRecord();
+            continue;
+        }
+        const std::size_t position = FReader.Position();
+        const auto bof = As<TBOFRecord>(FReader.ReadRecord());
+        switch (bof->SubstreamType()) {
+        case bofGlobals:
+            if (FGlobalsRead) throw EXlsError(XlsMessages::ReadFailed);
+            if (bof->Version() != BiffVersion8) throw EXlsError(XlsMessages::Biff5Unsupported);
+            ReadGlobals();
+            break;
+        case bofWorksheet:
+            if (!FGlobalsRead) throw EXlsError(XlsMessages::ReadFailed);
+            ReadSheet(position);
+            break;
+        case bofChart:
+        case bofMacroSheet:
+            SkipSubstream();
+            break;
+        default: throw EXlsError(XlsMessages::ReadFailed);
+        }
+    }
+    if (!FGlobalsRead) throw EXlsError(XlsMessages::ReadFailed);
+    NameSheets();
+}
+
+// Passes over a substream whose BOF was just read, with the substreams nested in it.
+void TWorkbookLoader::SkipSubstream()
+{
+    for (int depth = 1; depth > 0;) {
+        const std::optional<std::uint16_t> kind = FReader.PeekKind();
+        if (!kind) return;
+        if (*kind == xrBOF) ++depth;
+        if (*kind == xrEOF) --depth;
+        FReader.SkipRecord();
+    }
+}
+
+void TWorkbookLoader::ReadGlobals()
+{
+    for (;;) {
+        std::unique_ptr<TXlsRecord> record = FReader.ReadRecord();
+        if (record->Kind() == xrEOF) break;
+        AddGlobalRecord(std::move(record));
+    }
+    FGlobalsRead = true;
+    const TFontRecord* first = FBook.Globals.Font(0);
+    FBook.FCharWidth = FBook.FMeasure(first != nullptr ? FontDataOfRecord(*first) : TGdFontData{});
+}
+
+void TWorkbookLoader::AddGlobalRecord(std::unique_ptr<TXlsRecord> record)
+{
+    TWorkbookGlobals& globals = FBook.Globals;
+    switch (record->Kind()) {
+    case xrFont: globals.Fonts.push_back(As<TFontRecord>(std::move(record))); break;
+    case xrFormat: globals.Formats.push_back(As<TFormatRecord>(std::move(record))); break;
+    case xrXF: globals.XFs.push_back(As<TXFRecord>(std::move(record))); break;
+    case xrBoundSheet: globals.BoundSheets.push_back(As<TBoundSheetRecord>(std::move(record))); break;
+    case xrPalette: globals.Palette = As<TPaletteRecord>(std::move(record)); break;
+    case xrSST: static_cast<const TSSTRecord&>(*record).ReadStrings(globals.SharedStrings); break;
+    case xrDateMode:
+        if (record->Size() >= 2) globals.DateMode1904 = record->Payload()[0] != 0;
+        break;
+    case xrSupBook: {
+        const auto& supBook = static_cast<const TSupBookRecord&>(*record);
+        globals.NameDefs.SupBooks.push_back({supBook.IsSelf(), supBook.EncodedPath(), supBook.SheetNames()});
+        break;
+    }
+    case xrExternSheet: {
+        const auto& entries = static_cast<const TExternSheetRecord&>(*record).Entries();
+        globals.NameDefs.ExternSheets.insert(globals.NameDefs.ExternSheets.end(), entries.begin(), entries.end());
+        break;
+    }
+    case xrFilePass: throw EXlsError(XlsMessages::Encrypted);
+    case xrBOF: throw EXlsError(XlsMessages::ReadFailed);
+    default: break;
+    }
+}
+
+void TWorkbookLoader::ReadSheet(std::size_t bofPosition)
+{
+    auto sheet = std::make_unique<TWorkSheet>();
+    FStringPending = nullptr;
+    for (;;) {
+        const std::optional<std::uint16_t> kind = FReader.PeekKind();
+        if (!kind) break;
+        if (*kind == xrBOF) { // an embedded chart: its records belong to it, not to the sheet
+            FReader.SkipRecord();
+            SkipSubstream();
+            continue;
+        }
+        std::unique_ptr<TXlsRecord> record = FReader.ReadRecord();
+        if (record->Kind() == xrEOF) break;
+        AddSheetRecord(*sheet, std::move(record));
+    }
+    FBook.Sheets.push_back(std::move(sheet));
+    FSheetPositions.push_back(bofPosition);
+}
+
+void TWorkbookLoader::AddCell(TWorkSheet& sheet, std::unique_ptr<TCellRecord> cell)
+{
+    if (cell->Kind() == xrLabelSST) static_cast<TLabelSSTRecord&>(*cell).Link(&FBook.Globals.SharedStrings);
+    sheet.Cells.Add(std::move(cell));
+}
+
+void TWorkbookLoader::AddColInfo(TWorkSheet& sheet, const TColInfoRecord& record) const
+{
+    for (int col = record.FirstCol(); col <= record.LastCol(); ++col) {
+        TColInfo& info = sheet.ColInfos[static_cast<std::uint16_t>(col)];
+        info.Col = static_cast<std::uint16_t>(col);
+        info.BiffWidth = record.Width();
+        info.Width = MulDiv(record.Width(), FBook.FCharWidth, 256);
+        info.XF = record.XF();
+        info.Options = record.Options();
+    }
+}
+
+void TWorkbookLoader::AddSheetRecord(TWorkSheet& sheet, std::unique_ptr<TXlsRecord> record)
+{
+    const std::uint16_t kind = record->Kind();
+    if (kind != xrShrFmla && kind != xrArray && kind != xrString) FStringPending = nullptr;
+    switch (kind) {
+    case xrFormula: {
+        auto* formula = static_cast<TFormulaRecord*>(record.get());
+        if (formula->WaitsForString()) FStringPending = formula;
+        AddCell(sheet, As<TCellRecord>(std::move(record)));
+        break;
+    }
+    case xrInteger:
+    case xrLabelSST:
+    case xrBlank:
+    case xrNumber:
+    case xrLabel:
+    case xrBoolErr:
+    case xrRK: AddCell(sheet, As<TCellRecord>(std::move(record))); break;
+    case xrMulRK:
+        for (auto& cell : static_cast<const TMulRKRecord&>(*record).Expand()) AddCell(sheet, std::move(cell));
+        break;
+    case xrMulBlank:
+        for (auto& cell : static_cast<const TMulBlankRecord&>(*record).Expand()) AddCell(sheet, std::move(cell));
+        break;
+    case xrString: // the text result of a formula followed by its SHRFMLA or ARRAY record
+        if (FStringPending != nullptr) FStringPending->SetStringResult(static_cast<const TStringRecord&>(*record).Text());
+        FStringPending = nullptr;
+        break;
+    case xrRow: {
+        auto row = As<TRowRecord>(std::move(record));
+        const std::uint16_t number = row->Row();
+        if (!sheet.Rows.emplace(number, std::move(row)).second) throw EXlsError(XlsMessages::DuplicateRow);
+        break;
+    }
+    case xrColInfo: AddColInfo(sheet, static_cast<const TColInfoRecord&>(*record)); break;
+    case xrMergedCells: {
+        // Large sheets spread their merged ranges over several MERGEDCELLS records.
+        const auto& ranges = static_cast<const TMergedCellsRecord&>(*record).Ranges();
+        sheet.MergedRanges.insert(sheet.MergedRanges.end(), ranges.begin(), ranges.end());
+        break;
+    }
+    case xrDefaultRowHeight: sheet.DefaultRowHeight = As<TDefaultRowHeightRecord>(std::move(record)); break;
+    case xrDefColWidth: sheet.DefColWidth = As<TDefaultColWidthRecord>(std::move(record)); break;
+    case xrStandardWidth: sheet.StandardWidth = As<TStandardWidthRecord>(std::move(record)); break;
+    case xrDimensions: sheet.Dimensions = As<TDimensionsRecord>(std::move(record)); break;
+    case xrWindow2: sheet.Window2 = As<TWindow2Record>(std::move(record)); break;
+    case xrPane: sheet.Pane = As<TPaneRecord>(std::move(record)); break;
+    case xrProtect: sheet.Protect = As<TProtectRecord>(std::move(record)); break;
+    case xrShrFmla: sheet.SharedFormulas.push_back(As<TRangeFormulaRecord>(std::move(record))); break;
+    case xrArray: sheet.ArrayFormulas.push_back(As<TRangeFormulaRecord>(std::move(record))); break;
+    default: break;
+    }
+}
+
+// Each worksheet takes the name of the BOUNDSHEET that points at its BOF; a sheet no entry
+// points at takes the entry of the same ordinal when that entry points at no sheet.
+void TWorkbookLoader::NameSheets()
+{
+    const auto& bound = FBook.Globals.BoundSheets;
+    std::vector<bool> used(bound.size(), false);
+    std::vector<bool> named(FBook.Sheets.size(), false);
+    for (std::size_t s = 0; s < FBook.Sheets.size(); ++s) {
+        for (std::size_t b = 0; b < bound.size(); ++b) {
+            if (!used[b] && bound[b]->StreamPosition() == FSheetPositions[s]) {
+                FBook.Sheets[s]->Name = bound[b]->Name();
+                used[b] = named[s] = true;
+                break;
+            }
+        }
+    }
+    for (std::size_t s = 0; s < FBook.Sheets.size(); ++s) {
+        if (named[s]) continue;
+        const bool ordinalFree = s < bound.size() && !used[s] &&
+                                 std::none_of(FSheetPositions.begin(), FSheetPositions.end(),
+                                              [&](std::size_t p) { return p == bound[s]->StreamPosition(); });
+        if (ordinalFree) {
+            FBook.Sheets[s]->Name = bound[s]->Name();
+            used[s] = true;
+        } else {
+            const std::string name = "Sheet" + std::to_string(s + 1);
+            FBook.Sheets[s]->Name = WideString(name.begin(), name.end());
+        }
+    }
+}
+
+TWorkbook::TWorkbook(TZeroWidthMeasure measure) : FMeasure(std::move(measure)) {}
+
+void TWorkbook::LoadFromStream(std::span<const std::uint8_t> stream)
+{
+    try {
+        TWorkbookLoader(*this, stream).Load();
+    } catch (...) {
+        Globals = TWorkbookGlobals();
+        Sheets.clear();
+        throw;
+    }
+}
