@@ -124,6 +124,9 @@ public:
 class TWorkbook {
 public:
     explicit TWorkbook(TZeroWidthMeasure measure = FixedZeroWidth);
+    // Cells of the sheets point into the globals (shared strings): the model stays where it is.
+    TWorkbook(const TWorkbook&) = delete;
+    TWorkbook& operator=(const TWorkbook&) = delete;
 
     // Reads a BIFF8 "Workbook" stream. Raises EXlsError for damaged, encrypted or older files;
     // the model is then left empty.
