@@ -80,11 +80,11 @@ template <typename TCell>
 std::unique_ptr<TCellRecord> MakeCell(std::uint16_t kind, std::uint16_t row, std::uint16_t col,
                                       std::span<const std::uint8_t> rest)
 {
-    std::vector<std::uint8_t> payload(4 + rest.size());
+    std::uint8_t payload[10] = {};
     PutU16LE(&payload[0], row);
     PutU16LE(&payload[2], col);
-    std::copy(rest.begin(), rest.end(), payload.begin() + 4);
-    return std::make_unique<TCell>(kind, std::move(payload));
+    std::copy(rest.begin(), rest.end(), payload + 4);
+    return std::make_unique<TCell>(kind, std::span(payload, 4 + rest.size()));
 }
 
 } // namespace

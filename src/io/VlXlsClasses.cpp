@@ -97,15 +97,21 @@ TColor TWorkbookGlobals::PaletteColor(std::uint16_t index) const
 
 // ---- Cells ----
 
-void TCells::Add(std::unique_ptr<TCellRecord> cell)
+TCells::TRow& TCells::RowEntry(std::uint16_t row)
 {
-    const std::uint16_t row = cell->Row();
     auto rowIt = FRows.empty() || FRows.back().Row < row
                      ? FRows.end()
                      : std::lower_bound(FRows.begin(), FRows.end(), row,
                                         [](const TRow& r, std::uint16_t value) { return r.Row < value; });
     if (rowIt == FRows.end() || rowIt->Row != row) rowIt = FRows.insert(rowIt, TRow{row, {}});
-    auto& cells = rowIt->Cells;
+    return *rowIt;
+}
+
+void TCells::ReserveRow(std::uint16_t row, std::size_t cellCount) { RowEntry(row).Cells.reserve(cellCount); }
+
+void TCells::Add(std::unique_ptr<TCellRecord> cell)
+{
+    auto& cells = RowEntry(cell->Row()).Cells;
     const std::uint16_t col = cell->Col();
     auto cellIt = cells.empty() || cells.back()->Col() < col
                       ? cells.end()
@@ -133,9 +139,9 @@ const TCellRecord* TCells::Find(int row, int col) const
 
 TWorkSheet::TWorkSheet()
 {
-    std::vector<std::uint8_t> payload(4, 0);
+    std::uint8_t payload[4] = {};
     PutU16LE(&payload[2], 285);
-    DefaultRowHeight = std::make_unique<TDefaultRowHeightRecord>(xrDefaultRowHeight, std::move(payload));
+    DefaultRowHeight = std::make_unique<TDefaultRowHeightRecord>(xrDefaultRowHeight, payload);
 }
 
 std::optional<TXlsArea> TWorkSheet::UsedRange() const

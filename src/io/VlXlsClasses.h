@@ -85,11 +85,16 @@ public:
 
     // Adds a cell, replacing an earlier one at the same position.
     void Add(std::unique_ptr<TCellRecord> cell);
+    // Makes room for the cells a ROW record announces, before they arrive.
+    void ReserveRow(std::uint16_t row, std::size_t cellCount);
     const TCellRecord* Find(int row, int col) const;
+    // Every row with cells, sorted; a row announced by ReserveRow may still be empty.
     const std::vector<TRow>& Rows() const { return FRows; }
     std::size_t CellCount() const { return FCellCount; }
 
 private:
+    TRow& RowEntry(std::uint16_t row);
+
     std::vector<TRow> FRows;
     std::size_t FCellCount = 0;
 };

@@ -23,10 +23,9 @@ std::optional<std::uint16_t> TXlsReader::PeekKind() const
     return header ? std::optional(header->Kind) : std::nullopt;
 }
 
-std::vector<std::uint8_t> TXlsReader::TakePayload(const THeader& header)
+std::span<const std::uint8_t> TXlsReader::TakePayload(const THeader& header)
 {
-    const auto first = FStream.begin() + static_cast<std::ptrdiff_t>(FPosition + 4);
-    std::vector<std::uint8_t> payload(first, first + header.Length);
+    const std::span<const std::uint8_t> payload = FStream.subspan(FPosition + 4, header.Length);
     FPosition += 4 + static_cast<std::size_t>(header.Length);
     return payload;
 }
@@ -53,7 +52,7 @@ std::unique_ptr<TXlsRecord> TXlsReader::ReadRecord()
 
     const std::optional<THeader> next = PeekHeader();
     if (!next) return record;
-    auto* formula = dynamic_cast<TFormulaRecord*>(record.get());
+    auto* formula = record->Kind() == xrFormula ? static_cast<TFormulaRecord*>(record.get()) : nullptr;
     if (next->Kind == xrString) {
         if (formula != nullptr && formula->WaitsForString()) {
             std::unique_ptr<TXlsRecord> string = CreateXlsRecord(next->Kind, TakePayload(*next));

@@ -31,7 +31,7 @@ private:
         std::uint16_t Length;
     };
     std::optional<THeader> PeekHeader() const;
-    std::vector<std::uint8_t> TakePayload(const THeader& header);
+    std::span<const std::uint8_t> TakePayload(const THeader& header);
     void AttachContinues(TXlsRecord& record);
 
     std::span<const std::uint8_t> FStream;

@@ -1,33 +1,65 @@
 #include "io/VlXlsRecords.h"
 
 #include <algorithm>
+#include <cstring>
 
-TXlsRecord::TXlsRecord(std::uint16_t kind, std::vector<std::uint8_t> payload) : FKind(kind), FPayload(std::move(payload))
+TXlsRecord::TXlsRecord(std::uint16_t kind, std::span<const std::uint8_t> payload)
+    : FKind(kind), FSize(static_cast<std::uint16_t>(std::min<std::size_t>(payload.size(), 0xFFFF)))
 {
+    std::uint8_t* data = FBytes;
+    if (!IsInline()) {
+        data = new std::uint8_t[FSize];
+        std::memcpy(FBytes, &data, sizeof data);
+    }
+    std::copy_n(payload.begin(), FSize, data);
+}
+
+TXlsRecord::~TXlsRecord()
+{
+    if (!IsInline()) delete[] Data();
+}
+
+const std::uint8_t* TXlsRecord::Data() const
+{
+    if (IsInline()) return FBytes;
+    const std::uint8_t* heap;
+    std::memcpy(&heap, FBytes, sizeof heap);
+    return heap;
+}
+
+std::span<const std::vector<std::uint8_t>> TXlsRecord::Continues() const
+{
+    return FContinues ? std::span<const std::vector<std::uint8_t>>(*FContinues) : std::span<const std::vector<std::uint8_t>>();
+}
+
+void TXlsRecord::AddContinue(std::span<const std::uint8_t> payload)
+{
+    if (!FContinues) FContinues = std::make_unique<std::vector<std::vector<std::uint8_t>>>();
+    FContinues->emplace_back(payload.begin(), payload.end());
 }
 
 bool TXlsRecord::SameData(const TXlsRecord& other) const
 {
-    return FKind == other.FKind && FPayload == other.FPayload;
+    return FKind == other.FKind && std::ranges::equal(Payload(), other.Payload());
 }
 
 TXlsCursor TXlsRecord::Cursor(std::size_t offset) const
 {
     std::vector<std::span<const std::uint8_t>> segments;
-    segments.reserve(1 + FContinues.size());
-    segments.emplace_back(FPayload);
-    for (const auto& payload : FContinues) segments.emplace_back(payload);
+    segments.reserve(1 + Continues().size());
+    segments.push_back(Payload());
+    for (const auto& payload : Continues()) segments.emplace_back(payload);
     return TXlsCursor(std::move(segments), offset);
 }
 
 void TXlsRecord::RequireSize(std::size_t minimum) const
 {
-    if (FPayload.size() < minimum) RaiseInvalidRecord(FKind);
+    if (FSize < minimum) RaiseInvalidRecord(FKind);
 }
 
-std::unique_ptr<TXlsRecord> CreateXlsRecord(std::uint16_t kind, std::vector<std::uint8_t> payload)
+std::unique_ptr<TXlsRecord> CreateXlsRecord(std::uint16_t kind, std::span<const std::uint8_t> payload)
 {
-    auto make = [&]<typename T>() -> std::unique_ptr<TXlsRecord> { return std::make_unique<T>(kind, std::move(payload)); };
+    auto make = [&]<typename T>() -> std::unique_ptr<TXlsRecord> { return std::make_unique<T>(kind, payload); };
     switch (kind) {
     case xrBOF: return make.operator()<TBOFRecord>();
     case xrEOF: return make.operator()<TEOFRecord>();

@@ -16,8 +16,8 @@
 // offsets; everything past the minimum is read through a bounded TXlsCursor.
 class TXlsRecord {
 public:
-    TXlsRecord(std::uint16_t kind, std::vector<std::uint8_t> payload);
-    virtual ~TXlsRecord() = default;
+    TXlsRecord(std::uint16_t kind, std::span<const std::uint8_t> payload);
+    virtual ~TXlsRecord();
     TXlsRecord(const TXlsRecord&) = delete;
     TXlsRecord& operator=(const TXlsRecord&) = delete;
 
@@ -25,10 +25,10 @@ public:
     virtual void AfterRead() {}
 
     std::uint16_t Kind() const { return FKind; }
-    std::span<const std::uint8_t> Payload() const { return FPayload; }
-    std::size_t Size() const { return FPayload.size(); }
-    const std::vector<std::vector<std::uint8_t>>& Continues() const { return FContinues; }
-    void AddContinue(std::vector<std::uint8_t> payload) { FContinues.push_back(std::move(payload)); }
+    std::span<const std::uint8_t> Payload() const { return {Data(), FSize}; }
+    std::size_t Size() const { return FSize; }
+    std::span<const std::vector<std::uint8_t>> Continues() const;
+    void AddContinue(std::span<const std::uint8_t> payload);
     // True when both records have the same kind and payload bytes.
     bool SameData(const TXlsRecord& other) const;
 
@@ -37,18 +37,26 @@ public:
 
 protected:
     void RequireSize(std::size_t minimum) const;
-    std::uint8_t U8(std::size_t offset) const { return FPayload[offset]; }
-    std::uint16_t U16(std::size_t offset) const { return GetU16LE(&FPayload[offset]); }
-    std::uint32_t U32(std::size_t offset) const { return GetU32LE(&FPayload[offset]); }
+    std::uint8_t U8(std::size_t offset) const { return Data()[offset]; }
+    std::uint16_t U16(std::size_t offset) const { return GetU16LE(Data() + offset); }
+    std::uint32_t U32(std::size_t offset) const { return GetU32LE(Data() + offset); }
 
 private:
+    // Payloads of cell records are small: up to InlineSize bytes live in the object itself, which
+    // keeps a million cells to one allocation each. Longer payloads are on the heap, their pointer
+    // stored in the same bytes.
+    static constexpr std::size_t InlineSize = 20;
+    bool IsInline() const { return FSize <= InlineSize; }
+    const std::uint8_t* Data() const;
+
     std::uint16_t FKind;
-    std::vector<std::uint8_t> FPayload;
-    std::vector<std::vector<std::uint8_t>> FContinues;
+    std::uint16_t FSize;
+    std::uint8_t FBytes[InlineSize];
+    std::unique_ptr<std::vector<std::vector<std::uint8_t>>> FContinues;
 };
 
 // Creates the object of the kind's class (a plain TXlsRecord for kinds without one).
-std::unique_ptr<TXlsRecord> CreateXlsRecord(std::uint16_t kind, std::vector<std::uint8_t> payload);
+std::unique_ptr<TXlsRecord> CreateXlsRecord(std::uint16_t kind, std::span<const std::uint8_t> payload);
 
 // ---- Substream and workbook records ----
 

@@ -109,8 +109,11 @@ TXlsString ReadRichString(TXlsCursor& cursor)
     if (string.Options & xsoRichText) string.RunCount = cursor.U16();
     if (string.Options & xsoPhonetic) phoneticSize = cursor.U32();
     string.Text = cursor.Chars(count, (string.Options & xsoWide) != 0);
-    if (string.RunCount > 0) string.Runs = cursor.Bytes(static_cast<std::size_t>(string.RunCount) * 4);
-    if (phoneticSize > 0) string.Phonetic = cursor.Bytes(phoneticSize);
+    if (string.RunCount > 0 || phoneticSize > 0) {
+        string.Formatting = std::make_unique<TXlsString::TFormatting>();
+        string.Formatting->Runs = cursor.Bytes(static_cast<std::size_t>(string.RunCount) * 4);
+        string.Formatting->Phonetic = cursor.Bytes(phoneticSize);
+    }
     return string;
 }
 

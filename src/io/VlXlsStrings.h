@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -40,13 +41,24 @@ constexpr std::uint8_t xsoWide = 0x01;
 constexpr std::uint8_t xsoPhonetic = 0x04;
 constexpr std::uint8_t xsoRichText = 0x08;
 
-// One XLUnicodeRichExtendedString: the text, and the rich-text runs and phonetic data kept as bytes.
+// One XLUnicodeRichExtendedString: the text, and the rich-text runs and phonetic data kept as bytes
+// (most strings have neither, so they are kept apart).
 struct TXlsString {
+    struct TFormatting {
+        std::vector<std::uint8_t> Runs;     // 4 bytes per run
+        std::vector<std::uint8_t> Phonetic; // the phonetic block as stored
+    };
+
+    WideString Text;
     std::uint8_t Options = 0;
     std::uint16_t RunCount = 0;
-    std::vector<std::uint8_t> Runs;     // 4 bytes per run
-    std::vector<std::uint8_t> Phonetic; // the phonetic block as stored
-    WideString Text;
+    std::unique_ptr<TFormatting> Formatting; // nullptr when the string has neither
+
+    std::span<const std::uint8_t> Runs() const { return Formatting ? std::span(Formatting->Runs) : std::span<const std::uint8_t>(); }
+    std::span<const std::uint8_t> Phonetic() const
+    {
+        return Formatting ? std::span(Formatting->Phonetic) : std::span<const std::uint8_t>();
+    }
 };
 
 // Reads an XLUnicodeRichExtendedString (shared strings): 16-bit count, options, runs, phonetic data.

@@ -1,8 +1,11 @@
 #include "io/VlXlsUtils.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 void RaiseInvalidRecord(std::uint16_t kind)
 {
@@ -41,17 +44,19 @@ double DecodeRK(std::uint32_t rk)
 WideString GeneralFloatText(double value)
 {
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    // %G writes "1E+20" and "1.5E-07": drop the plus sign and the exponent's leading zeros.
-    std::string text(buffer);
-    const std::size_t e = text.find('E');
-    if (e != std::string::npos) {
-        std::string mantissa = text.substr(0, e);
-        std::string exponent = text.substr(e + 1);
-        const bool negative = exponent[0] == '-';
-        exponent.erase(0, exponent.find_first_not_of("+-0"));
-        text = mantissa + "E" + (negative ? "-" : "") + (exponent.empty() ? "0" : exponent);
-    }
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string_view text(buffer, error == std::errc() ? static_cast<std::size_t>(end - buffer) : 0);
     if (text == "-0") text = "0";
-    return WideString(text.begin(), text.end());
+    // The exponent is written "e+20" and "e-07": make it "E20" and "E-7".
+    const std::size_t e = text.find('e');
+    WideString result(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(e, text.size())));
+    if (e != std::string_view::npos) {
+        std::string_view exponent = text.substr(e + 1);
+        const bool negative = exponent.front() == '-';
+        exponent.remove_prefix(std::min(exponent.find_first_not_of("+-0"), exponent.size()));
+        result += negative ? u"E-" : u"E";
+        result.append(exponent.begin(), exponent.end());
+        if (exponent.empty()) result += u'0';
+    }
+    return result;
 }

@@ -188,6 +188,8 @@ void TWorkbookLoader::AddSheetRecord(TWorkSheet& sheet, std::unique_ptr<TXlsReco
     case xrRow: {
         auto row = As<TRowRecord>(std::move(record));
         const std::uint16_t number = row->Row();
+        if (row->LastColPlus1() > row->FirstCol())
+            sheet.Cells.ReserveRow(number, std::min<std::size_t>(row->LastColPlus1() - row->FirstCol(), XlsMaxCols));
         if (!sheet.Rows.emplace(number, std::move(row)).second) throw EXlsError(XlsMessages::DuplicateRow);
         break;
     }

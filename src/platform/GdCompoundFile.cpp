@@ -3,6 +3,7 @@
 #include "platform/GdCompoundFileFormat.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace CompoundFileFormat;
 
@@ -28,4 +29,11 @@ void TGdCompoundFile::SetStream(WideStringView name, std::vector<std::uint8_t> d
         }
     }
     FStreams.push_back({WideString(name), std::move(data)});
+}
+
+std::vector<std::uint8_t> TGdCompoundFile::TakeStream(WideStringView name)
+{
+    for (TStream& stream : FStreams)
+        if (CompareNames(stream.Name, name) == 0) return std::exchange(stream.Data, {});
+    return {};
 }

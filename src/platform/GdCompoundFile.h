@@ -42,6 +42,8 @@ public:
     // Adds a stream or replaces the data of the one with that name. A name must have 1 to 31
     // characters and none of '/', '\\', ':' and '!'.
     void SetStream(WideStringView name, std::vector<std::uint8_t> data);
+    // Moves the data of a stream out of the file (empty when there is no such stream).
+    std::vector<std::uint8_t> TakeStream(WideStringView name);
 
 private:
     std::vector<TStream> FStreams;

@@ -32,7 +32,7 @@ protected:
     XlsFormulas()
     {
         for (const char16_t* name : {u"Data", u"汇总"})
-            FBook.Globals.BoundSheets.push_back(std::make_unique<TBoundSheetRecord>(0x85, TPayload().U32(0).U8(0).U8(0).String8(name)));
+            FBook.Globals.BoundSheets.push_back(std::make_unique<TBoundSheetRecord>(0x85, TBytes(TPayload().U32(0).U8(0).U8(0).String8(name))));
         for (auto& sheet : FBook.Globals.BoundSheets) sheet->AfterRead();
         FBook.Globals.NameDefs.SupBooks = {{true, {}, {}}, {false, u"\x01" u"Cdata\x03q1.xls", {u"一月"}}};
         FBook.Globals.NameDefs.ExternSheets = {{0, 0, 0}, {0, 0, 1}, {0, 7, 7}, {1, 0, 0}, {5, 0, 0}};

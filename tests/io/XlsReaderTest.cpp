@@ -104,8 +104,8 @@ TEST(XlsReader, RichStringKeepsRunsAndPhoneticData)
     const TXlsString* string = book->Globals.SharedStrings.Find(0);
     ASSERT_NE(string, nullptr);
     EXPECT_EQ(string->Text, u"日本");
-    EXPECT_EQ(string->Runs, (TBytes{1, 0, 5, 0}));
-    EXPECT_EQ(string->Phonetic, (TBytes{1, 2, 3}));
+    EXPECT_EQ(TBytes(string->Runs().begin(), string->Runs().end()), (TBytes{1, 0, 5, 0}));
+    EXPECT_EQ(TBytes(string->Phonetic().begin(), string->Phonetic().end()), (TBytes{1, 2, 3}));
 }
 
 TEST(XlsReader, MulRkAndMulBlankExpandIntoCellsWithTheirOwnFormats)
