@@ -1,13 +1,15 @@
 // Reads arbitrary bytes as a BIFF8 workbook stream, then every cell's value and formula text.
 #include "io/VlXlsClasses.h"
 #include "io/VlXlsFormulas.h"
+#include "platform/headless/FixedTextMetrics.h"
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    TWorkbook book;
+    static const TGdFixedTextMetrics metrics;
+    TWorkbook book(metrics);
     try {
         book.LoadFromStream(std::span(data, size));
     } catch (const EXlsError&) {

@@ -5,6 +5,7 @@
 #include "io/VlWorkBooks.h"
 #include "io/VlXlsFormulas.h"
 #include "platform/TextCodec.h"
+#include "platform/headless/FixedTextMetrics.h"
 
 #include <charconv>
 #include <ostream>
@@ -97,7 +98,8 @@ int RunCat(std::span<const std::string_view> args, std::ostream& out, std::ostre
 {
     TCatOptions options;
     if (!ParseOptions(args, options, err)) return ExitUsage;
-    TVlWorkbook workbook;
+    const TGdFixedTextMetrics metrics;
+    TVlWorkbook workbook(metrics);
     try {
         workbook.LoadFromFile(options.File);
     } catch (const EGdError& error) {

@@ -10,7 +10,8 @@
 // read from it. Sheets at grid level are built on this model.
 class TVlWorkbook {
 public:
-    explicit TVlWorkbook(TZeroWidthMeasure measure = FixedZeroWidth) : FModel(std::move(measure)) {}
+    // The metrics measure column widths; they must outlive every load.
+    explicit TVlWorkbook(const IGdTextMetrics& metrics) : FModel(metrics) {}
 
     // Reads an XLS file. Raises EGdError with a clear message when the file cannot be read, is not
     // a compound file, holds an older (BIFF5) workbook, is encrypted or is damaged.

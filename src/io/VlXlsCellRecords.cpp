@@ -1,5 +1,7 @@
 #include "io/VlXlsRecords.h"
 
+#include "formula/GdFormulaNumbers.h"
+
 double TCellRecord::AsFloat() const
 {
     const TXlsValue value = GetValue();
@@ -11,7 +13,7 @@ double TCellRecord::AsFloat() const
 WideString TCellRecord::AsText() const
 {
     const TXlsValue value = GetValue();
-    if (const double* number = std::get_if<double>(&value)) return GeneralFloatText(*number);
+    if (const double* number = std::get_if<double>(&value)) return GeneralNumberText(*number);
     if (const WideString* text = std::get_if<WideString>(&value)) return *text;
     if (const bool* boolean = std::get_if<bool>(&value)) return *boolean ? u"TRUE" : u"FALSE";
     return {};

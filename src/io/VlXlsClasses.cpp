@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <array>
 
-int FixedZeroWidth(const TGdFontData& font) { return std::max(1, (font.Height < 0 ? -font.Height : font.Height) / 2); }
-
 TGdFontData FontDataOfRecord(const TFontRecord& font)
 {
     TGdFontData data;

@@ -3,19 +3,13 @@
 #include "io/VlXlsRecords.h"
 #include "platform/Color.h"
 #include "platform/GdFont.h"
+#include "platform/GdTextMetrics.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
-
-// The pixel width of "0" in a font: converts widths counted in characters to pixels.
-using TZeroWidthMeasure = std::function<int(const TGdFontData& font)>;
-
-// Stand-in until text metrics are available: half the font's pixel height, at least one pixel.
-int FixedZeroWidth(const TGdFontData& font);
 
 // The font a FONT record describes, at screen resolution.
 TGdFontData FontDataOfRecord(const TFontRecord& font);
@@ -128,7 +122,9 @@ public:
 // A BIFF8 workbook read into records: the globals and one TWorkSheet per worksheet.
 class TWorkbook {
 public:
-    explicit TWorkbook(TZeroWidthMeasure measure = FixedZeroWidth);
+    // The metrics measure the width of "0" in the first font, which converts column widths counted
+    // in characters to pixels; they must outlive every load.
+    explicit TWorkbook(const IGdTextMetrics& metrics) : FMetrics(metrics) {}
     // Cells of the sheets point into the globals (shared strings): the model stays where it is.
     TWorkbook(const TWorkbook&) = delete;
     TWorkbook& operator=(const TWorkbook&) = delete;
@@ -144,6 +140,6 @@ public:
 
 private:
     friend class TWorkbookLoader;
-    TZeroWidthMeasure FMeasure;
+    const IGdTextMetrics& FMetrics;
     int FCharWidth = 0;
 };

@@ -1,11 +1,8 @@
 #include "io/VlXlsUtils.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <string_view>
 
 void RaiseInvalidRecord(std::uint16_t kind)
 {
@@ -39,24 +36,4 @@ double DecodeRK(std::uint32_t rk)
         std::memcpy(&value, &bits, sizeof value);
     }
     return (rk & 0x01) ? value / 100 : value;
-}
-
-WideString GeneralFloatText(double value)
-{
-    char buffer[40];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    std::string_view text(buffer, error == std::errc() ? static_cast<std::size_t>(end - buffer) : 0);
-    if (text == "-0") text = "0";
-    // The exponent is written "e+20" and "e-07": make it "E20" and "E-7".
-    const std::size_t e = text.find('e');
-    WideString result(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(e, text.size())));
-    if (e != std::string_view::npos) {
-        std::string_view exponent = text.substr(e + 1);
-        const bool negative = exponent.front() == '-';
-        exponent.remove_prefix(std::min(exponent.find_first_not_of("+-0"), exponent.size()));
-        result += negative ? u"E-" : u"E";
-        result.append(exponent.begin(), exponent.end());
-        if (exponent.empty()) result += u'0';
-    }
-    return result;
 }

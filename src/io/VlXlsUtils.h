@@ -74,6 +74,3 @@ WideString BiffErrorText(std::uint8_t code);
 
 // The number an RK value stands for.
 double DecodeRK(std::uint32_t rk);
-
-// A number as general text with at most 15 significant digits ("0.1", "1E20", "-2.5E-7").
-WideString GeneralFloatText(double value);

@@ -87,7 +87,7 @@ void TWorkbookLoader::ReadGlobals()
     }
     FGlobalsRead = true;
     const TFontRecord* first = FBook.Globals.Font(0);
-    FBook.FCharWidth = FBook.FMeasure(first != nullptr ? FontDataOfRecord(*first) : TGdFontData{});
+    FBook.FCharWidth = FBook.FMetrics.TextWidth(first != nullptr ? TGdFont(FontDataOfRecord(*first)) : TGdFont(), u"0");
 }
 
 void TWorkbookLoader::AddGlobalRecord(std::unique_ptr<TXlsRecord> record)
@@ -243,8 +243,6 @@ void TWorkbookLoader::NameSheets()
         }
     }
 }
-
-TWorkbook::TWorkbook(TZeroWidthMeasure measure) : FMeasure(std::move(measure)) {}
 
 void TWorkbook::LoadFromStream(std::span<const std::uint8_t> stream)
 {

@@ -4,6 +4,7 @@
 #include "io/VlXlsClasses.h"
 #include "io/VlXlsFormulas.h"
 #include "platform/TextCodec.h"
+#include "platform/headless/FixedTextMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ protected:
         return DecodeFormula(tokens, extra, FBook, row, col);
     }
 
-    TWorkbook FBook;
+    TGdFixedTextMetrics FMetrics;
+    TWorkbook FBook{FMetrics};
 };
 
 TEST_F(XlsFormulas, DecodesOperatorsFunctionsAndConstants)

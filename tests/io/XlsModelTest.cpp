@@ -2,16 +2,18 @@
 #include "io/VlWorkBooks.h"
 #include "io/VlXlsFormulas.h"
 #include "platform/Geometry.h"
+#include "platform/headless/FixedTextMetrics.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const std::string FixtureDir = std::string(VELA_FIXTURES_DIR) + "/xls/";
+const TGdFixedTextMetrics Metrics;
 
 std::unique_ptr<TVlWorkbook> Load(const char* name)
 {
-    auto workbook = std::make_unique<TVlWorkbook>();
+    auto workbook = std::make_unique<TVlWorkbook>(Metrics);
     workbook->LoadFromFile(FixtureDir + name);
     return workbook;
 }

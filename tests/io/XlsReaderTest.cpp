@@ -7,6 +7,7 @@
 #include "platform/GdCompoundFile.h"
 #include "platform/Geometry.h"
 #include "platform/TextCodec.h"
+#include "platform/headless/FixedTextMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <iterator>
 
 namespace {
+
+const TGdFixedTextMetrics Metrics;
 
 struct TRecord {
     std::uint16_t Kind;
@@ -62,7 +65,7 @@ const TBytes TokensA1 = TPayload().U8(0x24).U16(0).U16(0xC000);
 
 std::unique_ptr<TWorkbook> Load(const TBytes& stream)
 {
-    auto book = std::make_unique<TWorkbook>();
+    auto book = std::make_unique<TWorkbook>(Metrics);
     book->LoadFromStream(stream);
     return book;
 }
@@ -254,7 +257,7 @@ TEST(XlsReader, IndexesIntoGlobalTablesAreChecked)
     EXPECT_EQ(book->Globals.XF(1000), nullptr);
     EXPECT_EQ(book->Globals.Font(0), nullptr); // a file without FONT records loads
     EXPECT_EQ(book->Globals.Font(4), nullptr);
-    EXPECT_EQ(book->CharWidth(), FixedZeroWidth(TGdFontData{}));
+    EXPECT_EQ(book->CharWidth(), Metrics.TextWidth(TGdFont(), u"0"));
     EXPECT_EQ(book->Globals.PaletteColor(8 + 100), clWindowText);
     EXPECT_EQ(book->Globals.PaletteColor(8 + 2), RGB(255, 0, 0));
     EXPECT_EQ(book->Globals.FormatString(31), u"yyyy\"年\"m\"月\"d\"日\"");
@@ -298,7 +301,7 @@ TEST(XlsReader, DamagedAndUnsupportedStreamsAreRefused)
 
 TEST(XlsReader, FailedLoadLeavesTheModelEmpty)
 {
-    TWorkbook book;
+    TWorkbook book(Metrics);
     EXPECT_THROW(book.LoadFromStream(Workbook({}, {{{0x0203, Cell(0, 0)}}})), EXlsError);
     EXPECT_TRUE(book.Sheets.empty());
     EXPECT_TRUE(book.Globals.BoundSheets.empty());
@@ -328,7 +331,7 @@ TEST(XlsReader, TruncatedAndAlteredFixturesNeverCrash)
     ASSERT_GT(starts.size(), 100u);
     const auto tryLoad = [](const TBytes& bytes) {
         try {
-            TWorkbook book;
+            TWorkbook book(Metrics);
             book.LoadFromStream(bytes);
         } catch (const EXlsError&) {
         }
@@ -349,7 +352,7 @@ TEST(XlsReader, TruncatedAndAlteredFixturesNeverCrash)
 TEST(XlsReader, CompoundFilesWithoutBiff8WorkbookAreRefused)
 {
     const auto messageOf = [](const TGdCompoundFile& file) {
-        TVlWorkbook workbook;
+        TVlWorkbook workbook(Metrics);
         try {
             workbook.LoadFromBytes(file.SaveToBytes());
         } catch (const EGdError& error) {
