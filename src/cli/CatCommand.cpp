@@ -1,6 +1,6 @@
 // velacli cat: prints the cells of an XLS workbook as tab-separated text, one line per row from
 // the first row to the last used one, one field per column from A to the last used column.
-#include "cli/CatCommand.h"
+#include "cli/CliCommand.h"
 
 #include "io/VlWorkBooks.h"
 #include "io/VlXlsFormulas.h"
@@ -94,7 +94,7 @@ void PrintSheet(const TWorkbook& book, const TWorkSheet& sheet, bool formulas, s
 
 } // namespace
 
-int RunCat(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int RunCatCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
     TCatOptions options;
     if (!ParseOptions(args, options, err)) return ExitUsage;

@@ -1,11 +1,10 @@
 #include "cli/CliCommand.h"
 
-#include "cli/CatCommand.h"
-
 #include <array>
 
 int RunFormatCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunEvalCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int RunCatCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 std::span<const TCliCommand> CliCommands()
 {
@@ -15,7 +14,7 @@ std::span<const TCliCommand> CliCommands()
          "read tab-separated typed input (a file or standard input), recalculate, print the display texts", nullptr},
         {"convert", "convert IN OUT", "convert a workbook between the .vela, .xls and .txt formats", nullptr},
         {"cat", "cat FILE [--sheet N] [--raw] [--formulas]", "print the cells of a workbook as tab-separated text",
-         RunCat},
+         RunCatCommand},
         {"eval", "eval FORMULA", "print the value of one formula without cell references", RunEvalCommand, true},
     }};
     return commands;

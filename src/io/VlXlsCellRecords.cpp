@@ -1,6 +1,6 @@
 #include "io/VlXlsRecords.h"
 
-#include "formula/GdFormulaNumbers.h"
+#include "grid/GdNumberText.h"
 
 double TCellRecord::AsFloat() const
 {
@@ -13,7 +13,7 @@ double TCellRecord::AsFloat() const
 WideString TCellRecord::AsText() const
 {
     const TXlsValue value = GetValue();
-    if (const double* number = std::get_if<double>(&value)) return GeneralNumberText(*number);
+    if (const double* number = std::get_if<double>(&value)) return FloatToGeneralText(*number, 15, u'.');
     if (const WideString* text = std::get_if<WideString>(&value)) return *text;
     if (const bool* boolean = std::get_if<bool>(&value)) return *boolean ? u"TRUE" : u"FALSE";
     return {};

@@ -1,6 +1,6 @@
 #include "io/VlXlsFormulas.h"
 
-#include "formula/GdFormulaNumbers.h"
+#include "grid/GdNumberText.h"
 #include "io/VlXlsClasses.h"
 #include "platform/LittleEndian.h"
 
@@ -158,7 +158,7 @@ WideString TFormulaDecoder::ArrayConstant()
             const std::uint8_t kind = TakeExtra(1)[0];
             switch (kind) {
             case 0x00: TakeExtra(8); break;
-            case 0x01: text += GeneralNumberText(GetDoubleLE(TakeExtra(8).data())); break;
+            case 0x01: text += FloatToGeneralText(GetDoubleLE(TakeExtra(8).data()), 15, u'.'); break;
             case 0x02: {
                 const std::uint16_t count = GetU16LE(TakeExtra(2).data());
                 const bool wide = TakeExtra(1)[0] & 0x01;
@@ -255,7 +255,7 @@ void TFormulaDecoder::DecodeToken(std::uint8_t token)
     case 0x1C: FStack.push_back(BiffErrorText(TakeU8())); return;
     case 0x1D: FStack.push_back(TakeU8() ? u"True" : u"False"); return;
     case 0x1E: FStack.push_back(Ascii(std::to_string(TakeU16()))); return;
-    case 0x1F: FStack.push_back(GeneralNumberText(GetDoubleLE(Take(8).data()))); return;
+    case 0x1F: FStack.push_back(FloatToGeneralText(GetDoubleLE(Take(8).data()), 15, u'.')); return;
     default: break;
     }
     const std::uint8_t base = (token >= 0x20 && token < 0x80) ? static_cast<std::uint8_t>((token & 0x1F) | 0x20) : token;
