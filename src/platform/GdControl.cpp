@@ -16,6 +16,8 @@ void TGdControl::InputText(const WideString& text)
     for (char16_t c : text) KeyPress(c);
 }
 
+TRect TGdControl::CompositionArea() const { return {}; }
+
 bool TGdControl::WantsKey(TVirtualKey, TShiftState) const { return false; }
 
 void TGdControl::MouseDown(TMouseButton, TShiftState, int, int) {}

@@ -38,6 +38,9 @@ public:
     // Text composed by an input method (Chinese typing); by default each character arrives
     // as a key press.
     virtual void InputText(const WideString& text);
+    // Where an input method should show the text being composed (the current cell); an empty
+    // rectangle leaves the choice to the host.
+    virtual TRect CompositionArea() const;
     // Whether the control takes a key that the window would otherwise use itself (Tab, Enter,
     // Escape, arrows for focus navigation).
     virtual bool WantsKey(TVirtualKey key, TShiftState shift) const;

@@ -333,9 +333,10 @@ QVariant TGdQtControlHost::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     if (query == Qt::ImEnabled) return true;
     if (query == Qt::ImCursorRectangle) {
-        // The candidate window opens at the mouse; the control has no caret of its own.
-        const QPoint local = mapFromGlobal(QCursor::pos());
-        return QRect(local, QSize(1, fontMetrics().height()));
+        const TRect area = FControl.CompositionArea();
+        if (!area.IsEmpty()) return ToQRect(area);
+        // Without an area of the control's, the candidate window opens at the mouse.
+        return QRect(mapFromGlobal(QCursor::pos()), QSize(1, fontMetrics().height()));
     }
     return QWidget::inputMethodQuery(query);
 }

@@ -1,6 +1,10 @@
 #include "platform/CanvasContract.h"
 #include "platform/qt/QtCanvas.h"
 
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
 namespace {
 
 // A Qt canvas painting into a white bitmap, read back pixel by pixel; the classic palette keeps
@@ -40,6 +44,26 @@ TEST(QtCanvas, DrawsTextWithTheSubstitutedFontsWithinItsRectangle)
             EXPECT_TRUE(TRect({10, 10, 110, 30}).Contains({x, y})) << x << "," << y;
         }
     EXPECT_GT(inked, 20); // the CJK font is installed and drew glyphs
+}
+
+TEST(QtCanvas, PaintsOnAHighResolutionDeviceWithPrinterSizedFonts)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.pdf"));
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(600);
+        TGdQtCanvas canvas(writer, ClassicPalette());
+        const int screenWidth = canvas.TextWidth(u"合计 Total");
+        canvas.SetFontPixelsPerInch(writer.resolution()); // as the printer canvas does
+        EXPECT_NEAR(canvas.TextWidth(u"合计 Total"), screenWidth * 600 / 96, screenWidth / 4);
+        EXPECT_EQ(canvas.ClipBox(), (TRect{0, 0, writer.width(), writer.height()}));
+        TRect rect{600, 600, 3000, 900};
+        canvas.DrawText(u"第1页", rect, DT_SINGLELINE | DT_CENTER);
+        canvas.SetPen({clBlack, 6, TPenStyle::psDashDot});
+        canvas.PolyPolyline({{{600, 1000}, {3000, 1000}}});
+    }
+    EXPECT_GT(QFileInfo(path).size(), 500);
 }
 
 TEST(QtCanvas, AnEmptyBitmapTakesDrawingWithoutEffect)

@@ -39,6 +39,7 @@ public:
         Host()->SetScrollInfo(kind, info);
     }
     bool WantsKey(TVirtualKey key, TShiftState) const override { return key == VK_TAB; }
+    TRect CompositionArea() const override { return {10, 20, 50, 40}; }
 
     struct TKey {
         TVirtualKey Key;
@@ -81,6 +82,8 @@ TEST(QtControlHost, KeysReachTheControlAsVirtualKeysAndCharacters)
     composed.setCommitString(QStringLiteral("中文"));
     Send(host, composed);
     EXPECT_EQ(control.Composed, u"中文");
+    // The candidate window opens over the control's composition area (the current cell).
+    EXPECT_EQ(static_cast<QWidget&>(host).inputMethodQuery(Qt::ImCursorRectangle).toRect(), QRect(10, 20, 40, 20));
 }
 
 TEST(QtControlHost, WheelDeltasGatherIntoWholeSteps)
