@@ -369,8 +369,13 @@ void TGdQtControlHost::mouseReleaseEvent(QMouseEvent* event)
 
 void TGdQtControlHost::wheelEvent(QWheelEvent* event)
 {
-    const QPoint angle = event->angleDelta();
-    const int steps = FWheel.Add(angle.y() != 0 ? angle.y() : angle.x());
+    // Only the vertical wheel scrolls; a sideways swipe must not move the rows.
+    const int delta = event->angleDelta().y();
+    if (delta == 0) {
+        event->ignore();
+        return;
+    }
+    const int steps = FWheel.Add(delta);
     const QPoint p = event->position().toPoint();
     if (steps != 0 && !FControl.MouseWheel(steps, QtShiftState(event->modifiers(), event->buttons()), p.x(), p.y())) {
         event->ignore();

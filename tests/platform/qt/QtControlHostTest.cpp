@@ -95,6 +95,9 @@ TEST(QtControlHost, WheelDeltasGatherIntoWholeSteps)
                          Qt::NoScrollPhase, false);
         Send(host, fine);
     }
+    QWheelEvent sideways(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(360, 0), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+    Send(host, sideways); // a sideways swipe does not scroll the rows
     QWheelEvent notch(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     Send(host, notch);
@@ -167,6 +170,38 @@ TEST(QtControlHost, EditChildOffersKeysToItsOwnerFirst)
     EXPECT_EQ(edit->GetText(), u"a中c"); // a single-line edit takes no line break
     edit.reset();
     EXPECT_EQ(host.findChild<QPlainTextEdit*>(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(QtControlHost, PopupsAreTopLevelWindowsOfTheHost)
+{
+    TProbeControl control;
+    TGdQtControlHost host(control);
+    host.show();
+
+    std::unique_ptr<IGdListControl> list = host.CreatePopupList();
+    list->SetItems({u"Apple", u"Apricot", u"香蕉"});
+    list->SetItemIndex(2);
+    EXPECT_EQ(list->GetItemIndex(), 2);
+    list->SetItemIndex(7);
+    EXPECT_EQ(list->GetItemIndex(), -1);
+    EXPECT_GT(list->ItemHeight(), 0);
+    list->SetBounds({300, 200, 400, 260});
+    list->SetVisible(true);
+    EXPECT_TRUE(list->IsVisible());
+    EXPECT_EQ(list->GetBounds(), (TRect{300, 200, 400, 260}));
+
+    TProbeControl calendar;
+    std::unique_ptr<IGdPopupWindow> popup = host.CreatePopupWindow(calendar);
+    auto* calendarHost = dynamic_cast<TGdQtControlHost*>(calendar.Host());
+    ASSERT_NE(calendarHost, nullptr);
+    EXPECT_TRUE(calendarHost->isWindow());
+    EXPECT_EQ(&popup->Content(), &calendar);
+    popup.reset();
+    EXPECT_EQ(calendar.Host(), nullptr);
 }
 
 } // namespace
