@@ -33,6 +33,10 @@ public:
     std::function<void(char16_t& key)> OnKeyPress;
     // The control lost the focus.
     std::function<void()> OnExit;
+    // Pop-ups only: the user pressed a mouse button outside the pop-up, or the application lost
+    // the activation. The pop-up should close without taking a choice; pop-ups never close
+    // themselves.
+    std::function<void()> OnCancel;
 };
 
 enum class TGdTextAlign { taLeft, taCenter, taRight };

@@ -37,6 +37,11 @@ public:
 
     const TGdFont& Font() const { return FFont; }
     TColor Color() const { return FColor; }
+    // The user clicks outside the pop-up: raises OnCancel.
+    void ClickOutside()
+    {
+        if (this->OnCancel) this->OnCancel();
+    }
     // The focus goes elsewhere: raises OnExit.
     void LoseFocus()
     {

@@ -6,10 +6,12 @@
 #include "platform/qt/QtPalette.h"
 #include "platform/qt/QtText.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -85,12 +87,40 @@ Qt::Alignment ToQtAlignment(TGdTextAlign alignment)
     return Qt::AlignLeft;
 }
 
+// Watches the whole application while a pop-up shows: a press outside it or the loss of the
+// application's activation raises the pop-up's OnCancel.
+class TPopupCancelWatcher final : public QObject {
+public:
+    TPopupCancelWatcher(QWidget* popup, IGdChildControl& control) : QObject(popup), FPopup(popup), FControl(control)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!FPopup->isVisible() || !FControl.OnCancel) return false;
+        if (event->type() == QEvent::ApplicationDeactivate) {
+            FControl.OnCancel();
+        } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::NonClientAreaMouseButtonPress) {
+            const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            if (!FPopup->geometry().contains(global)) FControl.OnCancel();
+        }
+        return false;
+    }
+
+private:
+    QWidget* FPopup;
+    IGdChildControl& FControl;
+};
+
 // Pop-ups belong to the host's window but are top-level: borderless, above everything, never
 // activated.
-void MakePopup(QWidget* widget)
+void MakePopup(QWidget* widget, IGdChildControl& control)
 {
     widget->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
+    new TPopupCancelWatcher(widget, control); // owned by the widget
 }
 
 } // namespace
@@ -100,7 +130,10 @@ TGdQtChild<Interface>::~TGdQtChild()
 {
     // Nothing the widget does while it goes may reach this half-destroyed object.
     FWatcher.reset();
-    if (FWidget) QObject::disconnect(FWidget, nullptr, nullptr, nullptr);
+    if (FWidget) {
+        FWidget->hide();
+        QObject::disconnect(FWidget, nullptr, nullptr, nullptr);
+    }
     delete FWidget.data();
 }
 
@@ -321,7 +354,7 @@ bool TGdQtComboBox::IsDroppedDown() const { return Combo() != nullptr && Combo()
 TGdQtPopupList::TGdQtPopupList(TGdQtControlHost* host) : TGdQtChild(new QListWidget(host->window()))
 {
     QListWidget* list = List();
-    MakePopup(list);
+    MakePopup(list, *this);
     list->hide();
     list->setMouseTracking(true);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -360,6 +393,6 @@ int TGdQtPopupList::ItemHeight() const
 TGdQtPopupWindow::TGdQtPopupWindow(TGdQtControlHost* host, TGdControl& content)
     : TGdQtChild(new TGdQtControlHost(content, host->window())), FContent(content)
 {
-    MakePopup(Widget());
+    MakePopup(Widget(), *this);
     Widget()->hide();
 }

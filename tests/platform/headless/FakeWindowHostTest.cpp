@@ -163,6 +163,10 @@ TEST(FakeWindowHost, ChildControlsBehaveAndLeaveTheListWhenDestroyed)
     list->OnItemClick = [&](int index) { clicked = index; };
     dynamic_cast<TGdFakePopupList&>(*list).ClickItem(1);
     EXPECT_EQ(clicked, 1);
+    bool cancelled = false;
+    list->OnCancel = [&] { cancelled = true; };
+    dynamic_cast<TGdFakePopupList&>(*list).ClickOutside();
+    EXPECT_TRUE(cancelled);
     list->SetItemIndex(5);
     EXPECT_EQ(list->GetItemIndex(), -1);
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -193,6 +194,16 @@ TEST(QtControlHost, PopupsAreTopLevelWindowsOfTheHost)
     list->SetVisible(true);
     EXPECT_TRUE(list->IsVisible());
     EXPECT_EQ(list->GetBounds(), (TRect{300, 200, 400, 260}));
+    int cancels = 0;
+    list->OnCancel = [&] { ++cancels; };
+    const QPointF outside(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, outside, host.mapToGlobal(outside), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    Send(host, press);
+    EXPECT_EQ(cancels, 1); // a click elsewhere asks the list to close
+    list->SetVisible(false);
+    Send(host, press);
+    EXPECT_EQ(cancels, 1);
 
     TProbeControl calendar;
     std::unique_ptr<IGdPopupWindow> popup = host.CreatePopupWindow(calendar);
