@@ -18,17 +18,11 @@ constexpr std::size_t MaxCachedFormats = 4096;
 
 using TFormatMap = std::unordered_map<WideString, std::unique_ptr<const TGdNumberFormatMask>, TTextHash, std::equal_to<>>;
 
-// Masks of a previous generation stay alive until the thread ends, so a reference handed out
-// before the cache was emptied is never left dangling.
-TFormatMap::value_type& FindOrCompile(TFormatMap& cache, std::vector<std::unique_ptr<const TGdNumberFormatMask>>& retired,
-                                      WideStringView formatText, TGdNumberFormatMask::TOrigin origin)
+TFormatMap::value_type& FindOrCompile(TFormatMap& cache, WideStringView formatText, TGdNumberFormatMask::TOrigin origin)
 {
     if (const auto found = cache.find(formatText); found != cache.end()) return *found;
     auto mask = std::make_unique<const TGdNumberFormatMask>(formatText, origin);
-    if (cache.size() >= MaxCachedFormats) {
-        for (auto& entry : cache) retired.push_back(std::move(entry.second));
-        cache.clear();
-    }
+    if (cache.size() >= MaxCachedFormats) cache.clear();
     return *cache.emplace(WideString(formatText), std::move(mask)).first;
 }
 
@@ -37,7 +31,6 @@ TFormatMap::value_type& FindOrCompile(TFormatMap& cache, std::vector<std::unique
 const TGdNumberFormatMask& CompiledFormat(WideStringView formatText)
 {
     thread_local TFormatMap cache;
-    thread_local std::vector<std::unique_ptr<const TGdNumberFormatMask>> retired;
     // Neighbouring cells mostly share their format: the last one answers without hashing. Its
     // key is a copy, since the map forgets its keys when it is emptied.
     thread_local WideString lastText;
@@ -45,7 +38,8 @@ const TGdNumberFormatMask& CompiledFormat(WideStringView formatText)
     if (lastMask != nullptr && lastText.size() == formatText.size() &&
         (formatText.empty() || std::memcmp(lastText.data(), formatText.data(), formatText.size() * sizeof(char16_t)) == 0))
         return *lastMask;
-    const TFormatMap::value_type& entry = FindOrCompile(cache, retired, formatText, TGdNumberFormatMask::TOrigin::FormatText);
+    if (cache.size() >= MaxCachedFormats) lastMask = nullptr; // the next compilation empties the cache
+    const TFormatMap::value_type& entry = FindOrCompile(cache, formatText, TGdNumberFormatMask::TOrigin::FormatText);
     lastText = entry.first; // reuses the capacity of the previous key
     lastMask = entry.second.get();
     return *lastMask;
@@ -54,7 +48,6 @@ const TGdNumberFormatMask& CompiledFormat(WideStringView formatText)
 const TGdNumberFormatMask& LocaleFormMask(const TGdLocale& locale, TGdLocaleForm form)
 {
     thread_local TFormatMap cache;
-    thread_local std::vector<std::unique_ptr<const TGdNumberFormatMask>> retired;
     thread_local WideString text;
     text.clear();
     switch (form) {
@@ -63,7 +56,7 @@ const TGdNumberFormatMask& LocaleFormMask(const TGdLocale& locale, TGdLocaleForm
     case TGdLocaleForm::ShortTime: LocalePatternToFormat(locale.ShortTimeFormat, text); break;
     case TGdLocaleForm::LongTime: LocalePatternToFormat(locale.LongTimeFormat, text); break;
     }
-    return *FindOrCompile(cache, retired, text, TGdNumberFormatMask::TOrigin::LocalePattern).second;
+    return *FindOrCompile(cache, text, TGdNumberFormatMask::TOrigin::LocalePattern).second;
 }
 
 void LocalePatternToFormat(WideStringView pattern, WideString& out)

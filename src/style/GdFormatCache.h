@@ -2,15 +2,15 @@
 
 #include "style/GdFormatMask.h"
 
-// Compiled formats, cached per thread by their text. A compiled format stays valid while the
-// thread runs; the cache forgets everything when it grows past a few thousand distinct texts.
+// Compiled formats, cached per thread by their text; the cache forgets everything when it grows
+// past a few thousand distinct texts. The reference is valid until the thread's next call.
 const TGdNumberFormatMask& CompiledFormat(WideStringView formatText);
 
 // The traits of a compiled format (see FormatTraits).
 struct TGdFormatTraits;
 TGdFormatTraits FormatTraitsOf(const TGdNumberFormatMask& mask);
 
-// The locale's own date and time forms, compiled.
+// The locale's own date and time forms, compiled (valid until the thread's next call).
 enum class TGdLocaleForm : std::uint8_t { ShortDate, LongDate, ShortTime, LongTime };
 const TGdNumberFormatMask& LocaleFormMask(const TGdLocale& locale, TGdLocaleForm form);
 

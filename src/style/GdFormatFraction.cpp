@@ -11,6 +11,8 @@ namespace {
 
 // Larger values have no fractional digits left to show.
 constexpr double MaxFractionValue = 1e15;
+// Numerators stay below this, so that no integer arithmetic on them can overflow.
+constexpr double MaxNumerator = 1e17;
 
 bool IsDigitPlaceholder(K kind) { return kind == K::opDigit || kind == K::opDigitZero || kind == K::opDigitSpace; }
 
@@ -87,21 +89,24 @@ void RenderFraction(const TGdFormatSection& section, double value, const TGdLoca
         }
     }
 
+    std::int64_t maxDenominator = fixedDenominator;
+    if (fixedDenominator == 0) {
+        maxDenominator = 1;
+        for (int i = 0; i < denominatorPlaceholders && i < 9; ++i) maxDenominator *= 10;
+        maxDenominator = maxDenominator > 1 ? maxDenominator - 1 : 1;
+    }
     const double magnitude = std::abs(value);
-    if (magnitude >= MaxFractionValue) {
+    double whole = hasWholePart ? std::floor(magnitude) : 0;
+    const double part = magnitude - whole;
+    if (magnitude >= MaxFractionValue || (part + 1) * static_cast<double>(maxDenominator) >= MaxNumerator) {
         AppendGeneralText(value, 10, locale.DecimalSeparator, out);
         return;
     }
-    double whole = hasWholePart ? std::floor(magnitude) : 0;
-    const double part = magnitude - whole;
     TFraction fraction;
-    if (fixedDenominator > 0) {
+    if (fixedDenominator > 0)
         fraction = {static_cast<std::int64_t>(std::llround(part * static_cast<double>(fixedDenominator))), fixedDenominator};
-    } else {
-        std::int64_t maxDenominator = 1;
-        for (int i = 0; i < denominatorPlaceholders && i < 9; ++i) maxDenominator *= 10;
-        fraction = BestFraction(part, maxDenominator > 1 ? maxDenominator - 1 : 1);
-    }
+    else
+        fraction = BestFraction(part, maxDenominator);
     if (hasWholePart && fraction.Numerator == fraction.Denominator) {
         whole += 1;
         fraction.Numerator = 0;

@@ -1,7 +1,7 @@
 #include "style/GdStyleResources.h"
 
 #include "style/GdGridStyle.h"
-#include "style/GdFormatCache.h"
+#include "style/GdFormatMask.h"
 #include "style/GdNumberFormat.h"
 
 #include "platform/GdError.h"
@@ -149,19 +149,19 @@ WideString TGdResourceManager::FormatString(std::uint16_t index) const
 
 const TGdNumberFormatMask& TGdResourceManager::FormatMask(std::uint16_t index) const
 {
-    thread_local std::vector<const TGdNumberFormatMask*> masks;
+    thread_local std::vector<std::unique_ptr<const TGdNumberFormatMask>> masks;
+    thread_local const TGdNumberFormatMask general{WideStringView()};
     if (index < masks.size() && masks[index] != nullptr) return *masks[index];
     const WideString* text;
     {
         const std::lock_guard lock(FLock);
         text = FormatTextLocked(index);
     }
+    if (text == nullptr) return general;
     // Texts keep their address in the deque, so the text can be read after the lock.
-    const TGdNumberFormatMask& mask = CompiledFormat(text != nullptr ? WideStringView(*text) : WideStringView());
-    if (text == nullptr) return mask;
-    if (index >= masks.size()) masks.resize(static_cast<std::size_t>(index) + 1, nullptr);
-    masks[index] = &mask;
-    return mask;
+    if (index >= masks.size()) masks.resize(static_cast<std::size_t>(index) + 1);
+    masks[index] = std::make_unique<const TGdNumberFormatMask>(*text);
+    return *masks[index];
 }
 
 std::size_t TGdResourceManager::FormatCount() const

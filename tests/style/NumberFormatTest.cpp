@@ -315,3 +315,12 @@ TEST(NumberFormat, Traits)
     EXPECT_FALSE(none.DateTime || none.Percent || none.Scientific || none.Thousands || none.Text);
     EXPECT_FALSE(FormatTraits(u";0%").Percent); // an empty first section answers false
 }
+
+TEST(NumberFormat, FractionsOfHugeValuesFallBackToTheGeneralText)
+{
+    ExpectFormats({
+        {u"?/???", 123456789012345.0, u"1.23456789E+14"},
+        {u"#########/#########", 1e12, u"1E+12"},
+        {u"# ?/8", 2e15, u"2E+15"},
+    });
+}
