@@ -46,18 +46,19 @@ void TGdNumberFormatMask::FormatNumber(double value, const TGdLocale& locale, Wi
     case TKind::Sections: break;
     }
     const int index = SectionFor(value);
-    if (index < 0) {
+    // No section for numbers, or one of nothing but tags or a broken quote: the general text.
+    const TGdFormatSection* section = index < 0 ? nullptr : &FSections[static_cast<std::size_t>(index)];
+    if (section == nullptr || (section->Ops.empty() && section->SystemForm == TGdSystemForm::None)) {
         AppendGeneralText(value, SignificantDigits, locale.DecimalSeparator, out);
         return;
     }
-    const TGdFormatSection& section = FSections[static_cast<std::size_t>(index)];
     const double shown = index == 1 ? -value : value;
-    if (section.SystemForm == TGdSystemForm::LongDate)
+    if (section->SystemForm == TGdSystemForm::LongDate)
         LocaleFormMask(locale, TGdLocaleForm::LongDate).FormatNumber(shown, locale, out);
-    else if (section.SystemForm == TGdSystemForm::LongTime)
+    else if (section->SystemForm == TGdSystemForm::LongTime)
         LocaleFormMask(locale, TGdLocaleForm::LongTime).FormatNumber(shown, locale, out);
-    else if (section.Has(F::fmDateTime)) RenderDateSection(section, shown, locale, out);
-    else RenderNumberSection(section, shown, locale, out);
+    else if (section->Has(F::fmDateTime)) RenderDateSection(*section, shown, locale, out);
+    else RenderNumberSection(*section, shown, locale, out);
 }
 
 void TGdNumberFormatMask::FormatText(WideStringView text, const TGdLocale& locale, WideString& out) const

@@ -275,9 +275,11 @@ TEST(NumberFormat, SectionSplitting)
     ExpectFormats({
         {u"0;\"neg\";\"zero\";@;\"fifth\"", -1, u"neg"},
         {u"\"a;b\"0", 1, u"a;b1"},             // a semicolon inside quotes does not split
-        {u"\"open 0", 5, u""},                 // an unterminated quote drops the rest
+        {u"\"open 0", 5.5, u"5.5"},             // an unterminated quote drops the rest: no ops left
+        {u"0\"open", 5, u"5"},
         {u"0[Red", 5, u"5"},                   // so does an unterminated bracket
         {u"[Unknown]0", 5, u"5"},
+        {u"[Red]", -2.25, u"-2.25"},
     });
 }
 
