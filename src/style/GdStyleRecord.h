@@ -16,15 +16,11 @@ enum class TGdGridVertAlign : std::uint8_t { vaTop, vaCenter, vaBottom, vaJustif
 enum class TGdCellOption : std::uint8_t { gcoLocked, gcoHidden, gcoWrapText, gcoShrinkToFit, gcoNotPrint };
 using TGdCellOptions = TGdSet<TGdCellOption>;
 
-// Border slots: the four edges, the two diagonals, and the four split lines of a slanted header.
+// Border slots: 0-3 the left, top, right and bottom edges; 4 the diagonal from the top-left to the
+// bottom-right corner, 5 from the bottom-left to the top-right corner; 6-9 the split lines of a
+// slanted header, from the top-left corner to the middle of the right (6) and bottom (7) edges,
+// from the bottom-left corner to the middle of the top (8) and right (9) edges.
 constexpr int BorderSlotCount = 10;
-enum TGdBorderSlot : int {
-    bsLeft, bsTop, bsRight, bsBottom,
-    bsDiagonalDown,  // top-left to bottom-right corner
-    bsDiagonalUp,    // bottom-left to top-right corner
-    bsSplitTopLeftToRightMiddle, bsSplitTopLeftToBottomMiddle,
-    bsSplitBottomLeftToTopMiddle, bsSplitBottomLeftToRightMiddle,
-};
 // A set of border slots: bit i selects slot i.
 using TGdBorderSlots = std::uint16_t;
 constexpr TGdBorderSlots AllEdgeSlots = 0x000F;

@@ -44,8 +44,6 @@ WideString ComparisonKey(WideStringView text)
 
 } // namespace
 
-WideStringView BuiltInFormatString(std::size_t index) { return index < BuiltInFormats.size() ? BuiltInFormats[index] : WideStringView(); }
-
 TGdResourceManager::TGdResourceManager()
 {
     for (std::size_t i = 0; i < BuiltInFormats.size(); ++i) {
@@ -61,7 +59,6 @@ TGdStyleNode* TGdResourceManager::InternLocked(const TGdStyleRecord& record)
     if (found == FNodes.end()) {
         auto node = std::make_unique<TGdStyleNode>();
         node->Data = record;
-        node->Hash = HashStyleRecord(record);
         found = FNodes.emplace(record, std::move(node)).first;
     }
     ++found->second->RefCount;

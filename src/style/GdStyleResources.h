@@ -17,7 +17,6 @@ class TGdNumberFormatMask;
 struct TGdStyleNode {
     TGdStyleRecord Data;
     std::int32_t RefCount = 0;
-    std::uint16_t Hash = 0;
 };
 
 // The process-wide store of style records and number-format strings. Every distinct record is
@@ -74,7 +73,6 @@ private:
 // storage may outlive any order of destruction.
 TGdResourceManager& ResourceManager();
 
-// The number-format strings every manager starts with: the built-in table of the spreadsheet file
-// format, index 0 to 49.
+// The number-format strings every manager starts with, index 0 to 49: the built-in table of the
+// spreadsheet file format. Custom formats follow.
 constexpr std::size_t BuiltInFormatCount = 50;
-WideStringView BuiltInFormatString(std::size_t index);

@@ -151,10 +151,15 @@ TEST(GridStyle, FormatStringsAndTheirIndexes)
     // Texts that display differently are different formats.
     EXPECT_NE(manager.FormatIndexOf(u"0\"kg\""), manager.FormatIndexOf(u"0\"KG\""));
     EXPECT_NE(manager.FormatIndexOf(u"yyyy"), manager.FormatIndexOf(u"YYYY"));
-    const std::uint16_t custom = manager.FormatIndexOf(u"0.000\"m\"");
-    EXPECT_GE(custom, BuiltInFormatCount);
-    EXPECT_EQ(manager.FormatIndexOf(u"0.000\"m\""), custom);
-    EXPECT_EQ(manager.FormatString(custom), u"0.000\"m\"");
+    // A new custom format (the count makes the text new on every run) is appended at the end.
+    const std::size_t count = manager.FormatCount();
+    const std::string number = std::to_string(count);
+    const WideString text = u"0.000\"m" + WideString(number.begin(), number.end()) + u"\"";
+    const std::uint16_t custom = manager.FormatIndexOf(text);
+    EXPECT_EQ(custom, count);
+    EXPECT_EQ(manager.FormatCount(), count + 1);
+    EXPECT_EQ(manager.FormatIndexOf(text), custom);
+    EXPECT_EQ(manager.FormatString(custom), text);
     EXPECT_EQ(manager.FormatString(60000), u"");
     EXPECT_EQ(manager.FormatString(41), u"_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)");
 }
