@@ -33,6 +33,7 @@ private:
     std::uint8_t TakeU8() { return Take(1)[0]; }
     std::uint16_t TakeU16() { return GetU16LE(Take(2).data()); }
     std::span<const std::uint8_t> TakeExtra(std::size_t count);
+    void Push(WideString text);
     WideString Pop();
     void Binary(const char16_t* op);
     void Function(int number, int argCount, bool nameFromFirstArgument);
@@ -68,6 +69,16 @@ std::span<const std::uint8_t> TFormulaDecoder::TakeExtra(std::size_t count)
     return bytes;
 }
 
+// Formula texts longer than a spreadsheet accepts are not decoded: this also keeps the cost of
+// building the text linear in the token bytes.
+constexpr std::size_t MaxFormulaText = 8192;
+
+void TFormulaDecoder::Push(WideString text)
+{
+    if (text.size() > MaxFormulaText) throw TUndecodable{u"[ERROR]"};
+    FStack.push_back(std::move(text));
+}
+
 WideString TFormulaDecoder::Pop()
 {
     if (FStack.empty()) throw TUndecodable{u"<Val missing>"};
@@ -80,7 +91,7 @@ void TFormulaDecoder::Binary(const char16_t* op)
 {
     WideString b = Pop();
     WideString a = Pop();
-    FStack.push_back(a + op + b);
+    Push(a + op + b);
 }
 
 // Arguments are popped last first and written in their order.
@@ -100,7 +111,7 @@ void TFormulaDecoder::Function(int number, int argCount, bool nameFromFirstArgum
     }
     WideString text = name + u"(";
     for (std::size_t i = 0; i < args.size(); ++i) text += (i > 0 ? u"," : u"") + args[i];
-    FStack.push_back(text + u")");
+    Push(text + u")");
 }
 
 // A reference's row and column field. Relative parts of shared-formula references (ptgRefN,
@@ -228,10 +239,10 @@ void TFormulaDecoder::DecodeToken(std::uint8_t token)
     switch (token) {
     case 0x01: Take(4); return; // ptgExp: resolved before decoding
     case 0x12: return;          // unary plus
-    case 0x13: FStack.push_back(u"-" + Pop()); return;
-    case 0x14: FStack.push_back(Pop() + u"%"); return;
-    case 0x15: FStack.push_back(u"(" + Pop() + u")"); return;
-    case 0x16: FStack.emplace_back(); return;
+    case 0x13: Push(u"-" + Pop()); return;
+    case 0x14: Push(Pop() + u"%"); return;
+    case 0x15: Push(u"(" + Pop() + u")"); return;
+    case 0x16: Push({}); return;
     case 0x17: {
         const std::uint8_t count = TakeU8();
         const bool wide = TakeU8() & 0x01;
@@ -242,30 +253,31 @@ void TFormulaDecoder::DecodeToken(std::uint8_t token)
             text += c;
             if (c == u'"') text += c; // a quote inside a formula string is written twice
         }
-        FStack.push_back(text + u"\"");
+        Push(text + u"\"");
         return;
     }
     case 0x19: {
         const std::uint8_t kind = TakeU8();
         const std::uint16_t data = TakeU16();
         if (kind & 0x04) Take((static_cast<std::size_t>(data) + 1) * 2); // AttrChoose: jump table
-        if (kind & 0x10) FStack.push_back(u"SUM(" + Pop() + u")");
+        if (kind & 0x10) Push(u"SUM(" + Pop() + u")");
         return;
     }
-    case 0x1C: FStack.push_back(BiffErrorText(TakeU8())); return;
-    case 0x1D: FStack.push_back(TakeU8() ? u"True" : u"False"); return;
-    case 0x1E: FStack.push_back(Ascii(std::to_string(TakeU16()))); return;
-    case 0x1F: FStack.push_back(FloatToGeneralText(GetDoubleLE(Take(8).data()), 15, u'.')); return;
+    case 0x1C: Push(BiffErrorText(TakeU8())); return;
+    case 0x1D: Push(TakeU8() ? u"True" : u"False"); return;
+    case 0x1E: Push(Ascii(std::to_string(TakeU16()))); return;
+    case 0x1F: Push(FloatToGeneralText(GetDoubleLE(Take(8).data()), 15, u'.')); return;
     default: break;
     }
     const std::uint8_t base = (token >= 0x20 && token < 0x80) ? static_cast<std::uint8_t>((token & 0x1F) | 0x20) : token;
     switch (base) {
-    case 0x20: Take(7); FStack.push_back(ArrayConstant()); return;
+    case 0x20: Take(7); Push(ArrayConstant()); return;
     case 0x21: {
         const std::uint16_t number = TakeU16();
         if (number > 367) {
             Function(number, 1, false);
-            FStack.back() = u"?<" + Ascii(std::to_string(number)) + u">?" + FStack.back().substr(FStack.back().find(u'('));
+            WideString call = Pop();
+            Push(u"?<" + Ascii(std::to_string(number)) + u">?" + call.substr(call.find(u'(')));
             return;
         }
         const TXlsFunction* function = XlsFunction(number);
@@ -280,14 +292,14 @@ void TFormulaDecoder::DecodeToken(std::uint8_t token)
         Function(number, argCount, function == nullptr);
         return;
     }
-    case 0x23: Take(4); FStack.push_back(u"#NAME?"); return;
-    case 0x24: FStack.push_back(Ref(false)); return;
-    case 0x25: FStack.push_back(Area(false)); return;
+    case 0x23: Take(4); Push(u"#NAME?"); return;
+    case 0x24: Push(Ref(false)); return;
+    case 0x25: Push(Area(false)); return;
     case 0x29: Take(2); return; // ptgMemFunc: the sub-expression follows
-    case 0x2A: Take(4); FStack.push_back(u"#REF!"); return;
-    case 0x2B: Take(8); FStack.push_back(u"#REF!"); return;
-    case 0x2C: FStack.push_back(Ref(true)); return;
-    case 0x2D: FStack.push_back(Area(true)); return;
+    case 0x2A: Take(4); Push(u"#REF!"); return;
+    case 0x2B: Take(8); Push(u"#REF!"); return;
+    case 0x2C: Push(Ref(true)); return;
+    case 0x2D: Push(Area(true)); return;
     case 0x39: { // a name in another workbook or an add-in function: not resolved
         const std::uint16_t externIndex = TakeU16();
         Take(4);
@@ -295,8 +307,8 @@ void TFormulaDecoder::DecodeToken(std::uint8_t token)
         const std::optional<WideString> prefix = SheetPrefix(externIndex, deletedSheet);
         throw TUndecodable{prefix && !deletedSheet ? *prefix : WideString(u"#NAME!")};
     }
-    case 0x3A: FStack.push_back(Ref3d(false)); return;
-    case 0x3B: FStack.push_back(Ref3d(true)); return;
+    case 0x3A: Push(Ref3d(false)); return;
+    case 0x3B: Push(Ref3d(true)); return;
     case 0x3C:
     case 0x3D: {
         const std::uint16_t externIndex = TakeU16();
@@ -304,7 +316,7 @@ void TFormulaDecoder::DecodeToken(std::uint8_t token)
         bool deletedSheet = false;
         const std::optional<WideString> prefix = SheetPrefix(externIndex, deletedSheet);
         if (!prefix) throw TUndecodable{u"#NAME!"};
-        FStack.push_back(deletedSheet ? WideString(u"#REF!") : *prefix + u"#REF!");
+        Push(deletedSheet ? WideString(u"#REF!") : *prefix + u"#REF!");
         return;
     }
     default: break;

@@ -246,6 +246,8 @@ void TWorkbookLoader::NameSheets()
 
 void TWorkbook::LoadFromStream(std::span<const std::uint8_t> stream)
 {
+    Globals = TWorkbookGlobals();
+    Sheets.clear();
     try {
         TWorkbookLoader(*this, stream).Load();
     } catch (...) {

@@ -138,6 +138,10 @@ TEST_F(XlsFormulas, UndecodableTokensNeverReadPastTheirBytes)
     };
     for (const auto& [name, tokens] : cases) EXPECT_FALSE(Decode(tokens).Complete) << name;
     EXPECT_EQ(Decode(Join({Ref(0, 0), TPayload().U8(0x18)})).Text, u"Unknown ptg[18]");
+    // Parentheses around parentheses: the text would outgrow any formula a sheet accepts.
+    TBytes nested = Ref(0, 0);
+    for (int i = 0; i < 20000; ++i) nested.push_back(0x15);
+    EXPECT_FALSE(Decode(nested).Complete);
     // An array constant whose element count exceeds its data is refused before it is walked.
     EXPECT_FALSE(Decode(TPayload().U8(0x20).U32(0).U16(0).U8(0), 0, 0, TPayload().U8(255).U16(0xFFFF)).Complete);
 }

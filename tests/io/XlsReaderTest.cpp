@@ -299,9 +299,14 @@ TEST(XlsReader, DamagedAndUnsupportedStreamsAreRefused)
     for (const auto& [name, expectation] : cases) EXPECT_EQ(WideToUtf8(ErrorOf(expectation.first)), WideToUtf8(expectation.second)) << name;
 }
 
-TEST(XlsReader, FailedLoadLeavesTheModelEmpty)
+TEST(XlsReader, EachLoadStartsFromAnEmptyModelAndAFailedOneLeavesItEmpty)
 {
     TWorkbook book(Metrics);
+    const TBytes good = Workbook({}, {{{0x0203, TPayload().Bytes(Cell(0, 0)).Double(1)}}});
+    book.LoadFromStream(good);
+    book.LoadFromStream(good);
+    EXPECT_EQ(book.Sheets.size(), 1u);
+    EXPECT_EQ(book.Globals.BoundSheets.size(), 1u);
     EXPECT_THROW(book.LoadFromStream(Workbook({}, {{{0x0203, Cell(0, 0)}}})), EXlsError);
     EXPECT_TRUE(book.Sheets.empty());
     EXPECT_TRUE(book.Globals.BoundSheets.empty());
