@@ -42,4 +42,7 @@ public:
     virtual void ForEachPrecedent(const std::function<void(TGdValue&)>& Visit) = 0;
     // A value the formula reads is going away.
     virtual void PrecedentDestroyed(TGdValue& Precedent) = 0;
+    // A value the formula reads was replaced by another object at the same position (a cell
+    // re-created with another cell class); the formula reads NewPrecedent from now on.
+    virtual void PrecedentReplaced(TGdValue& OldPrecedent, TGdValue& NewPrecedent) = 0;
 };

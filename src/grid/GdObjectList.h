@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -167,6 +168,7 @@ public:
         if (Index < 0) return nullptr;
         if (TList* list = this->Get(Index)) return list;
         TList* created = CreateList().release();
+        if (!created) return nullptr;
         this->Put(Index, std::unique_ptr<TList>(created));
         this->Changed(Index, Index);
         ListCreated(created, Index);
@@ -174,8 +176,15 @@ public:
     }
 
 protected:
-    // Makes a new sub-list (the item class of the list).
-    virtual std::unique_ptr<TList> CreateList() { return std::make_unique<TList>(); }
+    // Makes a new sub-list (the item class of the list). A sub-list class that needs arguments
+    // to be made is made by the subclass's override.
+    virtual std::unique_ptr<TList> CreateList()
+    {
+        if constexpr (std::is_default_constructible_v<TList>)
+            return std::make_unique<TList>();
+        else
+            return nullptr;
+    }
     virtual void ListCreated(TList* /*List*/, int /*Index*/) {}
 };
 

@@ -324,7 +324,20 @@ TGdValue::TExtra& TGdValue::Extra()
 
 void TGdValue::DropEmptyExtra()
 {
-    if (FExtra && FExtra->Notes.empty() && FExtra->Dependents.empty()) FExtra.reset();
+    if (FExtra && FExtra->Notes.empty() && FExtra->Dependents.empty() && !FExtra->Rare) FExtra.reset();
+}
+
+TGdValue::TRareData& TGdValue::RareData(std::unique_ptr<TRareData> (*Make)())
+{
+    TExtra& extra = Extra();
+    if (!extra.Rare) extra.Rare = Make();
+    return *extra.Rare;
+}
+
+void TGdValue::DropEmptyRareData()
+{
+    if (FExtra && FExtra->Rare && FExtra->Rare->IsEmpty()) FExtra->Rare.reset();
+    DropEmptyExtra();
 }
 
 WideString TGdValue::GetNote(std::string_view Name) const
@@ -376,6 +389,22 @@ void TGdValue::NotifyDestroyed()
     DropEmptyExtra();
     for (TGdValue* dependent : dependents)
         if (IGdCellFormula* formula = dependent->GetFormulaObject()) formula->PrecedentDestroyed(*this);
+}
+
+void TGdValue::TakeOverFrom(TGdValue& Old)
+{
+    if (!Old.FExtra) return;
+    TExtra& extra = Extra();
+    extra.Notes = std::move(Old.FExtra->Notes);
+    const std::vector<TGdValue*> dependents = std::move(Old.FExtra->Dependents);
+    Old.FExtra->Notes.clear();
+    Old.FExtra->Dependents.clear();
+    Old.DropEmptyExtra();
+    for (TGdValue* dependent : dependents) {
+        AddDependent(dependent);
+        if (IGdCellFormula* formula = dependent->GetFormulaObject()) formula->PrecedentReplaced(Old, *this);
+    }
+    DropEmptyExtra();
 }
 
 void TGdValue::RaiseNotA(const char16_t* What) const

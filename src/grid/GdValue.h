@@ -110,8 +110,23 @@ public:
     const std::vector<TGdValue*>& GetDependents() const;
     // Tells every dependent formula that this value is going away.
     void NotifyDestroyed();
+    // Takes the notes and dependents of Old, which is being replaced by this value at the same
+    // position; the dependent formulas are told to read this value from now on.
+    void TakeOverFrom(TGdValue& Old);
 
 protected:
+    // Data a subclass keeps only for some of its objects (a cell's merge). It lives beside the
+    // notes and dependents, so a value with none of them costs a single pointer for all.
+    struct TRareData {
+        virtual ~TRareData() = default;
+        virtual bool IsEmpty() const = 0;
+    };
+    TRareData* GetRareData() const { return FExtra ? FExtra->Rare.get() : nullptr; }
+    // The rare data, made with Make when there is none yet.
+    TRareData& RareData(std::unique_ptr<TRareData> (*Make)());
+    // Frees the rare data (and the extra block) once nothing is left in them.
+    void DropEmptyRareData();
+
     // Compiles Text into a formula, reusing OldFormula when given; nil when there is no formula
     // engine (the base has none).
     virtual IGdCellFormula* CreateFormula(WideStringView Text, IGdCellFormula* OldFormula);
@@ -123,10 +138,11 @@ private:
         std::string Name;
         WideString Text;
     };
-    // Notes and dependents, allocated only while a value has either.
+    // Notes, dependents and rare data, allocated only while a value has any of them.
     struct TExtra {
         std::vector<TNote> Notes;
         std::vector<TGdValue*> Dependents;
+        std::unique_ptr<TRareData> Rare;
     };
 
     void SetType(TGdCellValueType Type);

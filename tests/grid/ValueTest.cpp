@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -162,6 +163,10 @@ public:
         for (TGdValue* value : FPrecedents) visit(*value);
     }
     void PrecedentDestroyed(TGdValue& precedent) override { std::erase(FPrecedents, &precedent); }
+    void PrecedentReplaced(TGdValue& old, TGdValue& replacement) override
+    {
+        std::replace(FPrecedents.begin(), FPrecedents.end(), &old, &replacement);
+    }
 
     std::pair<int, int> Moved{0, 0};
 
