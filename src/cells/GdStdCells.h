@@ -1,0 +1,44 @@
+#pragma once
+
+#include "grid/GdGridClasses.h"
+
+#include <string>
+
+// The base of the cell types that can fall back to the items of their data-grid column.
+class TGdDataCell : public TGdCell {
+public:
+    static constexpr const char* ClassName = "TGdDataCell";
+    using TGdCell::TGdCell;
+    const TGdCellClass& GetClass() const override { return CellClassOf<TGdDataCell>(); }
+};
+
+// A cell edited through the in-place editor.
+class TGdBaseEditCell : public TGdDataCell {
+public:
+    static constexpr const char* ClassName = "TGdBaseEditCell";
+    using TGdDataCell::TGdDataCell;
+    const TGdCellClass& GetClass() const override { return CellClassOf<TGdBaseEditCell>(); }
+};
+
+// The default class of data cells: text, numbers, dates and formulas typed into the editor.
+class TGdTextBoxCell : public TGdBaseEditCell {
+public:
+    static constexpr const char* ClassName = "TGdTextBoxCell";
+    using TGdBaseEditCell::TGdBaseEditCell;
+    const TGdCellClass& GetClass() const override { return CellClassOf<TGdTextBoxCell>(); }
+    TGdCellType GetCellType() const override { return cellTextBox; }
+};
+
+// The default class of header (fixed) cells. A column's header cell in row 0 holds the column's
+// name.
+class TGxProFixedCell : public TGdCell {
+public:
+    static constexpr const char* ClassName = "TGxProFixedCell";
+    using TGdCell::TGdCell;
+    const TGdCellClass& GetClass() const override { return CellClassOf<TGxProFixedCell>(); }
+    std::string GetColName() const override { return FColName; }
+    void SetColName(const std::string& Name) override { FColName = Name; }
+
+private:
+    std::string FColName;
+};

@@ -1,0 +1,150 @@
+#include "grid/GXGrid.h"
+
+#include "cells/GdStdCells.h"
+#include "grid/GdCellNames.h"
+#include "platform/GdError.h"
+#include "platform/TextCodec.h"
+
+#include <algorithm>
+
+TGdDefaultCellClasses StandardCellClasses() { return {CellClassOf<TGxProFixedCell>(), CellClassOf<TGdTextBoxCell>()}; }
+
+TGdCustomGrid::TGdCustomGrid(const TGdDefaultCellClasses& Classes)
+    : FClassManager(Classes.Fixed, Classes.Data),
+      FCells(*this),
+      FOptions{goRangeSelect, goRowSizing, goColSizing, goUnequalRowHeight, goFixedRowShowNo, goFixedColShowNo,
+               goAlwaysShowSelection},
+      FOptionsEx{goxCanSelectLocked, goxCanSelectUnLocked}
+{
+}
+
+// Cells go while the grid is whole; their formulas are freed without withdrawing from precedents
+// that are going too, and the name list is emptied first so no cell looks itself up in it.
+TGdCustomGrid::~TGdCustomGrid()
+{
+    FDestroying = true;
+    FNameCells.Clear();
+    FCells.Clear();
+}
+
+bool TGdCustomGrid::IsValidPosition(int Col, int Row) const
+{
+    return Col >= 0 && Row >= 0 && Col - FFixedColCount < GdMaxClientCols && Row - FFixedRowCount < GdMaxClientRows;
+}
+
+void TGdCustomGrid::CheckPosition(int Col, int Row) const
+{
+    if (IsValidPosition(Col, Row)) return;
+    throw EGdRangeError(u"单元格位置超出表格范围: 列 " + Utf8ToWide(std::to_string(Col)) + u", 行 " +
+                        Utf8ToWide(std::to_string(Row)));
+}
+
+void TGdCustomGrid::EnterCellText(int Col, int Row, WideStringView Text)
+{
+    TGdCell& cell = Cells(Col, Row);
+    if (FCommandSink)
+        FCommandSink->InputCellText(cell, Text);
+    else
+        cell.SetEditText(Text);
+}
+
+void TGdCustomGrid::EndUpdate(bool Repaint)
+{
+    if (FUpdateCount == 0) return;
+    if (--FUpdateCount == 0 && Repaint) InvalidateGrid();
+}
+
+void TGdCustomGrid::SetColCount(int Count)
+{
+    FColCount = std::clamp(Count, FFixedColCount, FFixedColCount + GdMaxClientCols);
+    InvalidateGrid();
+}
+
+void TGdCustomGrid::SetRowCount(int Count)
+{
+    FRowCount = std::clamp(Count, FFixedRowCount, FFixedRowCount + GdMaxClientRows);
+    InvalidateGrid();
+}
+
+TGdGridRow& TGdCustomGrid::Rows(int Row)
+{
+    CheckPosition(0, Row);
+    TGxGridRow& row = *FCells.GetList(Row);
+    if (!row.GetRowData()) row.SetRowData(std::make_unique<TGdGridRow>([this] { InvalidateGrid(); }));
+    return *row.GetRowData();
+}
+
+TGdGridColumn& TGdCustomGrid::Columns(int Col)
+{
+    CheckPosition(Col, 0);
+    if (TGdGridColumn* column = FColumns.Get(Col)) return *column;
+    FColumns.Put(Col, std::make_unique<TGdGridColumn>([this] { InvalidateGrid(); }));
+    return *FColumns.Get(Col);
+}
+
+const TGdGridRow* TGdCustomGrid::FindRowData(int Row) const
+{
+    const TGxGridRow* row = FCells.Get(Row);
+    return row ? row->GetRowData() : nullptr;
+}
+
+void TGdCustomGrid::SetOptions(TGridOptions Options)
+{
+    FOptions = Options;
+    InvalidateGrid();
+}
+
+void TGdCustomGrid::SetOptionsEx(TGridOptionsEx Options)
+{
+    FOptionsEx = Options;
+    InvalidateGrid();
+}
+
+void TGdCustomGrid::SetDontShowZero(bool Value)
+{
+    FDontShowZero = Value;
+    InvalidateGrid();
+}
+
+void TGdCustomGrid::SetFont(const TGdFont& Font)
+{
+    FFont = Font;
+    InvalidateGrid();
+}
+
+void TGdCustomGrid::InvalidateCell(int, int) { InvalidateGrid(); }
+
+void TGdCustomGrid::InvalidateGrid()
+{
+    if (IsUpdating() || !Host()) return;
+    const TSize size = Host()->ClientSize();
+    Host()->Invalidate({0, 0, size.cx, size.cy});
+}
+
+void TGdCustomGrid::WidenUsedExtent(const TGdCell& Cell)
+{
+    FUsedColCount = std::max(FUsedColCount, Cell.GetCol() + 1);
+    FUsedRowCount = std::max(FUsedRowCount, Cell.GetRow() + 1);
+}
+
+void TGdCustomGrid::CellValueChanged(TGdCell& Cell)
+{
+    if (!Cell.IsFixed() && !FInValueChanged) {
+        FInValueChanged = true;
+        try {
+            if (OnCellValueChanged) OnCellValueChanged(Cell);
+            if (OnCellValueChanged2) OnCellValueChanged2(*this, Cell.GetCol(), Cell.GetRow());
+        } catch (...) {
+            FInValueChanged = false;
+            throw;
+        }
+        FInValueChanged = false;
+    }
+    Cell.Invalidate();
+}
+
+void TGdCustomGrid::CellDestroying(TGdCell& Cell)
+{
+    if (Cell.HasName()) FNameCells.RemoveCell(Cell);
+    if (Cell.HasData() && OnCellFreeData) OnCellFreeData(*this, Cell.GetCol(), Cell.GetRow());
+}

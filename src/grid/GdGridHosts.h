@@ -1,0 +1,34 @@
+#pragma once
+
+#include "grid/GdCellFormula.h"
+#include "grid/GdGridClasses.h"
+#include "platform/WideString.h"
+
+// What a grid asks of its formula engine. The grid holds a host it does not own; without one,
+// a text typed with "=" stays text.
+class IGdGridFormulaHost {
+public:
+    // Compiles Text (without "=") as the formula of Cell, reusing OldFormula when given. Nil when
+    // the host has no engine; compile errors are raised.
+    virtual IGdCellFormula* CompileFormula(WideStringView Text, IGdCellFormula* OldFormula, TGdCell& Cell) = 0;
+    // Frees a formula a cell no longer holds.
+    virtual void ReleaseFormula(IGdCellFormula* Formula) = 0;
+    // Calculates every formula of the grid afresh.
+    virtual void RecalcAll() = 0;
+
+protected:
+    ~IGdGridFormulaHost() = default;
+};
+
+// The edit history as a grid's cells use it: each call records an undoable command that performs
+// the change. The grid holds a sink it does not own; without one, changes are made directly.
+class IGdGridCommandSink {
+public:
+    // A user's commit of Text into the cell (the editor, a paste, typed input).
+    virtual void InputCellText(TGdCell& Cell, WideStringView Text) = 0;
+    virtual void ClearCell(TGdCell& Cell, bool ClearStyle) = 0;
+    virtual void CopyCell(TGdCell& Target, const TGdCell& Source, TGdGridPasteMode PasteMode) = 0;
+
+protected:
+    ~IGdGridCommandSink() = default;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "grid/GXGrid.h"
+#include "grid/GdCellNames.h"
+#include "platform/GdError.h"
+#include "platform/TextCodec.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A formula for grid tests: its text names one cell ("B2"), and its result is that cell's number
+// plus one. It counts its calculations.
+class TPlusOneFormula : public IGdCellFormula {
+public:
+    TPlusOneFormula(WideString text, TGdValue* precedent, int* calculations)
+        : FText(std::move(text)), FPrecedent(precedent), FCalculations(calculations)
+    {
+    }
+
+    TGdValue* Precedent() const { return FPrecedent; }
+
+    void SetOwner(TGdValue* owner) override { FOwner = owner; }
+    WideString GetFormulaText() const override { return FText; }
+    bool IsNumericResult() override { return true; }
+    bool IsTextResult() override { return false; }
+    double GetAsFloat() override { return FResult; }
+    bool GetAsBoolean() override { return FResult != 0; }
+    WideString GetAsText() override { return Utf8ToWide(std::to_string(static_cast<int>(FResult))); }
+    WideString GetDisplayText() override { return GetAsText(); }
+    TGdFormulaValue GetValue() override { return TGdFormulaValue::FromNumber(FResult); }
+    void Calculate() override
+    {
+        ++*FCalculations;
+        FResult = (FPrecedent && FPrecedent->IsNumeric() ? FPrecedent->GetAsFloat() : 0) + 1;
+        if (FOwner) FOwner->FormulaChanged();
+    }
+    void RequestRecalc() override { Calculate(); }
+    void MoveReferences(int, int, int) override {}
+    void Assign(const IGdCellFormula& source) override
+    {
+        const auto& other = dynamic_cast<const TPlusOneFormula&>(source);
+        FText = other.FText;
+        FPrecedent = other.FPrecedent;
+    }
+    void ForEachPrecedent(const std::function<void(TGdValue&)>& visit) override
+    {
+        if (FPrecedent) visit(*FPrecedent);
+    }
+    void PrecedentDestroyed(TGdValue& precedent) override
+    {
+        if (FPrecedent == &precedent) FPrecedent = nullptr;
+    }
+    void PrecedentReplaced(TGdValue& old, TGdValue& replacement) override
+    {
+        if (FPrecedent == &old) FPrecedent = &replacement;
+    }
+
+private:
+    WideString FText;
+    TGdValue* FPrecedent;
+    int* FCalculations;
+    TGdValue* FOwner = nullptr;
+    double FResult = 0;
+};
+
+// A formula engine for grid tests that knows only TPlusOneFormula; any other text fails to compile.
+class TPlusOneHost final : public IGdGridFormulaHost {
+public:
+    explicit TPlusOneHost(TGdCustomGrid& grid) : FGrid(grid) {}
+
+    IGdCellFormula* CompileFormula(WideStringView text, IGdCellFormula*, TGdCell&) override
+    {
+        const std::optional<TGdCellName> name = ParseCellName(text);
+        if (!name) throw EGdError(u"cannot compile");
+        ++Compiled;
+        return new TPlusOneFormula(WideString(text), &FGrid.Cells(name->Col, name->Row), &Calculations);
+    }
+    void ReleaseFormula(IGdCellFormula* formula) override
+    {
+        ++Released;
+        delete formula;
+    }
+    void RecalcAll() override {}
+
+    int Compiled = 0;
+    int Released = 0;
+    int Calculations = 0;
+
+private:
+    TGdCustomGrid& FGrid;
+};
+
+// A grid with the options of a sheet.
+inline void MakeSheetLike(TGdCustomGrid& grid)
+{
+    TGridOptionsEx options = grid.GetOptionsEx();
+    options.Include(goxSupportFormula).Include(goxAutoCalculate);
+    grid.SetOptionsEx(options);
+}
