@@ -5,13 +5,15 @@
 int RunFormatCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunEvalCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunCatCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int RunCalcCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 std::span<const TCliCommand> CliCommands()
 {
     static constexpr std::array<TCliCommand, 5> commands = {{
         {"format", "format FORMAT VALUE...", "print each value formatted with the number format FORMAT", RunFormatCommand},
         {"calc", "calc [FILE.txt]",
-         "read tab-separated typed input (a file or standard input), recalculate, print the display texts", nullptr},
+         "read tab-separated typed input (a file or standard input), recalculate, print the display texts",
+         RunCalcCommand},
         {"convert", "convert IN OUT", "convert a workbook between the .vela, .xls and .txt formats", nullptr},
         {"cat", "cat FILE [--sheet N] [--raw] [--formulas]", "print the cells of a workbook as tab-separated text",
          RunCatCommand},

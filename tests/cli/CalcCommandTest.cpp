@@ -1,0 +1,45 @@
+#include "cli/RunCli.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string WriteInput(const std::string& name, const std::string& content)
+{
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
+
+} // namespace
+
+TEST(CliCalc, PrintsDisplayTextsInTheShapeOfTheInput)
+{
+    const std::string path = WriteInput("calc_input.txt", "12\t1,234.5\t50%\r\n\n文本\t\t=A1+1\ttrue\n2024-2-29\t9:30\n");
+    const TCliResult result = RunCli("calc '" + path + "'");
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Output, "12\t1,234.50\t50%\n\n文本\t\t=A1+1\t1\n2024-2-29\t09:30\n");
+}
+
+TEST(CliCalc, ReadsStandardInput)
+{
+    const std::string path = WriteInput("calc_stdin.txt", "1e3\t.5\n");
+    const TCliResult result = RunCli("calc < '" + path + "'");
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Output, "1.00E+03\t0.5\n");
+}
+
+TEST(CliCalc, ErrorsAndUsage)
+{
+    EXPECT_EQ(RunCli("calc a b").Status, 2);
+    const TCliResult missing = RunCli("calc /nonexistent/input.txt");
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_NE(missing.Output.find("cannot open"), std::string::npos);
+    const std::string wide = WriteInput("calc_wide.txt", std::string(16384, '\t') + "\n");
+    const TCliResult tooWide = RunCli("calc '" + wide + "'");
+    EXPECT_EQ(tooWide.Status, 1);
+    EXPECT_NE(tooWide.Output.find("line 1 has more than 16384 fields"), std::string::npos) << tooWide.Output;
+}
