@@ -1,0 +1,73 @@
+// A million numeric cells (1,000 rows of 1,000 columns, default style and font): the heap bytes
+// each cell costs, and the time to enter them through the typed-text pipeline as a user's commits
+// (and, for comparison, by storing the numbers directly).
+#include "grid/GXGrid.h"
+#include "platform/TextCodec.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Side = 1000;
+constexpr double CellCount = double{Side} * Side;
+
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// Whole numbers and quarters, as typed.
+const std::vector<WideString>& TypedNumbers()
+{
+    static const std::vector<WideString> texts = [] {
+        std::vector<WideString> all;
+        for (int i = 0; i < Side; ++i) all.push_back(Utf8ToWide(i % 2 ? std::to_string(i * 37) : std::to_string(i) + ".25"));
+        return all;
+    }();
+    return texts;
+}
+
+template <class TFill>
+void MeasureFill(benchmark::State& state, TFill fill)
+{
+    double bytesPerCell = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::size_t before = HeapInUse();
+        auto grid = std::make_unique<TGdCustomGrid>();
+        state.ResumeTiming();
+        fill(*grid);
+        state.PauseTiming();
+        bytesPerCell = static_cast<double>(HeapInUse() - before) / CellCount;
+        grid.reset();
+        state.ResumeTiming();
+    }
+    state.counters["bytes_per_cell"] = bytesPerCell;
+    // Seconds per cell (shown with an SI prefix: "150n" is 150 ns).
+    state.counters["time_per_cell"] =
+        benchmark::Counter(CellCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_EnterTypedNumbers(benchmark::State& state)
+{
+    const std::vector<WideString>& texts = TypedNumbers();
+    MeasureFill(state, [&texts](TGdCustomGrid& grid) {
+        for (int row = 1; row <= Side; ++row)
+            for (int col = 1; col <= Side; ++col) grid.EnterCellText(col, row, texts[static_cast<std::size_t>(col - 1)]);
+    });
+}
+BENCHMARK(BM_EnterTypedNumbers)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StoreNumbers(benchmark::State& state)
+{
+    MeasureFill(state, [](TGdCustomGrid& grid) {
+        for (int row = 1; row <= Side; ++row)
+            for (int col = 1; col <= Side; ++col) grid.Cells(col, row).SetAsFloat(row * 0.5 + col);
+    });
+}
+BENCHMARK(BM_StoreNumbers)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
