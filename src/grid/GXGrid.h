@@ -61,7 +61,7 @@ public:
         Cell = FindCell(Col, Row);
         return Cell != nullptr;
     }
-    const TCells& GetCellStore() const { return FCells; }
+    const GXGrid::TCells& GetCellStore() const { return FCells; }
     // Whether a position lies within the grid's maximum.
     bool IsValidPosition(int Col, int Row) const;
     // Raises EGdRangeError naming the position when it lies beyond the maximum.
@@ -183,7 +183,7 @@ private:
     TGdNameCells FNameCells;
     TCellClassManager FClassManager;
     TGdObjectList<TGdGridColumn> FColumns;
-    TCells FCells;
+    GXGrid::TCells FCells;
 
     TGdFont FFont;
     const TGdLocale* FLocale = &TGdLocale::ChineseSimplified();

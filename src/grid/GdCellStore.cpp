@@ -11,15 +11,15 @@ void TGxGridRow::Changed(int FromIndex, int ToIndex)
         if (TGdCell* cell = Get(col)) cell->FCol = col;
 }
 
-TCells::~TCells() { Clear(); }
+GXGrid::TCells::~TCells() { Clear(); }
 
-void TCells::Changed(int FromIndex, int ToIndex)
+void GXGrid::TCells::Changed(int FromIndex, int ToIndex)
 {
     for (int index = FromIndex; index <= ToIndex; ++index)
         if (TGxGridRow* row = Get(index)) row->FIndex = index;
 }
 
-void TCells::ForEachIn(int Left, int Top, int Right, int Bottom, const std::function<void(TGdCell&)>& Visit) const
+void GXGrid::TCells::ForEachIn(int Left, int Top, int Right, int Bottom, const std::function<void(TGdCell&)>& Visit) const
 {
     const int lastRow = std::min(Bottom, LastIndex());
     for (int rowIndex = std::max(Top, 0); rowIndex <= lastRow; ++rowIndex) {
@@ -31,7 +31,7 @@ void TCells::ForEachIn(int Left, int Top, int Right, int Bottom, const std::func
     }
 }
 
-std::size_t TCells::CellCount() const
+std::size_t GXGrid::TCells::CellCount() const
 {
     std::size_t count = 0;
     ForAll([&count](int, TGxGridRow* row) {

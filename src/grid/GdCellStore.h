@@ -4,17 +4,22 @@
 #include "grid/GdGridRowCol.h"
 #include "grid/GdObjectList.h"
 
-class TCells;
 class TGdCustomGrid;
+
+// The cell store lives in the grid unit's namespace: the spreadsheet file model has a cell table
+// named TCells as well.
+namespace GXGrid {
+class TCells;
+}
 
 // One row of the cell store: the row's cells indexed by column, its height and visibility.
 // Inserting or deleting columns renumbers the cells that moved.
 class TGxGridRow : public TGdObjectList<TGdCell> {
 public:
-    TGxGridRow(TCells& Owner, int Height) : FOwner(Owner), FHeight(Height) {}
+    TGxGridRow(GXGrid::TCells& Owner, int Height) : FOwner(Owner), FHeight(Height) {}
     ~TGxGridRow() override;
 
-    TCells& GetOwner() const { return FOwner; }
+    GXGrid::TCells& GetOwner() const { return FOwner; }
     int GetIndex() const { return FIndex; }
     int GetHeight() const { return FHeight; }
     void SetHeight(int Height) { FHeight = Height; }
@@ -28,14 +33,16 @@ protected:
     void Changed(int FromIndex, int ToIndex) override;
 
 private:
-    TCells& FOwner;
+    GXGrid::TCells& FOwner;
     std::unique_ptr<TGdGridRow> FRowData;
     int FIndex = 0;
     int FHeight;
     bool FVisible = true;
 
-    friend class TCells;
+    friend class GXGrid::TCells;
 };
+
+namespace GXGrid {
 
 // The grid's cells: rows created on demand, each holding the cells created in it. A position
 // without a cell object is empty; nothing is stored for it.
@@ -69,3 +76,5 @@ private:
     TGdCustomGrid& FGrid;
     int FDefaultHeight = 19;
 };
+
+} // namespace GXGrid
