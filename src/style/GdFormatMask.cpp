@@ -32,17 +32,17 @@ int TGdNumberFormatMask::TextSection() const
     return -1;
 }
 
-void TGdNumberFormatMask::FormatNumber(double value, const TGdLocale& locale, WideString& out) const
+std::optional<TColor> TGdNumberFormatMask::FormatNumber(double value, const TGdLocale& locale, WideString& out) const
 {
     if (!std::isfinite(value)) {
         out += NumErrorText;
-        return;
+        return std::nullopt;
     }
     switch (FKind) {
-    case TKind::General: AppendGeneralText(value, 10, locale.DecimalSeparator, out); return;
-    case TKind::ShortDate: LocaleFormMask(locale, TGdLocaleForm::ShortDate).FormatNumber(value, locale, out); return;
-    case TKind::ShortTime: LocaleFormMask(locale, TGdLocaleForm::ShortTime).FormatNumber(value, locale, out); return;
-    case TKind::ByteSize: AppendByteSize(value, locale, out); return;
+    case TKind::General: AppendGeneralText(value, 10, locale.DecimalSeparator, out); return std::nullopt;
+    case TKind::ShortDate: return LocaleFormMask(locale, TGdLocaleForm::ShortDate).FormatNumber(value, locale, out);
+    case TKind::ShortTime: return LocaleFormMask(locale, TGdLocaleForm::ShortTime).FormatNumber(value, locale, out);
+    case TKind::ByteSize: AppendByteSize(value, locale, out); return std::nullopt;
     case TKind::Sections: break;
     }
     const int index = SectionFor(value);
@@ -50,7 +50,7 @@ void TGdNumberFormatMask::FormatNumber(double value, const TGdLocale& locale, Wi
     const TGdFormatSection* section = index < 0 ? nullptr : &FSections[static_cast<std::size_t>(index)];
     if (section == nullptr || (section->Ops.empty() && section->SystemForm == TGdSystemForm::None)) {
         AppendGeneralText(value, SignificantDigits, locale.DecimalSeparator, out);
-        return;
+        return section == nullptr ? std::nullopt : section->Color;
     }
     const double shown = index == 1 ? -value : value;
     if (section->SystemForm == TGdSystemForm::LongDate)
@@ -59,32 +59,20 @@ void TGdNumberFormatMask::FormatNumber(double value, const TGdLocale& locale, Wi
         LocaleFormMask(locale, TGdLocaleForm::LongTime).FormatNumber(shown, locale, out);
     else if (section->Has(F::fmDateTime)) RenderDateSection(*section, shown, locale, out);
     else RenderNumberSection(*section, shown, locale, out);
+    return section->Color;
 }
 
-void TGdNumberFormatMask::FormatText(WideStringView text, const TGdLocale& locale, WideString& out) const
+std::optional<TColor> TGdNumberFormatMask::FormatText(WideStringView text, WideString& out) const
 {
-    (void)locale;
     const int index = TextSection();
     if (index < 0) {
         out.append(text);
-        return;
+        return std::nullopt;
     }
     const TGdFormatSection& section = FSections[static_cast<std::size_t>(index)];
     for (const TGdFormatOp& op : section.Ops) {
         if (op.Kind == TGdFormatOpKind::opTextValue) out.append(text);
         else AppendLiteralOp(section, op, out);
     }
-}
-
-std::optional<TColor> TGdNumberFormatMask::SectionColor(double value) const
-{
-    if (!std::isfinite(value)) return std::nullopt;
-    const int index = SectionFor(value);
-    return index < 0 ? std::nullopt : FSections[static_cast<std::size_t>(index)].Color;
-}
-
-std::optional<TColor> TGdNumberFormatMask::TextColor() const
-{
-    const int index = TextSection();
-    return index < 0 ? std::nullopt : FSections[static_cast<std::size_t>(index)].Color;
+    return section.Color;
 }

@@ -110,12 +110,10 @@ public:
     // The section that shows a text, or -1 when the text is shown unchanged.
     int TextSection() const;
 
-    // Appends the display text of a finite number / a text to out.
-    void FormatNumber(double value, const TGdLocale& locale, WideString& out) const;
-    void FormatText(WideStringView text, const TGdLocale& locale, WideString& out) const;
-    // The colour of the section that shows the value or the text.
-    std::optional<TColor> SectionColor(double value) const;
-    std::optional<TColor> TextColor() const;
+    // Append the display text of a number / a text to out, and return the colour of the section
+    // that shows it (empty when it has no colour tag).
+    std::optional<TColor> FormatNumber(double value, const TGdLocale& locale, WideString& out) const;
+    std::optional<TColor> FormatText(WideStringView text, WideString& out) const;
 
 private:
     TKind FKind = TKind::General;

@@ -172,8 +172,7 @@ void TGdGridStyle::FormatValue(double value, TColor& color, WideString& text, co
 {
     const TGdNumberFormatMask& mask = ResourceManager().FormatMask(Data().FormatIndex);
     text.clear();
-    mask.FormatNumber(value, locale, text);
-    if (const std::optional<TColor> chosen = mask.SectionColor(value)) color = *chosen;
+    if (const std::optional<TColor> chosen = mask.FormatNumber(value, locale, text)) color = *chosen;
 }
 
 TGdFormatTraits TGdGridStyle::Traits() const { return FormatTraitsOf(ResourceManager().FormatMask(Data().FormatIndex)); }

@@ -22,16 +22,16 @@ TGdFormattedValue FormatNumberValue(double value, WideStringView formatText, con
 {
     const TGdNumberFormatMask& mask = CompiledFormat(formatText);
     WideString& buffer = RenderBuffer();
-    mask.FormatNumber(value, locale, buffer);
-    return {WideString(buffer), mask.SectionColor(value)};
+    const std::optional<TColor> color = mask.FormatNumber(value, locale, buffer);
+    return {WideString(buffer), color};
 }
 
-TGdFormattedValue FormatTextValue(WideStringView text, WideStringView formatText, const TGdLocale& locale)
+TGdFormattedValue FormatTextValue(WideStringView text, WideStringView formatText)
 {
     const TGdNumberFormatMask& mask = CompiledFormat(formatText);
     WideString& buffer = RenderBuffer();
-    mask.FormatText(text, locale, buffer);
-    return {WideString(buffer), mask.TextColor()};
+    const std::optional<TColor> color = mask.FormatText(text, buffer);
+    return {WideString(buffer), color};
 }
 
 TGdFormatTraits FormatTraits(WideStringView formatText) { return FormatTraitsOf(CompiledFormat(formatText)); }

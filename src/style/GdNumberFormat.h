@@ -25,10 +25,10 @@ struct TGdFormattedValue {
 TGdFormattedValue FormatNumberValue(double value, WideStringView formatText,
                                     const TGdLocale& locale = TGdLocale::ChineseSimplified());
 
-// Formats a text: the format's text section (the fourth, or a single section holding "@"), with
-// "@" standing for the text; any other format shows the text unchanged.
-TGdFormattedValue FormatTextValue(WideStringView text, WideStringView formatText,
-                                  const TGdLocale& locale = TGdLocale::ChineseSimplified());
+// Formats a text: the format's text section (the fourth, or a section holding "@"), with "@"
+// standing for the text; any other format shows the text unchanged. Nothing in it depends on the
+// locale.
+TGdFormattedValue FormatTextValue(WideStringView text, WideStringView formatText);
 
 // What kind of value a format shows, judged by its first section. All false for the general
 // format and for an empty first section.
