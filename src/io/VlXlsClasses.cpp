@@ -168,22 +168,23 @@ std::optional<TXlsArea> TWorkSheet::UsedRange() const
 
 namespace {
 
-const TRangeFormulaRecord* FormulaCovering(const std::vector<std::unique_ptr<TRangeFormulaRecord>>& list, int row,
-                                           int col)
+using TRangeFormulas = std::map<std::pair<std::uint16_t, std::uint16_t>, std::unique_ptr<TRangeFormulaRecord>>;
+
+const TRangeFormulaRecord* FormulaAt(const TRangeFormulas& formulas, int anchorRow, int anchorCol, int row, int col)
 {
-    for (const auto& formula : list)
-        if (formula->Range().Contains(row, col)) return formula.get();
-    return nullptr;
+    if (anchorRow < 0 || anchorRow > 0xFFFF || anchorCol < 0 || anchorCol > 0xFFFF) return nullptr;
+    const auto found = formulas.find({static_cast<std::uint16_t>(anchorRow), static_cast<std::uint16_t>(anchorCol)});
+    return found != formulas.end() && found->second->Range().Contains(row, col) ? found->second.get() : nullptr;
 }
 
 } // namespace
 
-const TRangeFormulaRecord* TWorkSheet::SharedFormulaAt(int row, int col) const
+const TRangeFormulaRecord* TWorkSheet::SharedFormulaAt(int anchorRow, int anchorCol, int row, int col) const
 {
-    return FormulaCovering(SharedFormulas, row, col);
+    return FormulaAt(SharedFormulas, anchorRow, anchorCol, row, col);
 }
 
-const TRangeFormulaRecord* TWorkSheet::ArrayFormulaAt(int row, int col) const
+const TRangeFormulaRecord* TWorkSheet::ArrayFormulaAt(int anchorRow, int anchorCol, int row, int col) const
 {
-    return FormulaCovering(ArrayFormulas, row, col);
+    return FormulaAt(ArrayFormulas, anchorRow, anchorCol, row, col);
 }

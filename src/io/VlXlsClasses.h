@@ -109,14 +109,17 @@ public:
     std::unique_ptr<TWindow2Record> Window2;
     std::unique_ptr<TPaneRecord> Pane;
     std::unique_ptr<TProtectRecord> Protect;
-    std::vector<std::unique_ptr<TRangeFormulaRecord>> SharedFormulas;
-    std::vector<std::unique_ptr<TRangeFormulaRecord>> ArrayFormulas;
+    // Shared (SHRFMLA) and array (ARRAY) formulas by the row and column of their first cell, which
+    // is where the formula cells of their range point.
+    std::map<std::pair<std::uint16_t, std::uint16_t>, std::unique_ptr<TRangeFormulaRecord>> SharedFormulas;
+    std::map<std::pair<std::uint16_t, std::uint16_t>, std::unique_ptr<TRangeFormulaRecord>> ArrayFormulas;
 
     // The range holding the DIMENSIONS range and every cell present; nullopt for an empty sheet.
     std::optional<TXlsArea> UsedRange() const;
-    // The shared or array formula whose range contains the cell, nullptr when none does.
-    const TRangeFormulaRecord* SharedFormulaAt(int row, int col) const;
-    const TRangeFormulaRecord* ArrayFormulaAt(int row, int col) const;
+    // The shared or array formula anchored at (anchorRow, anchorCol) whose range contains the cell
+    // (row, col); nullptr when there is none.
+    const TRangeFormulaRecord* SharedFormulaAt(int anchorRow, int anchorCol, int row, int col) const;
+    const TRangeFormulaRecord* ArrayFormulaAt(int anchorRow, int anchorCol, int row, int col) const;
 };
 
 // A BIFF8 workbook read into records: the globals and one TWorkSheet per worksheet.

@@ -365,10 +365,12 @@ TDecodedFormula DecodeCellFormula(const TWorkbook& workbook, const TWorkSheet& s
     const auto tokens = formula.Tokens();
     const int row = formula.Row();
     const int col = formula.Col();
-    if (!tokens.empty() && tokens[0] == 0x01) { // ptgExp: the tokens live in a SHRFMLA or ARRAY record
-        if (const TRangeFormulaRecord* shared = sheet.SharedFormulaAt(row, col))
+    if (tokens.size() >= 5 && tokens[0] == 0x01) { // ptgExp: the tokens live in a SHRFMLA or ARRAY record
+        const int anchorRow = GetU16LE(&tokens[1]);
+        const int anchorCol = GetU16LE(&tokens[3]);
+        if (const TRangeFormulaRecord* shared = sheet.SharedFormulaAt(anchorRow, anchorCol, row, col))
             return DecodeFormula(shared->Tokens(), shared->ExtraData(), workbook, row, col);
-        if (const TRangeFormulaRecord* array = sheet.ArrayFormulaAt(row, col))
+        if (const TRangeFormulaRecord* array = sheet.ArrayFormulaAt(anchorRow, anchorCol, row, col))
             return DecodeFormula(array->Tokens(), array->ExtraData(), workbook, row, col);
         return {u"[ERROR]", false};
     }

@@ -207,8 +207,13 @@ void TWorkbookLoader::AddSheetRecord(TWorkSheet& sheet, std::unique_ptr<TXlsReco
     case xrWindow2: sheet.Window2 = As<TWindow2Record>(std::move(record)); break;
     case xrPane: sheet.Pane = As<TPaneRecord>(std::move(record)); break;
     case xrProtect: sheet.Protect = As<TProtectRecord>(std::move(record)); break;
-    case xrShrFmla: sheet.SharedFormulas.push_back(As<TRangeFormulaRecord>(std::move(record))); break;
-    case xrArray: sheet.ArrayFormulas.push_back(As<TRangeFormulaRecord>(std::move(record))); break;
+    case xrShrFmla:
+    case xrArray: {
+        auto formula = As<TRangeFormulaRecord>(std::move(record));
+        const std::pair anchor{formula->Range().FirstRow, formula->Range().FirstCol};
+        (kind == xrShrFmla ? sheet.SharedFormulas : sheet.ArrayFormulas)[anchor] = std::move(formula);
+        break;
+    }
     default: break;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "io/VlWorkBooks.h"
 #include "io/VlXlsClasses.h"
+#include "io/VlXlsFormulas.h"
 #include "platform/GdCompoundFile.h"
 #include "platform/Geometry.h"
 #include "platform/TextCodec.h"
@@ -167,6 +168,32 @@ TEST(XlsReader, FormulaResults)
     EXPECT_EQ(Text(*book, 1, 0), u"共享");
     EXPECT_EQ(Text(*book, 2, 0), u"数组");
     EXPECT_EQ(Text(*book, 3, 0), u"");
+}
+
+TEST(XlsReader, FormulaCellsFindTheirSharedOrArrayFormulaByAnchor)
+{
+    const TBytes refNAbove = TPayload().U8(0x2C).U16(0xFFFF).U16(0xC000);
+    const TBytes shared = TPayload().U16(1).U16(2).U8(0).U8(0).U8(0).U8(2).U16(5).Bytes(refNAbove);
+    const TBytes array = TPayload().U16(5).U16(5).U8(1).U8(1).U16(0).U32(0).U16(static_cast<std::uint16_t>(TokensA1.size())).Bytes(TokensA1);
+    const auto exp = [](int row, int col) { return TBytes(TPayload().U8(0x01).U16(static_cast<std::uint16_t>(row)).U16(static_cast<std::uint16_t>(col))); };
+    const TBytes number = TPayload().Double(7);
+    const auto book = Load(Workbook({}, {{
+        {0x0006, Formula(1, 0, number, exp(1, 0), 0x08)}, {0x04BC, shared},
+        {0x0006, Formula(2, 0, number, exp(1, 0), 0x08)},
+        {0x0006, Formula(3, 0, number, exp(1, 0), 0x08)}, // outside the shared range
+        {0x0006, Formula(5, 1, number, exp(5, 1))}, {0x0221, array},
+        {0x0006, Formula(9, 9, number, exp(9, 9))}, // nothing anchored there
+    }}));
+    const TWorkSheet& sheet = *book->Sheets[0];
+    const auto decode = [&](int row, int col) {
+        return DecodeCellFormula(*book, sheet, static_cast<const TFormulaRecord&>(*sheet.Cells.Find(row, col)));
+    };
+    EXPECT_EQ(decode(1, 0).Text, u"A1");
+    EXPECT_EQ(decode(2, 0).Text, u"A2");
+    EXPECT_FALSE(decode(3, 0).Complete);
+    EXPECT_EQ(decode(5, 1).Text, u"A1");
+    EXPECT_FALSE(decode(9, 9).Complete);
+    EXPECT_EQ(Text(*book, 9, 9), u"7"); // the cached value stays
 }
 
 TEST(XlsReader, BoolErrCellsReadAsNumbersAndErrorTexts)
