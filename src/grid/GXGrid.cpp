@@ -18,10 +18,12 @@ TGdCustomGrid::TGdCustomGrid(const TGdDefaultCellClasses& Classes)
 {
 }
 
-// Cells go while the grid is whole; their formulas are freed without withdrawing from precedents
-// that are going too, and the name list is emptied first so no cell looks itself up in it.
+// The history forgets the grid first. Cells go while the grid is whole; their formulas are freed
+// without withdrawing from precedents that are going too, and the name list is emptied first so
+// no cell looks itself up in it.
 TGdCustomGrid::~TGdCustomGrid()
 {
+    if (FCommandSink) FCommandSink->RemoveCommandsOf(*this);
     FDestroying = true;
     FNameCells.Clear();
     FCells.Clear();
@@ -56,13 +58,15 @@ void TGdCustomGrid::EndUpdate(bool Repaint)
 
 void TGdCustomGrid::SetColCount(int Count)
 {
-    FColCount = std::clamp(Count, FFixedColCount, FFixedColCount + GdMaxClientCols);
+    if (Count > FFixedColCount + GdMaxClientCols) CheckPosition(Count - 1, 0);
+    FColCount = std::max(Count, FFixedColCount);
     InvalidateGrid();
 }
 
 void TGdCustomGrid::SetRowCount(int Count)
 {
-    FRowCount = std::clamp(Count, FFixedRowCount, FFixedRowCount + GdMaxClientRows);
+    if (Count > FFixedRowCount + GdMaxClientRows) CheckPosition(0, Count - 1);
+    FRowCount = std::max(Count, FFixedRowCount);
     InvalidateGrid();
 }
 

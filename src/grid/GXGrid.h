@@ -91,6 +91,7 @@ public:
 
     int GetColCount() const { return FColCount; }
     int GetRowCount() const { return FRowCount; }
+    // Counts never fall below the fixed counts; a count beyond the maximum raises EGdRangeError.
     void SetColCount(int Count);
     void SetRowCount(int Count);
     int GetFixedColCount() const { return FFixedColCount; }

@@ -4,6 +4,8 @@
 #include "grid/GdGridClasses.h"
 #include "platform/WideString.h"
 
+class TGdCustomGrid;
+
 // What a grid asks of its formula engine. The grid holds a host it does not own; without one,
 // a text typed with "=" stays text.
 class IGdGridFormulaHost {
@@ -28,6 +30,8 @@ public:
     virtual void InputCellText(TGdCell& Cell, WideStringView Text) = 0;
     virtual void ClearCell(TGdCell& Cell, bool ClearStyle) = 0;
     virtual void CopyCell(TGdCell& Target, const TGdCell& Source, TGdGridPasteMode PasteMode) = 0;
+    // The grid is going away: every recorded command that refers to it goes too.
+    virtual void RemoveCommandsOf(const TGdCustomGrid& Grid) = 0;
 
 protected:
     ~IGdGridCommandSink() = default;

@@ -58,9 +58,9 @@ TEST(CellClassRegistry, LookupOrder)
 
 TEST(CellClassRegistry, RetypingKeepsValueStyleMergeNameNotesAndDependents)
 {
+    TPlusOneHost host;
     TGdCustomGrid grid;
     MakeSheetLike(grid);
-    TPlusOneHost host(grid);
     grid.SetFormulaHost(&host);
 
     TGdCell& old = grid.Cells(2, 1);

@@ -126,3 +126,26 @@ TEST(CellStore, CompareNumbersByValueAndTextsByCodePage)
         EXPECT_EQ(a.Compare(b), testCase.Expected) << WideToUtf8(testCase.A) << " vs " << WideToUtf8(testCase.B);
     }
 }
+
+TEST(CellStore, CellsFollowTheirRowsAndColumns)
+{
+    TGdCustomGrid grid;
+    TGdCell& moved = grid.Cells(5, 2);
+    TGxGridRow& row = moved.GetHoldingRow();
+    row.DeleteRange(2, 1);
+    EXPECT_EQ(moved.GetCol(), 4);
+    EXPECT_EQ(grid.FindCell(4, 2), &moved);
+    row.InsertNils(1, 3);
+    EXPECT_EQ(moved.GetCol(), 7);
+    EXPECT_EQ(moved.GetRefName(), "G2");
+}
+
+TEST(CellStore, CountsStayWithinTheMaximum)
+{
+    TGdCustomGrid grid;
+    grid.SetColCount(GdMaxClientCols + 1);
+    EXPECT_THROW(grid.SetColCount(GdMaxClientCols + 2), EGdRangeError);
+    EXPECT_EQ(grid.GetColCount(), GdMaxClientCols + 1);
+    grid.SetRowCount(0);
+    EXPECT_EQ(grid.GetRowCount(), 1);
+}

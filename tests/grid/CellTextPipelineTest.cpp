@@ -108,8 +108,8 @@ TEST(CellTextPipeline, RefusalsAndRewritesByHandlers)
 
 TEST(CellTextPipeline, FormulasNeedTheOptionAndTwoCharacters)
 {
+    TPlusOneHost host;
     TGdCustomGrid grid;
-    TPlusOneHost host(grid);
     grid.SetFormulaHost(&host);
     TGdCell& cell = grid.Cells(2, 2);
     grid.Cells(1, 1).SetAsInteger(41);
@@ -135,9 +135,9 @@ TEST(CellTextPipeline, FormulasNeedTheOptionAndTwoCharacters)
 
 TEST(CellTextPipeline, DependentsFollowChangesOutsideTheBracketOnly)
 {
+    TPlusOneHost host;
     TGdCustomGrid grid;
     MakeSheetLike(grid);
-    TPlusOneHost host(grid);
     grid.SetFormulaHost(&host);
     TGdCell& input = grid.Cells(1, 1);
     TGdCell& formula = grid.Cells(2, 1);

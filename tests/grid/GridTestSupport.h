@@ -66,16 +66,15 @@ private:
 };
 
 // A formula engine for grid tests that knows only TPlusOneFormula; any other text fails to compile.
+// It must outlive the grids it serves, as a grid's formula registry does.
 class TPlusOneHost final : public IGdGridFormulaHost {
 public:
-    explicit TPlusOneHost(TGdCustomGrid& grid) : FGrid(grid) {}
-
-    IGdCellFormula* CompileFormula(WideStringView text, IGdCellFormula*, TGdCell&) override
+    IGdCellFormula* CompileFormula(WideStringView text, IGdCellFormula*, TGdCell& cell) override
     {
         const std::optional<TGdCellName> name = ParseCellName(text);
         if (!name) throw EGdError(u"cannot compile");
         ++Compiled;
-        return new TPlusOneFormula(WideString(text), &FGrid.Cells(name->Col, name->Row), &Calculations);
+        return new TPlusOneFormula(WideString(text), &cell.GetGrid().Cells(name->Col, name->Row), &Calculations);
     }
     void ReleaseFormula(IGdCellFormula* formula) override
     {
@@ -87,9 +86,6 @@ public:
     int Compiled = 0;
     int Released = 0;
     int Calculations = 0;
-
-private:
-    TGdCustomGrid& FGrid;
 };
 
 // A grid with the options of a sheet.
