@@ -127,6 +127,7 @@ void TGdCustomGrid::InvalidateGrid()
 
 void TGdCustomGrid::WidenUsedExtent(const TGdCell& Cell)
 {
+    if (Cell.GetValueType() == zvtNull) return;
     FUsedColCount = std::max(FUsedColCount, Cell.GetCol() + 1);
     FUsedRowCount = std::max(FUsedRowCount, Cell.GetRow() + 1);
 }

@@ -48,4 +48,6 @@ TEST(UpdateBracket, HoldsBackEventsAndRepaintsUntilTheLastLevel)
     grid.Cells(1, 1).SetText(u"3");
     EXPECT_EQ(events, 2);
     EXPECT_FALSE(host.Invalidations().empty());
+    grid.Cells(9, 9).Clear(false, false);
+    EXPECT_EQ(grid.GetUsedRowCount(), 3) << "an empty cell does not widen it";
 }
