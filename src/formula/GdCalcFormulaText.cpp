@@ -76,30 +76,6 @@ WideString QuotedText(WideStringView text)
     return quoted;
 }
 
-// A sheet name the lexer reads back as one word needs no quotes: letters, digits, "_" and
-// non-Latin characters, not starting with a digit.
-bool IsPlainSheetName(WideStringView name)
-{
-    if (name.empty() || (name.front() >= u'0' && name.front() <= u'9')) return false;
-    for (const char16_t c : name) {
-        const bool plain = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
-                           c == u'_' || c >= 0x80;
-        if (!plain) return false;
-    }
-    return true;
-}
-
-WideString SheetPrefix(WideStringView name)
-{
-    if (IsPlainSheetName(name)) return WideString(name) + u"!";
-    WideString quoted = u"'";
-    for (const char16_t c : name) {
-        if (c == u'\'') quoted += u'\'';
-        quoted += c;
-    }
-    return quoted + u"'!";
-}
-
 WideString CornerText(std::int32_t col, std::int32_t row, std::uint8_t flags, bool withCol, bool withRow)
 {
     WideString text;
@@ -163,7 +139,7 @@ private:
     WideString SheetOf(TGdTokenCode code, std::int32_t sheetIndex) const
     {
         if ((code != tkSheetCell && code != tkSheetArea) || !FEngine.OnGetSheetName) return {};
-        return SheetPrefix(FEngine.OnGetSheetName(sheetIndex));
+        return SheetReferencePrefix(FEngine.OnGetSheetName(sheetIndex));
     }
 
     void Take(const TGdToken& token)

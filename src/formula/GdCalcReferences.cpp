@@ -121,3 +121,31 @@ WideString ColumnLetters(std::int32_t clientCol)
     const std::string letters = ColumnName(clientCol + 1);
     return WideString(letters.begin(), letters.end());
 }
+
+namespace {
+
+// A sheet name the lexer reads back as one word needs no quotes: letters, digits, "_" and
+// non-Latin characters, not starting with a digit.
+bool IsPlainSheetName(WideStringView name)
+{
+    if (name.empty() || (name.front() >= u'0' && name.front() <= u'9')) return false;
+    for (const char16_t c : name) {
+        const bool plain = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+                           c == u'_' || c >= 0x80;
+        if (!plain) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+WideString SheetReferencePrefix(WideStringView name)
+{
+    if (IsPlainSheetName(name)) return WideString(name) + u"!";
+    WideString quoted = u"'";
+    for (const char16_t c : name) {
+        if (c == u'\'') quoted += u'\'';
+        quoted += c;
+    }
+    return quoted + u"'!";
+}

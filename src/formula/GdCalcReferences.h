@@ -24,5 +24,9 @@ struct TGdParsedReference {
 // The word must be upper case.
 TGdParsedReference ParseReferenceWord(WideStringView word);
 
+// A sheet name with its "!" as formula text reads it back: "Sheet1!", or quoted with inner
+// quotes doubled ("'1月'!", "'It''s'!") unless the name is one plain word.
+WideString SheetReferencePrefix(WideStringView sheetName);
+
 // The column letters of a client column (0 -> "A", 26 -> "AA").
 WideString ColumnLetters(std::int32_t clientCol);

@@ -1,5 +1,7 @@
 #include "io/VlXlsFormulas.h"
 
+#include "formula/GdCalcReferences.h"
+
 #include "grid/GdNumberText.h"
 #include "io/VlXlsClasses.h"
 #include "platform/LittleEndian.h"
@@ -206,7 +208,7 @@ std::optional<WideString> TFormulaDecoder::SheetPrefix(std::uint16_t externIndex
             deletedSheet = true;
             return WideString();
         }
-        if (entry.FirstSheet == entry.LastSheet) return sheets[entry.FirstSheet]->Name() + u"!";
+        if (entry.FirstSheet == entry.LastSheet) return SheetReferencePrefix(sheets[entry.FirstSheet]->Name());
         return sheets[entry.FirstSheet]->Name() + u":" + sheets[entry.LastSheet]->Name() + u"!";
     }
     if (entry.FirstSheet >= book.SheetNames.size()) return std::nullopt;

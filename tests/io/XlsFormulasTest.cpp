@@ -27,16 +27,16 @@ TBytes Join(std::initializer_list<TBytes> parts)
     return all;
 }
 
-// A workbook whose globals know two sheets, "Data" and "汇总", and an external workbook.
+// A workbook whose globals know three sheets, "Data", "汇总" and "1月", and an external workbook.
 class XlsFormulas : public testing::Test {
 protected:
     XlsFormulas()
     {
-        for (const char16_t* name : {u"Data", u"汇总"})
+        for (const char16_t* name : {u"Data", u"汇总", u"1月"})
             FBook.Globals.BoundSheets.push_back(std::make_unique<TBoundSheetRecord>(0x85, TBytes(TPayload().U32(0).U8(0).U8(0).String8(name))));
         for (auto& sheet : FBook.Globals.BoundSheets) sheet->AfterRead();
         FBook.Globals.NameDefs.SupBooks = {{true, {}, {}}, {false, u"\x01" u"Cdata\x03q1.xls", {u"一月"}}};
-        FBook.Globals.NameDefs.ExternSheets = {{0, 0, 0}, {0, 0, 1}, {0, 7, 7}, {1, 0, 0}, {5, 0, 0}};
+        FBook.Globals.NameDefs.ExternSheets = {{0, 0, 0}, {0, 0, 1}, {0, 7, 7}, {1, 0, 0}, {5, 0, 0}, {0, 2, 2}};
     }
 
     TDecodedFormula Decode(const TBytes& tokens, int row = 0, int col = 0, const TBytes& extra = {})
@@ -107,6 +107,7 @@ TEST_F(XlsFormulas, ReferencesToOtherSheetsAndWorkbooks)
     };
     EXPECT_EQ(Decode(ref3d(0, 0, 0)).Text, u"Data!A1");
     EXPECT_EQ(Decode(ref3d(1, 1, 1)).Text, u"Data:汇总!B2");
+    EXPECT_EQ(Decode(ref3d(5, 0, 0)).Text, u"'1月'!A1"); // quoted so the formula reads back
     EXPECT_EQ(Decode(ref3d(2, 0, 0)).Text, u"#REF!"); // a sheet the workbook does not have
     EXPECT_EQ(Decode(ref3d(3, 0, 0)).Text, u"'C:\\data\\[q1.xls]一月'!A1");
     EXPECT_EQ(Decode(TPayload().U8(0x3C).U16(0).U16(0).U16(0)).Text, u"Data!#REF!");
