@@ -115,6 +115,7 @@ private:
             if (!InExponent && S.ScaleCommas < 4) ++S.ScaleCommas;
             break;
         case u'.':
+            if (SecondFraction()) return true;
             if (S.DecimalPos < 0 && !InExponent && S.FractionBarPos < 0) {
                 S.Flags.Include(F::fmDecimal);
                 Add(K::opDecimalPoint);
@@ -273,6 +274,20 @@ private:
         case 0xF400: S.SystemForm = TGdSystemForm::LongTime; S.Flags.Include(F::fmDateTime); break;
         default: break;
         }
+    }
+
+    // ".0" to ".000" right after seconds shows fractions of a second; further zeros are dropped.
+    bool SecondFraction()
+    {
+        if (LastLetterOp < 0 || LastLetterOp != LastIndex()) return false;
+        const K seconds = S.Ops.back().Kind;
+        if (seconds != K::opSecond && seconds != K::opSecond2 && seconds != K::opElapsedSeconds) return false;
+        std::size_t zeros = 0;
+        while (P + 1 + zeros < T.size() && T[P + 1 + zeros] == u'0') ++zeros;
+        if (zeros == 0) return false;
+        Add(K::opSecondFraction, static_cast<std::uint32_t>(std::min<std::size_t>(zeros, 3)));
+        P += 1 + zeros;
+        return true;
     }
 
     void AddHour(bool twoDigits)

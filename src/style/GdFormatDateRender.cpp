@@ -2,6 +2,7 @@
 #include "style/GdChineseNumerals.h"
 #include "style/GdFormatRender.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -17,7 +18,7 @@ constexpr std::int64_t MsPerDay = 86400000;
 
 struct TDateParts {
     int Year = 0, Month = 0, Day = 0, Weekday = 0; // Weekday: 0 = Sunday
-    int Hour = 0, Minute = 0, Second = 0;
+    int Hour = 0, Minute = 0, Second = 0, Millisecond = 0;
     std::int64_t TotalMs = 0; // the whole value in milliseconds, for elapsed time
 };
 
@@ -36,27 +37,40 @@ void CivilFromDays(std::int64_t days, int& year, int& month, int& day)
 }
 
 // Splits a day number. The time of day is rounded to whole milliseconds before it is split, so
-// 13:29:59.9999 shows as 13:30:00 and a time never loses a unit to floating-point error. Days
-// before 1899-12-30 count as in the platform's date type: the whole part is the day, the
-// fraction (without its sign) the time of that day.
-TDateParts SplitDate(double value)
+// 13:29:59.9999 shows as 13:30:00 and a time never loses a unit to floating-point error; with
+// fractions of a second shown it is rounded to the last fraction digit shown. Days before
+// 1899-12-30 count as in the platform's date type: the whole part is the day, the fraction
+// (without its sign) the time of that day.
+TDateParts SplitDate(double value, std::int64_t unitMs)
 {
     TDateParts parts;
     // The value lies within the years 1 to 9999, so these conversions cannot overflow.
     std::int64_t day = static_cast<std::int64_t>(value);
     std::int64_t ms = static_cast<std::int64_t>(std::abs(value - static_cast<double>(day)) * MsPerDay + 0.5);
+    ms = (ms + unitMs / 2) / unitMs * unitMs;
     if (ms >= MsPerDay) {
         ms -= MsPerDay;
         day += value < 0 ? -1 : 1;
     }
     const double totalMs = value * MsPerDay;
     parts.TotalMs = static_cast<std::int64_t>(totalMs < 0 ? totalMs - 0.5 : totalMs + 0.5);
+    parts.TotalMs = (parts.TotalMs + (parts.TotalMs < 0 ? -unitMs : unitMs) / 2) / unitMs * unitMs;
     CivilFromDays(day - 25569, parts.Year, parts.Month, parts.Day);
     parts.Weekday = static_cast<int>(((day + 6) % 7 + 7) % 7);
     parts.Hour = static_cast<int>(ms / 3600000);
     parts.Minute = static_cast<int>(ms / 60000 % 60);
     parts.Second = static_cast<int>(ms / 1000 % 60);
+    parts.Millisecond = static_cast<int>(ms % 1000);
     return parts;
+}
+
+// The rounding unit of a section: a millisecond, or the last fraction digit of a second shown.
+std::int64_t RoundingUnitMs(const TGdFormatSection& section)
+{
+    std::int64_t unit = 1;
+    for (const TGdFormatOp& op : section.Ops)
+        if (op.Kind == K::opSecondFraction) unit = std::max<std::int64_t>(unit, op.Value == 1 ? 100 : op.Value == 2 ? 10 : 1);
+    return unit;
 }
 
 const TGdLocale& LocaleFor(const TGdFormatSection& section, const TGdLocale& caller)
@@ -132,6 +146,16 @@ public:
         }
     }
 
+    // The first digits of the milliseconds after the locale's decimal separator.
+    void SecondFraction(std::int64_t milliseconds, std::uint32_t digits)
+    {
+        Out += L.DecimalSeparator;
+        const char16_t text[3] = {static_cast<char16_t>(u'0' + milliseconds / 100),
+                                  static_cast<char16_t>(u'0' + milliseconds / 10 % 10),
+                                  static_cast<char16_t>(u'0' + milliseconds % 10)};
+        Out.append(text, digits);
+    }
+
     // Elapsed units are whole units; rounded when no smaller unit follows, otherwise truncated so
     // that the smaller units add up to the value shown.
     void Elapsed(std::int64_t totalMs, std::int64_t unitMs, bool smallerUnitFollows, int minDigits)
@@ -178,7 +202,8 @@ public:
             case K::opSecond2: Number(d.Second, 2); break;
             case K::opElapsedHours: Elapsed(d.TotalMs, 3600000, SmallerUnitFollows(i, 3600000), 1); break;
             case K::opElapsedMinutes: Elapsed(d.TotalMs, 60000, SmallerUnitFollows(i, 60000), 1); break;
-            case K::opElapsedSeconds: Elapsed(d.TotalMs, 1000, false, 1); break;
+            case K::opElapsedSeconds: Elapsed(d.TotalMs, 1000, SmallerUnitFollows(i, 1000), 1); break;
+            case K::opSecondFraction: SecondFraction(d.Millisecond, op.Value); break;
             case K::opAmPm: Out += pm ? u"PM" : u"AM"; break;
             case K::opAmPmLower: Out += pm ? u"pm" : u"am"; break;
             case K::opAP: Out += pm ? u'p' : u'a'; break;
@@ -204,7 +229,10 @@ private:
                 break;
             case K::opSecond:
             case K::opSecond2:
-            case K::opElapsedSeconds: return true;
+            case K::opElapsedSeconds:
+                if (unitMs > 1000) return true;
+                break;
+            case K::opSecondFraction: return true;
             default: break;
             }
         }
@@ -220,5 +248,5 @@ void RenderDateSection(const TGdFormatSection& section, double value, const TGdL
         out += NumErrorText;
         return;
     }
-    TDateWriter(section, LocaleFor(section, locale), out).Render(SplitDate(value));
+    TDateWriter(section, LocaleFor(section, locale), out).Render(SplitDate(value, RoundingUnitMs(section)));
 }

@@ -31,6 +31,7 @@ enum class TGdFormatOpKind : std::uint8_t {
     opWeekdayChinese, opWeekdayChineseShort, // "aaaa", "aaa"
     opHour, opHour2, opHour12, opHour12_2,
     opMinute, opMinute2, opSecond, opSecond2,
+    opSecondFraction, // ".0", ".00", ".000" after seconds: tenths to thousandths; Value holds the digits
     opElapsedHours, opElapsedMinutes, opElapsedSeconds,
     opAmPm, opAmPmLower, opAP, opAmPmChinese,
 };

@@ -164,7 +164,12 @@ TEST(NumberFormat, DatesAndTimes)
         {u"[h]:mm:ss", 0.53, u"12:43:12"},  // elapsed hours are whole hours before minutes
         {u"[h]", 0.53, u"13"},
         {u"[mm]:ss", 0.0423611111, u"61:00"},
-        {u"mm:ss.0", 0.0423611111, u"01:00"},
+        {u"mm:ss.0", 0.0423611111, u"01:00.0"},
+        {u"mm:ss.0", 0.5 + 1.25 / 86400, u"00:01.3"},        // rounded to the tenth shown
+        {u"h:mm:ss.00", 0.5 + 1.25 / 86400, u"12:00:01.25"},
+        {u"h:mm:ss.000", 0.5 + 59.9996 / 86400, u"12:01:00.000"}, // rounding carries into minutes
+        {u"[ss].0", 61.5 / 86400, u"61.5"},
+        {u"ss.0000", 1.5 / 86400, u"01.500"},                 // at most thousandths
         {u"h:mm", 13.0 / 1440, u"0:13"},     // the time of day is rounded before it is split
         {u"h:mm:ss", 0.99999999999, u"0:00:00"},
         {u"yyyy-m-d h:mm", 36964.9999999999, u"2001-3-15 0:00"},
