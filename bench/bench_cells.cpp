@@ -1,6 +1,7 @@
 // A million numeric cells (1,000 rows of 1,000 columns, default style and font): the heap bytes
 // each cell costs, and the time to enter them through the typed-text pipeline as a user's commits
 // (and, for comparison, by storing the numbers directly).
+#include "cells/GdStdCells.h"
 #include "grid/GXGrid.h"
 #include "platform/TextCodec.h"
 
@@ -46,6 +47,7 @@ void MeasureFill(benchmark::State& state, TFill fill)
         state.ResumeTiming();
     }
     state.counters["bytes_per_cell"] = bytesPerCell;
+    state.counters["cell_object_bytes"] = sizeof(TGdTextBoxCell);
     // Seconds per cell (shown with an SI prefix: "150n" is 150 ns).
     state.counters["time_per_cell"] =
         benchmark::Counter(CellCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
