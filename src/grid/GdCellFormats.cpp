@@ -21,6 +21,8 @@ TGdCellFormatId TGdCellFormats::Acquire(const TGdGridStyle& Style, const TGdFont
         AddUser(found->second);
         return found->second;
     }
+    // Font may point into the table itself, which can move as it grows.
+    const std::optional<TGdFont> font = Font ? std::optional<TGdFont>(*Font) : std::nullopt;
     TGdCellFormatId id = 0;
     if (!FFree.empty()) {
         id = FFree.back();
@@ -33,9 +35,9 @@ TGdCellFormatId TGdCellFormats::Acquire(const TGdGridStyle& Style, const TGdFont
     }
     TEntry& entry = FEntries[id];
     entry.Style = std::make_unique<TGdGridStyle>(Style);
-    if (Font) entry.Font = *Font;
+    entry.Font = font;
     entry.Users = 1;
-    FIndex.emplace(KeyOf(*entry.Style, Font ? &*entry.Font : nullptr), id);
+    FIndex.emplace(KeyOf(*entry.Style, entry.Font ? &*entry.Font : nullptr), id);
     return id;
 }
 

@@ -34,7 +34,7 @@ public:
     }
 
     // The number of the pair, counting one more cell that holds it. A nil font follows the
-    // grid's font. Raises EGdRangeError when the grid already uses 65,535 other pairs.
+    // grid's font. Style and Font may be entries of this table. Raises EGdRangeError when the grid already uses 65,535 other pairs.
     TGdCellFormatId Acquire(const TGdGridStyle& Style, const TGdFont* Font);
     // One more cell holds Id.
     void AddUser(TGdCellFormatId Id);

@@ -95,7 +95,8 @@ public:
     // For sorting: numbers by value, anything else by its text in the 8-bit code page.
     virtual int Compare(const TGdCell& Other) const;
 
-    // The own style (the grid's table holds it).
+    // The own style (the grid's table holds it; the reference is valid until the cell's style or
+    // font changes).
     const TGdGridStyle& GetStyle() const;
     // Takes the attributes of Source into the own style.
     void SetStyle(const TGdGridStyle& Source);

@@ -87,3 +87,18 @@ TEST(CellStyle, ClearingResetsTheStyleOnlyWhenAsked)
     cell.Clear(true, false);
     EXPECT_EQ(cell.GetText(), u"locked") << "a locked cell of a protected grid cannot be edited";
 }
+
+TEST(CellStyle, RestylingACellWithItsOwnFontAgainAndAgain)
+{
+    TGdCustomGrid grid;
+    TGdCell& cell = grid.Cells(1, 1);
+    TGdFont bold;
+    bold.SetStyle({fsBold});
+    cell.SetFont(bold);
+    for (TColor color = 1; color <= 200; ++color) {
+        grid.Cells(2, static_cast<int>(color)).SetColor(color); // keeps the table growing
+        cell.SetColor(color);
+    }
+    EXPECT_EQ(cell.GetFont(), bold);
+    EXPECT_EQ(cell.GetColor(), 200u);
+}
