@@ -3,6 +3,7 @@
 #include "../tests/formula/FakeFormulaHost.h"
 
 #include "formula/GdCalcExpress.h"
+#include "grid/GdGridLimits.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +53,7 @@ BENCHMARK(BM_Evaluate);
 void BM_SumWholeColumn(benchmark::State& state)
 {
     TFakeFormulaHost host;
-    host.LastRow = FormulaMaxClientRows - 1;
+    host.LastRow = GdMaxClientRows - 1;
     TGdGridCalcExpress engine;
     host.Install(engine);
     for (std::int32_t row = 0; row < state.range(0); ++row) host.Set(0, row * 10, TGdFormulaValue::FromNumber(1));

@@ -1,8 +1,12 @@
 // velacli calc [FILE.txt]: tab-separated typed input (UTF-8) entered into a sheet as a user types
-// it; prints the display text of every cell in the same shape.
+// it ("=" starts a formula); recalculates and prints the display text of every cell in the same
+// shape. Cycles of references and evaluation faults are reported on the error stream.
 #include "cli/CliCommand.h"
 
+#include "formula/GdFormulas.h"
 #include "grid/GXGrid.h"
+#include "grid/GdCellNames.h"
+#include "platform/headless/ScriptedPrompts.h"
 #include "platform/GdError.h"
 #include "platform/TextCodec.h"
 
@@ -66,6 +70,18 @@ bool ReadInput(std::span<const std::string_view> args, std::string& input, std::
     return true;
 }
 
+// A formula that does not compile is reported and stays as typed text, as in a sheet.
+void EnterField(TGdCustomGrid& grid, int col, int row, std::string_view field, std::ostream& err)
+{
+    const WideString text = Utf8ToWide(field);
+    try {
+        grid.EnterCellText(col, row, text);
+    } catch (const EGdError& error) {
+        err << "velacli: calc: " << CellName(col, row) << ": " << error.what() << '\n';
+        grid.Cells(col, row).SetAsWideString(text);
+    }
+}
+
 } // namespace
 
 int RunCalcCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
@@ -82,18 +98,27 @@ int RunCalcCommand(std::span<const std::string_view> args, std::ostream& out, st
         return ExitFailure;
     }
     try {
+        TScriptedPrompts prompts;
         TGdCustomGrid grid;
+        auto formulas = std::make_unique<TGdDataGridFormulas>(grid);
+        formulas->SetPrompts(&prompts);
+        grid.SetFormulaHost(std::move(formulas));
         grid.SetOptionsEx(grid.GetOptionsEx() | TGridOptionsEx{goxSupportFormula, goxAutoCalculate});
         const TGdSystemClock clock;
         grid.SetClock(&clock);
         const int firstCol = grid.GetFixedColCount();
         const int firstRow = grid.GetFixedRowCount();
+        // Entered in one batch: each formula is calculated once, when everything is in.
+        grid.BeginUpdate();
         for (std::size_t line = 0; line < table.size(); ++line)
             for (std::size_t field = 0; field < table[line].size(); ++field)
                 if (!table[line][field].empty())
-                    grid.EnterCellText(firstCol + static_cast<int>(field), firstRow + static_cast<int>(line),
-                                       Utf8ToWide(table[line][field]));
-        if (IGdGridFormulaHost* formulas = grid.GetFormulaHost()) formulas->RecalcAll();
+                    EnterField(grid, firstCol + static_cast<int>(field), firstRow + static_cast<int>(line),
+                               table[line][field], err);
+        grid.EndUpdate(false);
+        grid.GetFormulaHost()->RecalcAll();
+        for (const TScriptedPrompts::TRecord& record : prompts.Records())
+            err << "velacli: calc: " << WideToUtf8(record.Text) << '\n';
         for (std::size_t line = 0; line < table.size(); ++line) {
             for (std::size_t field = 0; field < table[line].size(); ++field) {
                 if (field > 0) out << '\t';

@@ -2,6 +2,7 @@
 
 #include "formula/GdFormulaTokens.h"
 #include "grid/GdCellNames.h"
+#include "grid/GdGridLimits.h"
 
 #include <algorithm>
 #include <string>
@@ -54,12 +55,12 @@ bool ParseSide(WideStringView text, TSide& side)
 
 bool ColInRange(std::int64_t col)
 {
-    return col >= 0 && col < FormulaMaxClientCols;
+    return col >= 0 && col < GdMaxClientCols;
 }
 
 bool RowInRange(std::int64_t row)
 {
-    return row >= 0 && row < FormulaMaxClientRows;
+    return row >= 0 && row < GdMaxClientRows;
 }
 
 // Orders two coordinates, carrying the absolute flag of the axis along.

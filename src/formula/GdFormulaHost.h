@@ -64,7 +64,3 @@ struct TGdFormulaPosition {
     std::int32_t Col = -1;
     std::int32_t Row = -1;
 };
-
-// The grid's fixed maximum: references beyond it are "#REF!".
-constexpr std::int32_t FormulaMaxClientRows = 1048576;
-constexpr std::int32_t FormulaMaxClientCols = 16384;

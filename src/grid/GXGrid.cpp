@@ -6,6 +6,7 @@
 #include "platform/TextCodec.h"
 
 #include <algorithm>
+#include <limits>
 
 TGdDefaultCellClasses StandardCellClasses() { return {CellClassOf<TGxProFixedCell>(), CellClassOf<TGdTextBoxCell>()}; }
 
@@ -61,6 +62,15 @@ void TGdCustomGrid::SetColCount(int Count)
     if (Count > FFixedColCount + GdMaxClientCols) CheckPosition(Count - 1, 0);
     FColCount = std::max(Count, FFixedColCount);
     InvalidateGrid();
+}
+
+void TGdCustomGrid::SetFormulaHost(std::unique_ptr<IGdGridFormulaHost> Host)
+{
+    bool hasFormulas = false;
+    FCells.ForEachIn(0, 0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+                     [&hasFormulas](TGdCell& cell) { hasFormulas = hasFormulas || cell.IsFormula(); });
+    if (hasFormulas) throw EGdError(u"单元格中有公式时不能更换公式引擎");
+    FFormulaHost = std::move(Host);
 }
 
 void TGdCustomGrid::SetRowCount(int Count)

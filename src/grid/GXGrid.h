@@ -131,8 +131,10 @@ public:
     const IGdClock* GetClock() const { return FClock; }
     void SetClock(const IGdClock* Clock) { FClock = Clock; }
 
-    IGdGridFormulaHost* GetFormulaHost() const { return FFormulaHost; }
-    void SetFormulaHost(IGdGridFormulaHost* Host) { FFormulaHost = Host; }
+    IGdGridFormulaHost* GetFormulaHost() const { return FFormulaHost.get(); }
+    // The grid owns its formula engine. It can be changed only while no cell holds a formula
+    // (EGdError otherwise).
+    void SetFormulaHost(std::unique_ptr<IGdGridFormulaHost> Host);
     IGdGridCommandSink* GetCommandSink() const { return FCommandSink; }
     void SetCommandSink(IGdGridCommandSink* Sink) { FCommandSink = Sink; }
     TGdNameCells& GetNameCells() { return FNameCells; }
@@ -180,6 +182,7 @@ private:
     void WidenUsedExtent(const TGdCell& Cell);
 
     // Declared before the store: cells use them until the last one is gone.
+    std::unique_ptr<IGdGridFormulaHost> FFormulaHost;
     TGdCellFormats FFormats;
     TGdNameCells FNameCells;
     TCellClassManager FClassManager;
@@ -189,7 +192,6 @@ private:
     TGdFont FFont;
     const TGdLocale* FLocale = &TGdLocale::ChineseSimplified();
     const IGdClock* FClock = nullptr;
-    IGdGridFormulaHost* FFormulaHost = nullptr;
     IGdGridCommandSink* FCommandSink = nullptr;
     TGridOptions FOptions;
     TGridOptionsEx FOptionsEx;

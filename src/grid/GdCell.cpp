@@ -263,7 +263,17 @@ void TGdCell::SetAsDateTime(TDateTime Value)
     SetAsFloat(Value);
 }
 
-void TGdCell::SetFormula(WideStringView Text) { SetFormulaEx(Text, -1, !GetGrid().IsUpdating(), -1); }
+// A formula read from a file that does not compile keeps its text, so the rest of the file loads.
+void TGdCell::SetFormula(WideStringView Text)
+{
+    TGdCustomGrid& grid = GetGrid();
+    try {
+        SetFormulaEx(Text, -1, !grid.IsUpdating(), -1);
+    } catch (const EGdError&) {
+        if (!grid.IsLoading()) throw;
+        SetAsWideString(u"=" + WideString(Text));
+    }
+}
 
 void TGdCell::ValueChanged()
 {
@@ -274,7 +284,19 @@ void TGdCell::ValueChanged()
     grid.CellValueChanged(*this);
 }
 
-void TGdCell::FormulaChanged() { ValueChanged(); }
+// A new result: the recalculation that computed it has already reached the dependents.
+void TGdCell::FormulaChanged()
+{
+    TGdCustomGrid& grid = GetGrid();
+    grid.WidenUsedExtent(*this);
+    if (!grid.IsUpdating()) grid.CellValueChanged(*this);
+}
+
+void TGdCell::ForEachDependent(const std::function<void(TGdValue&)>& Visit) const
+{
+    TGdValue::ForEachDependent(Visit);
+    if (const IGdGridFormulaHost* host = GetGrid().GetFormulaHost()) host->ForEachAreaDependent(*this, Visit);
+}
 
 IGdCellFormula* TGdCell::CreateFormula(WideStringView Text, IGdCellFormula* OldFormula)
 {

@@ -84,6 +84,7 @@ public:
     void SetFormula(WideStringView Text) override;
     void ValueChanged() override;
     void FormulaChanged() override;
+    void ForEachDependent(const std::function<void(TGdValue&)>& Visit) const override;
     // A formula, also for cell types that hold one by other means.
     bool IsFormula() const override { return TGdValue::IsFormula(); }
 

@@ -4,12 +4,16 @@
 #include "grid/GdGridClasses.h"
 #include "platform/WideString.h"
 
+#include <functional>
+
 class TGdCustomGrid;
 
-// What a grid asks of its formula engine. The grid holds a host it does not own; without one,
-// a text typed with "=" stays text.
+// What a grid asks of its formula engine. The grid owns its host and frees it after its cells;
+// without one, a text typed with "=" stays text.
 class IGdGridFormulaHost {
 public:
+    virtual ~IGdGridFormulaHost() = default;
+
     // Compiles Text (without "=") as the formula of Cell, reusing OldFormula when given. Nil when
     // the host has no engine; compile errors are raised.
     virtual IGdCellFormula* CompileFormula(WideStringView Text, IGdCellFormula* OldFormula, TGdCell& Cell) = 0;
@@ -17,9 +21,8 @@ public:
     virtual void ReleaseFormula(IGdCellFormula* Formula) = 0;
     // Calculates every formula of the grid afresh.
     virtual void RecalcAll() = 0;
-
-protected:
-    ~IGdGridFormulaHost() = default;
+    // Calls Visit for every formula value that reads a range holding Cell.
+    virtual void ForEachAreaDependent(const TGdCell& Cell, const std::function<void(TGdValue&)>& Visit) const = 0;
 };
 
 // The edit history as a grid's cells use it: each call records an undoable command that performs

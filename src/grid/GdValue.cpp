@@ -1,5 +1,6 @@
 #include "grid/GdValue.h"
 
+#include "formula/GdFormulaCalcGraph.h"
 #include "grid/GdNumberText.h"
 #include "platform/GdError.h"
 #include "platform/TextCodec.h"
@@ -35,6 +36,15 @@ int RoundToInteger(double Value)
 }
 
 } // namespace
+
+std::int32_t TGdValueFormulaCell::FormulaClientCol() const { return FValue.GetClientCol(); }
+std::int32_t TGdValueFormulaCell::FormulaClientRow() const { return FValue.GetClientRow(); }
+std::int32_t TGdValueFormulaCell::FormulaSheetIndex() const { return FValue.GetSheetIndex(); }
+bool TGdValueFormulaCell::FormulaIsNumeric() const { return FValue.IsNumeric(); }
+double TGdValueFormulaCell::FormulaAsFloat() const { return ValueAsFloat(FValue.AsFormulaOperand()); }
+bool TGdValueFormulaCell::FormulaAsBoolean() const { return ValueAsBoolean(FValue.AsFormulaOperand()); }
+WideString TGdValueFormulaCell::FormulaAsText() const { return ValueAsText(FValue.AsFormulaOperand(), true); }
+TGdFormulaValue TGdValueFormulaCell::FormulaValue() const { return FValue.AsFormulaOperand(); }
 
 TGdValue::TGdValue() = default;
 
@@ -244,23 +254,20 @@ void TGdValue::AttachFormula(IGdCellFormula* Formula, int SourceCol, bool Calcul
         Formula->SetOwner(this);
         if (SourceCol >= 0 && SourceRow >= 0)
             Formula->MoveReferences(GetGlobalSheetIndex(), GetCol() - SourceCol, GetRow() - SourceRow);
-        if (Calculate) Formula->Calculate();
         RegisterWithPrecedents();
+        if (Calculate) {
+            Formula->Calculate();
+            TGdFormulaCalcGraph::Instance().ValueChanged(*this);
+        }
     } catch (...) {
         ClearValue(false);
         throw;
     }
 }
 
-void TGdValue::RegisterWithPrecedents()
-{
-    FData.Formula->ForEachPrecedent([this](TGdValue& Precedent) { Precedent.AddDependent(this); });
-}
+void TGdValue::RegisterWithPrecedents() { FData.Formula->RegisterWithPrecedents(*this); }
 
-void TGdValue::WithdrawFromPrecedents()
-{
-    FData.Formula->ForEachPrecedent([this](TGdValue& Precedent) { Precedent.RemoveDependent(this); });
-}
+void TGdValue::WithdrawFromPrecedents() { FData.Formula->WithdrawFromPrecedents(*this); }
 
 void TGdValue::AssignTypedValue(const TGdTypedValue& Value)
 {
@@ -275,24 +282,7 @@ void TGdValue::AssignTypedValue(const TGdTypedValue& Value)
     }
 }
 
-void TGdValue::ValueChanged()
-{
-    const bool isFormula = FValueType == zvtFormula;
-    // A recalculation may change the list (a dependent withdrawing), so each step re-reads it.
-    for (std::size_t i = GetDependents().size(); i-- > 0;) {
-        if (!FExtra || i >= FExtra->Dependents.size()) continue;
-        TGdValue* dependent = FExtra->Dependents[i];
-        IGdCellFormula* formula = dependent->GetFormulaObject();
-        if (!formula) {
-            FExtra->Dependents.erase(FExtra->Dependents.begin() + static_cast<std::ptrdiff_t>(i));
-            DropEmptyExtra();
-        } else if (isFormula) {
-            formula->RequestRecalc();
-        } else {
-            formula->Calculate();
-        }
-    }
-}
+void TGdValue::ValueChanged() { TGdFormulaCalcGraph::Instance().ValueChanged(*this); }
 
 bool TGdValue::IsNumeric() const
 {
@@ -324,7 +314,21 @@ TGdValue::TExtra& TGdValue::Extra()
 
 void TGdValue::DropEmptyExtra()
 {
-    if (FExtra && FExtra->Notes.empty() && FExtra->Dependents.empty() && !FExtra->Rare) FExtra.reset();
+    if (FExtra && FExtra->Notes.empty() && FExtra->Dependents.empty() && !FExtra->Rare && !FExtra->FormulaCell)
+        FExtra.reset();
+}
+
+IGdFormulaCell& TGdValue::FormulaCell()
+{
+    TExtra& extra = Extra();
+    if (!extra.FormulaCell) extra.FormulaCell = std::make_unique<TGdValueFormulaCell>(*this);
+    return *extra.FormulaCell;
+}
+
+void TGdValue::ForEachDependent(const std::function<void(TGdValue&)>& Visit) const
+{
+    if (!FExtra) return;
+    for (TGdValue* dependent : FExtra->Dependents) Visit(*dependent);
 }
 
 TGdValue::TRareData& TGdValue::RareData(std::unique_ptr<TRareData> (*Make)())

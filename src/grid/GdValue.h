@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formula/GdFormulaHost.h"
 #include "grid/GdCellFormula.h"
 #include "grid/GdCellValueType.h"
 #include "grid/GdGridObject.h"
@@ -8,6 +9,7 @@
 #include "platform/GdLocale.h"
 #include "platform/WideString.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +20,27 @@
 struct TGdValueContext {
     const TGdLocale* Locale = &TGdLocale::ChineseSimplified();
     const IGdClock* Clock = nullptr;
+};
+
+class TGdValue;
+
+// A value as the formula engine reads it.
+class TGdValueFormulaCell final : public IGdFormulaCell {
+public:
+    explicit TGdValueFormulaCell(TGdValue& Value) : FValue(Value) {}
+    TGdValue& GetValue() const { return FValue; }
+
+    std::int32_t FormulaClientCol() const override;
+    std::int32_t FormulaClientRow() const override;
+    std::int32_t FormulaSheetIndex() const override;
+    bool FormulaIsNumeric() const override;
+    double FormulaAsFloat() const override;
+    bool FormulaAsBoolean() const override;
+    WideString FormulaAsText() const override;
+    TGdFormulaValue FormulaValue() const override;
+
+private:
+    TGdValue& FValue;
 };
 
 // The typed value of a cell: empty, a float, a 32-bit integer, a non-empty text or a formula.
@@ -76,8 +99,8 @@ public:
     virtual int GetGlobalSheetIndex() const { return -1; }
     virtual TGdValueContext GetValueContext() const { return {}; }
 
-    // Tells the dependents that this value changed: a dependent that no longer holds a formula
-    // is dropped; the others recalculate (later, when this value is itself a formula).
+    // Tells the dependents that this value changed: every formula that reads it, directly or
+    // through others, recalculates.
     virtual void ValueChanged();
     // A number, an integer, or a formula whose result is a number.
     virtual bool IsNumeric() const;
@@ -108,6 +131,12 @@ public:
     void AddDependent(TGdValue* Value);
     void RemoveDependent(TGdValue* Value);
     const std::vector<TGdValue*>& GetDependents() const;
+    // Calls Visit for every formula value that reads this one; a cell adds the formulas that read
+    // a range holding it.
+    virtual void ForEachDependent(const std::function<void(TGdValue&)>& Visit) const;
+    // This value as the formula engine reads it; the object lives as long as the value, so
+    // compiled formulas may keep it.
+    IGdFormulaCell& FormulaCell();
     // Tells every dependent formula that this value is going away.
     void NotifyDestroyed();
     // Takes the notes and dependents of Old, which is being replaced by this value at the same
@@ -143,6 +172,7 @@ private:
         std::vector<TNote> Notes;
         std::vector<TGdValue*> Dependents;
         std::unique_ptr<TRareData> Rare;
+        std::unique_ptr<TGdValueFormulaCell> FormulaCell; // kept once made: formulas point at it
     };
 
     void SetType(TGdCellValueType Type);

@@ -58,10 +58,9 @@ TEST(CellClassRegistry, LookupOrder)
 
 TEST(CellClassRegistry, RetypingKeepsValueStyleMergeNameNotesAndDependents)
 {
-    TPlusOneHost host;
     TGdCustomGrid grid;
     MakeSheetLike(grid);
-    grid.SetFormulaHost(&host);
+    InstallPlusOneHost(grid);
 
     TGdCell& old = grid.Cells(2, 1);
     old.SetText(u"41");

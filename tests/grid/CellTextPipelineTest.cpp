@@ -108,9 +108,8 @@ TEST(CellTextPipeline, RefusalsAndRewritesByHandlers)
 
 TEST(CellTextPipeline, FormulasNeedTheOptionAndTwoCharacters)
 {
-    TPlusOneHost host;
     TGdCustomGrid grid;
-    grid.SetFormulaHost(&host);
+    InstallPlusOneHost(grid);
     TGdCell& cell = grid.Cells(2, 2);
     grid.Cells(1, 1).SetAsInteger(41);
 
@@ -126,19 +125,20 @@ TEST(CellTextPipeline, FormulasNeedTheOptionAndTwoCharacters)
     EXPECT_EQ(cell.GetText(), u"42");
     EXPECT_EQ(cell.GetEditText(), u"=A1");
 
-    grid.SetFormulaHost(nullptr);
-    TGdCell& other = grid.Cells(3, 3);
+    EXPECT_THROW(grid.SetFormulaHost(nullptr), EGdError) << "the engine stays while formulas use it";
+
+    TGdCustomGrid plain;
+    MakeSheetLike(plain);
+    TGdCell& other = plain.Cells(3, 3);
     other.SetEditText(u"=A1");
     EXPECT_EQ(other.GetValueType(), zvtString) << "without a formula engine the text stays text";
-    grid.SetFormulaHost(&host);
 }
 
 TEST(CellTextPipeline, DependentsFollowChangesOutsideTheBracketOnly)
 {
-    TPlusOneHost host;
     TGdCustomGrid grid;
     MakeSheetLike(grid);
-    grid.SetFormulaHost(&host);
+    TPlusOneHost& host = InstallPlusOneHost(grid);
     TGdCell& input = grid.Cells(1, 1);
     TGdCell& formula = grid.Cells(2, 1);
     input.SetEditText(u"1");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formula/GdFormulaCalcGraph.h"
 #include "grid/GXGrid.h"
 #include "grid/GdCellNames.h"
 #include "platform/GdError.h"
@@ -22,6 +23,7 @@ public:
     TGdValue* Precedent() const { return FPrecedent; }
 
     void SetOwner(TGdValue* owner) override { FOwner = owner; }
+    TGdValue* GetOwner() const override { return FOwner; }
     WideString GetFormulaText() const override { return FText; }
     bool IsNumericResult() override { return true; }
     bool IsTextResult() override { return false; }
@@ -30,13 +32,18 @@ public:
     WideString GetAsText() override { return Utf8ToWide(std::to_string(static_cast<int>(FResult))); }
     WideString GetDisplayText() override { return GetAsText(); }
     TGdFormulaValue GetValue() override { return TGdFormulaValue::FromNumber(FResult); }
-    void Calculate() override
+    void Calculate() override { TGdFormulaCalcGraph::Instance().Calculate(*this); }
+    void Evaluate() override
     {
         ++*FCalculations;
         FResult = (FPrecedent && FPrecedent->IsNumeric() ? FPrecedent->GetAsFloat() : 0) + 1;
         if (FOwner) FOwner->FormulaChanged();
     }
-    void RequestRecalc() override { Calculate(); }
+    void CycleFound(bool) override { FResult = 0; }
+    void ForEachFormulaPrecedent(const std::function<void(IGdCellFormula&)>& visit) override
+    {
+        if (FPrecedent && FPrecedent->GetFormulaObject()) visit(*FPrecedent->GetFormulaObject());
+    }
     void MoveReferences(int, int, int) override {}
     void Assign(const IGdCellFormula& source) override
     {
@@ -44,9 +51,13 @@ public:
         FText = other.FText;
         FPrecedent = other.FPrecedent;
     }
-    void ForEachPrecedent(const std::function<void(TGdValue&)>& visit) override
+    void RegisterWithPrecedents(TGdValue& owner) override
     {
-        if (FPrecedent) visit(*FPrecedent);
+        if (FPrecedent) FPrecedent->AddDependent(&owner);
+    }
+    void WithdrawFromPrecedents(TGdValue& owner) override
+    {
+        if (FPrecedent) FPrecedent->RemoveDependent(&owner);
     }
     void PrecedentDestroyed(TGdValue& precedent) override
     {
@@ -66,7 +77,6 @@ private:
 };
 
 // A formula engine for grid tests that knows only TPlusOneFormula; any other text fails to compile.
-// It must outlive the grids it serves, as a grid's formula registry does.
 class TPlusOneHost final : public IGdGridFormulaHost {
 public:
     IGdCellFormula* CompileFormula(WideStringView text, IGdCellFormula*, TGdCell& cell) override
@@ -82,11 +92,21 @@ public:
         delete formula;
     }
     void RecalcAll() override {}
+    void ForEachAreaDependent(const TGdCell&, const std::function<void(TGdValue&)>&) const override {}
 
     int Compiled = 0;
     int Released = 0;
     int Calculations = 0;
 };
+
+// Gives the grid a TPlusOneHost and returns it.
+inline TPlusOneHost& InstallPlusOneHost(TGdCustomGrid& grid)
+{
+    auto host = std::make_unique<TPlusOneHost>();
+    TPlusOneHost& installed = *host;
+    grid.SetFormulaHost(std::move(host));
+    return installed;
+}
 
 // A grid with the options of a sheet.
 inline void MakeSheetLike(TGdCustomGrid& grid)

@@ -1,3 +1,4 @@
+#include "formula/GdFormulaCalcGraph.h"
 #include "grid/GdValue.h"
 
 #include "platform/GdDateTime.h"
@@ -137,32 +138,51 @@ public:
     }
 
     void SetOwner(TGdValue* owner) override { FOwner = owner; }
+    TGdValue* GetOwner() const override { return FOwner; }
     WideString GetFormulaText() const override { return FText; }
     bool IsNumericResult() override { return true; }
     bool IsTextResult() override { return false; }
-    double GetAsFloat() override { return FResult; }
-    bool GetAsBoolean() override { return FResult != 0; }
+    double GetAsFloat() override { return GetValue().Number; }
+    bool GetAsBoolean() override { return GetAsFloat() != 0; }
     WideString GetAsText() override { return u"sum"; }
     WideString GetDisplayText() override { return u"sum"; }
-    TGdFormulaValue GetValue() override { return TGdFormulaValue::FromNumber(FResult); }
-    void Calculate() override
+    TGdFormulaValue GetValue() override
+    {
+        Calculate();
+        return TGdFormulaValue::FromNumber(FResult);
+    }
+    void Calculate() override { TGdFormulaCalcGraph::Instance().Calculate(*this); }
+    void Evaluate() override
     {
         ++*FCalculations;
         FResult = 0;
         for (TGdValue* value : FPrecedents) FResult += value->GetAsFloat();
         if (FOwner) FOwner->FormulaChanged();
     }
-    void RequestRecalc() override { Calculate(); }
+    void CycleFound(bool) override { FResult = 0; }
+    void ForEachFormulaPrecedent(const std::function<void(IGdCellFormula&)>& visit) override
+    {
+        for (TGdValue* value : FPrecedents)
+            if (value->GetFormulaObject()) visit(*value->GetFormulaObject());
+    }
     void MoveReferences(int, int dCol, int dRow) override { Moved = {dCol, dRow}; }
     void Assign(const IGdCellFormula& source) override
     {
         FPrecedents = dynamic_cast<const TSumFormula&>(source).FPrecedents;
     }
-    void ForEachPrecedent(const std::function<void(TGdValue&)>& visit) override
+    void RegisterWithPrecedents(TGdValue& owner) override
     {
-        for (TGdValue* value : FPrecedents) visit(*value);
+        for (TGdValue* value : FPrecedents) value->AddDependent(&owner);
     }
-    void PrecedentDestroyed(TGdValue& precedent) override { std::erase(FPrecedents, &precedent); }
+    void WithdrawFromPrecedents(TGdValue& owner) override
+    {
+        for (TGdValue* value : FPrecedents) value->RemoveDependent(&owner);
+    }
+    void PrecedentDestroyed(TGdValue& precedent) override
+    {
+        std::erase(FPrecedents, &precedent);
+        TGdFormulaCalcGraph::Instance().FormulaChanged(*this);
+    }
     void PrecedentReplaced(TGdValue& old, TGdValue& replacement) override
     {
         std::replace(FPrecedents.begin(), FPrecedents.end(), &old, &replacement);
@@ -189,11 +209,7 @@ public:
     int GetCol() const override { return FCol; }
     int GetRow() const override { return FRow; }
     int Changes = 0;
-    void FormulaChanged() override
-    {
-        ++Changes;
-        ValueChanged();
-    }
+    void FormulaChanged() override { ++Changes; }
 
 protected:
     IGdCellFormula* CreateFormula(WideStringView text, IGdCellFormula* old) override
@@ -248,8 +264,7 @@ TEST(ValueFormula, RegistersWithPrecedentsAndFollowsTheirChanges)
     EXPECT_EQ(a.GetDependents().size(), 1u) << "a formula released while destroying does not withdraw";
     const int before = calculations;
     a.SetAsInteger(11);
-    EXPECT_EQ(calculations, before);
-    EXPECT_TRUE(a.GetDependents().empty());
+    EXPECT_EQ(calculations, before) << "a dependent without a formula is passed over";
 }
 
 TEST(ValueFormula, ASecondFormulaRecalculatesThroughTheFirst)

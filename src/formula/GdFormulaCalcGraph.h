@@ -1,0 +1,51 @@
+#pragma once
+
+#include "grid/GdCellFormula.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class TGdValue;
+
+// The process-wide recalculation worklist. A change marks every formula that reads the changed
+// value, directly or through other formulas, out of date and queues it; the queue is worked off
+// once the outermost calculation has finished. Each out-of-date formula is calculated once, after
+// the out-of-date formulas it reads, with an explicit stack instead of recursion, so long chains
+// cost no stack and a cycle of references is found instead of looping.
+class TGdFormulaCalcGraph {
+public:
+    static TGdFormulaCalcGraph& Instance();
+
+    // Value changed: its dependents, and theirs, are marked and recalculated.
+    void ValueChanged(TGdValue& Value);
+    // Formula reads something else now (a precedent went away): it and its dependents are marked
+    // and recalculated.
+    void FormulaChanged(IGdCellFormula& Formula);
+    // Brings Formula up to date, first the out-of-date formulas it reads.
+    void Calculate(IGdCellFormula& Formula);
+    // Formula is being freed: it leaves the queue and the calculation stack.
+    void Forget(IGdCellFormula& Formula);
+
+    // Calculations running now (a formula calculated while another one is).
+    std::int32_t Depth() const { return FDepth; }
+    std::size_t PendingCount() const { return FPending.size() - FPendingHead; }
+
+private:
+    TGdFormulaCalcGraph() = default;
+
+    void MarkDependentsOf(TGdValue& Value, std::uint64_t Visit);
+    void Mark(IGdCellFormula& Formula, std::uint64_t Visit, std::vector<TGdValue*>& Owners);
+    void Flush();
+    void Push(IGdCellFormula& Formula);
+    void Pop();
+    void ExpandOrEvaluate(IGdCellFormula& Formula);
+    void BreakCycle(IGdCellFormula& Closing);
+
+    std::int32_t FDepth = 0;
+    std::uint64_t FVisit = 0;
+    std::vector<IGdCellFormula*> FPending;
+    std::size_t FPendingHead = 0;
+    std::vector<IGdCellFormula*> FStack;
+    std::vector<TGdValue*> FOwners;
+};

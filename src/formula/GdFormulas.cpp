@@ -1,0 +1,292 @@
+#include "formula/GdFormulas.h"
+
+#include "formula/GdFormulaCalcGraph.h"
+#include "grid/GXGrid.h"
+#include "platform/GdPrompts.h"
+
+#include <algorithm>
+
+namespace {
+
+using enum TGdTokenCode;
+
+// Every cell a registry hands to its engine is a value's formula cell.
+TGdValue& ValueOf(IGdFormulaCell& Cell) { return static_cast<TGdValueFormulaCell&>(Cell).GetValue(); }
+
+bool IsCellToken(const TGdToken& Token) { return Token.Code == tkCell || Token.Code == tkSheetCell; }
+bool IsAreaToken(const TGdToken& Token) { return Token.Code == tkArea || Token.Code == tkSheetArea; }
+
+TGdToken RefErrorToken()
+{
+    TGdToken token;
+    token.Code = tkError;
+    token.Error = TGdFormulaError::feRef;
+    return token;
+}
+
+// A corner moved by the distance unless its axis is absolute.
+std::int32_t Moved(std::int32_t Value, std::int32_t Delta, bool Absolute) { return Absolute ? Value : Value + Delta; }
+
+} // namespace
+
+TGdGridFormulaItem::~TGdGridFormulaItem() { TGdFormulaCalcGraph::Instance().Forget(*this); }
+
+void TGdGridFormulaItem::Reset()
+{
+    Recalc.Dirty = true;
+    FValue = {};
+}
+
+WideString TGdGridFormulaItem::GetFormulaText() const
+{
+    const TGdGridCalcExpress* engine = FOwner.GetEngine();
+    return engine ? engine->FormulaText(FQueue) : WideString();
+}
+
+TGdFormulaValue TGdGridFormulaItem::GetValue()
+{
+    if (Recalc.Dirty) Calculate();
+    return FValue;
+}
+
+void TGdGridFormulaItem::Calculate() { TGdFormulaCalcGraph::Instance().Calculate(*this); }
+
+void TGdGridFormulaItem::Evaluate()
+{
+    if (TGdGridCalcExpress* engine = FOwner.GetEngine()) {
+        const TGdFormulaPosition position{FOwner.GetSheetIndex(), FCell ? FCell->GetClientCol() : -1,
+                                          FCell ? FCell->GetClientRow() : -1};
+        FValue = engine->Evaluate(FQueue, position);
+    }
+    if (FCell) FCell->FormulaChanged();
+}
+
+void TGdGridFormulaItem::CycleFound(bool Report)
+{
+    FValue = TGdFormulaValue::FromError(TGdFormulaError::feRef);
+    if (Report) FOwner.ReportCycle();
+    if (FCell) FCell->FormulaChanged();
+}
+
+void TGdGridFormulaItem::ForEachFormulaPrecedent(const std::function<void(IGdCellFormula&)>& Visit)
+{
+    const auto visitValue = [&Visit](TGdValue& value) {
+        if (IGdCellFormula* formula = value.GetFormulaObject()) Visit(*formula);
+    };
+    for (const TGdToken& token : FQueue) {
+        if (IsCellToken(token) && token.Cell) visitValue(ValueOf(*token.Cell));
+        if (IsAreaToken(token) && token.Area) FOwner.ForEachValueIn(*token.Area.Get(), visitValue);
+    }
+}
+
+void TGdGridFormulaItem::Assign(const IGdCellFormula& Source)
+{
+    const auto* source = dynamic_cast<const TGdGridFormulaItem*>(&Source);
+    if (!source) throw EGdError(u"只能复制同类公式");
+    if (source != this) FQueue = source->FQueue;
+    Reset();
+}
+
+void TGdGridFormulaItem::RegisterWithPrecedents(TGdValue& Owner)
+{
+    for (const TGdToken& token : FQueue) {
+        if (IsCellToken(token) && token.Cell) ValueOf(*token.Cell).AddDependent(&Owner);
+        if (IsAreaToken(token) && token.Area) static_cast<TGdSharedArea*>(token.Area.Get())->AddDependent(&Owner);
+    }
+}
+
+void TGdGridFormulaItem::WithdrawFromPrecedents(TGdValue& Owner)
+{
+    for (const TGdToken& token : FQueue) {
+        if (IsCellToken(token) && token.Cell) ValueOf(*token.Cell).RemoveDependent(&Owner);
+        if (IsAreaToken(token) && token.Area) static_cast<TGdSharedArea*>(token.Area.Get())->RemoveDependent(&Owner);
+    }
+}
+
+void TGdGridFormulaItem::PrecedentDestroyed(TGdValue& Precedent)
+{
+    bool changed = false;
+    for (TGdToken& token : FQueue)
+        if (IsCellToken(token) && token.Cell && &ValueOf(*token.Cell) == &Precedent) {
+            token.Cell = nullptr;
+            changed = true;
+        }
+    if (changed) TGdFormulaCalcGraph::Instance().FormulaChanged(*this);
+}
+
+void TGdGridFormulaItem::PrecedentReplaced(TGdValue& OldPrecedent, TGdValue& NewPrecedent)
+{
+    for (TGdToken& token : FQueue)
+        if (IsCellToken(token) && token.Cell && &ValueOf(*token.Cell) == &OldPrecedent)
+            token.Cell = &NewPrecedent.FormulaCell();
+}
+
+void TGdGridFormulaItem::FixupReferences(int SheetIndex, int DCol, int DRow)
+{
+    TGdGridCalcExpress* engine = FOwner.GetEngine();
+    if (!engine) return;
+    for (TGdToken& token : FQueue) {
+        if (IsCellToken(token) && token.Cell) {
+            const IGdFormulaCell& cell = *token.Cell;
+            const std::int32_t sheet = token.Code == tkSheetCell ? cell.FormulaSheetIndex() : SheetIndex;
+            const std::int32_t col = Moved(cell.FormulaClientCol(), DCol, token.Flags & afColumn);
+            const std::int32_t row = Moved(cell.FormulaClientRow(), DRow, token.Flags & afRow);
+            IGdFormulaCell* moved = engine->OnGetCell && col >= 0 && row >= 0 ? engine->OnGetCell(sheet, col, row) : nullptr;
+            if (moved)
+                token.Cell = moved;
+            else
+                token = RefErrorToken();
+        } else if (IsAreaToken(token) && token.Area) {
+            const IGdFormulaArea& area = *token.Area.Get();
+            const std::int32_t sheet = token.Code == tkSheetArea ? area.FormulaSheetIndex() : SheetIndex;
+            TGdCellRect rect{-1, -1, -1, -1};
+            if (!area.FormulaIsFullRow()) {
+                rect.Left = Moved(area.FormulaClientLeft(), DCol, token.Flags & afColumn);
+                rect.Right = Moved(area.FormulaClientRight(), DCol, token.Flags2 & afColumn);
+                if (rect.Left < 0 || rect.Right < 0) {
+                    token = RefErrorToken();
+                    continue;
+                }
+            }
+            if (!area.FormulaIsFullColumn()) {
+                rect.Top = Moved(area.FormulaClientTop(), DRow, token.Flags & afRow);
+                rect.Bottom = Moved(area.FormulaClientBottom(), DRow, token.Flags2 & afRow);
+                if (rect.Top < 0 || rect.Bottom < 0) {
+                    token = RefErrorToken();
+                    continue;
+                }
+            }
+            IGdFormulaArea* moved = engine->OnGetArea ? engine->OnGetArea(sheet, rect) : nullptr;
+            if (moved)
+                token.Area = TGdAreaRef(moved);
+            else
+                token = RefErrorToken();
+        }
+    }
+    Reset();
+}
+
+TGdGridFormulas::~TGdGridFormulas() = default;
+
+TGdGridFormulaItem* TGdGridFormulas::CompileFormula(WideStringView Text, TGdGridFormulaItem* OldItem, TGdValue& Cell)
+{
+    if (!FEngine) return nullptr;
+    TGdGridFormulaItem* item = OldItem;
+    if (!item) {
+        FItems.push_back(std::make_unique<TGdGridFormulaItem>(*this));
+        item = FItems.back().get();
+        item->FIndex = FItems.size() - 1;
+    }
+    item->SetOwner(&Cell);
+    try {
+        FEngine->Compile(Text, item->Queue(), GetSheetIndex());
+    } catch (...) {
+        if (!OldItem) RemoveItem(*item);
+        throw;
+    }
+    item->Reset();
+    return item;
+}
+
+void TGdGridFormulas::RemoveItem(TGdGridFormulaItem& Item)
+{
+    const std::size_t index = Item.FIndex;
+    std::unique_ptr<TGdGridFormulaItem> removed = std::move(FItems[index]);
+    if (index + 1 != FItems.size()) {
+        FItems[index] = std::move(FItems.back());
+        FItems[index]->FIndex = index;
+    }
+    FItems.pop_back();
+}
+
+void TGdGridFormulas::ClearItems() { FItems.clear(); }
+
+void TGdGridFormulas::RecalcAll()
+{
+    for (const auto& item : FItems) item->Reset();
+    // A calculation may free formulas (an event handler editing cells): walk by index.
+    for (std::size_t i = 0; i < FItems.size(); ++i) FItems[i]->Calculate();
+}
+
+bool TGdGridFormulas::Owns(const IGdCellFormula* Formula) const
+{
+    const auto* item = dynamic_cast<const TGdGridFormulaItem*>(Formula);
+    return item && &item->FOwner == this && item->FIndex < FItems.size() && FItems[item->FIndex].get() == item;
+}
+
+TGdDataGridFormulas::TGdDataGridFormulas(TGdCustomGrid& Grid)
+    : FGrid(Grid),
+      FAreas([&Grid] { return TGdCellCoord{Grid.GetFixedColCount(), Grid.GetFixedRowCount()}; })
+{
+    FOwnEngine.SetUserFunctionList(&FUserFunctions);
+    FOwnEngine.OnGetCell = [this](std::int32_t, std::int32_t col, std::int32_t row) { return CellAt(col, row); };
+    FOwnEngine.OnGetArea = [this](std::int32_t, const TGdCellRect& rect) -> IGdFormulaArea* { return FAreas.Acquire(rect); };
+    FOwnEngine.OnGetSheetIndex = [](WideStringView) { return -1; };
+    FOwnEngine.OnGetSheetName = [](std::int32_t) { return WideString(); };
+    FOwnEngine.OnGetNameValue = [this](TGdFormulaName& name) { DoGetNameValue(name); };
+    FOwnEngine.OnWalkArea = [this](std::int32_t, const TGdCellRect& rect, const std::function<void(IGdFormulaCell&)>& visit) {
+        WalkArea(rect, visit);
+    };
+    FOwnEngine.OnEvaluationFault = [this](const EGdError& error) {
+        if (FPrompts) FPrompts->ShowError(error.Message());
+    };
+    SetEngine(&FOwnEngine);
+}
+
+// The formulas let go of their areas while the area list still exists.
+TGdDataGridFormulas::~TGdDataGridFormulas() { ClearItems(); }
+
+IGdFormulaCell* TGdDataGridFormulas::CellAt(int ClientCol, int ClientRow)
+{
+    if (ClientCol < 0 || ClientRow < 0 || ClientCol >= GdMaxClientCols || ClientRow >= GdMaxClientRows) return nullptr;
+    return &FGrid.Cells(ClientCol + FGrid.GetFixedColCount(), ClientRow + FGrid.GetFixedRowCount()).FormulaCell();
+}
+
+void TGdDataGridFormulas::WalkArea(const TGdCellRect& ClientRect, const std::function<void(IGdFormulaCell&)>& Visit) const
+{
+    const int fixedCol = FGrid.GetFixedColCount();
+    const int fixedRow = FGrid.GetFixedRowCount();
+    FGrid.GetCellStore().ForEachIn(ClientRect.Left + fixedCol, ClientRect.Top + fixedRow, ClientRect.Right + fixedCol,
+                                   ClientRect.Bottom + fixedRow, [&Visit](TGdCell& cell) {
+                                       TGdValueFormulaCell reader(cell);
+                                       Visit(reader);
+                                   });
+}
+
+void TGdDataGridFormulas::ForEachValueIn(const IGdFormulaArea& Area, const std::function<void(TGdValue&)>& Visit) const
+{
+    const auto& area = static_cast<const TGdSharedArea&>(Area);
+    FGrid.GetCellStore().ForEachIn(area.GetLeft(), area.GetTop(), area.GetRight(), area.GetBottom(),
+                                   [&Visit](TGdCell& cell) { Visit(cell); });
+}
+
+IGdCellFormula* TGdDataGridFormulas::CompileFormula(WideStringView Text, IGdCellFormula* OldFormula, TGdCell& Cell)
+{
+    auto* old = Owns(OldFormula) ? static_cast<TGdGridFormulaItem*>(OldFormula) : nullptr;
+    return TGdGridFormulas::CompileFormula(Text, old, Cell);
+}
+
+void TGdDataGridFormulas::ReleaseFormula(IGdCellFormula* Formula)
+{
+    if (Owns(Formula))
+        RemoveItem(*static_cast<TGdGridFormulaItem*>(Formula));
+    else
+        delete Formula;
+}
+
+void TGdDataGridFormulas::ForEachAreaDependent(const TGdCell& Cell, const std::function<void(TGdValue&)>& Visit) const
+{
+    FAreas.ForEachContaining(Cell.GetCol(), Cell.GetRow(), [&Visit](const TGdSharedArea& area) {
+        for (TGdValue* dependent : area.GetDependents()) Visit(*dependent);
+    });
+}
+
+void TGdDataGridFormulas::ReportCycle()
+{
+    if (FPrompts) FPrompts->ShowError(u"公式存在循环引用");
+}
+
+void TGdDataGridFormulas::DoGetNameValue(TGdFormulaName& Name)
+{
+    if (OnFormulaGetNameValue) OnFormulaGetNameValue(Name);
+}
