@@ -179,7 +179,10 @@ TGdGridFormulaItem* TGdGridFormulas::CompileFormula(WideStringView Text, TGdGrid
     }
     item->SetOwner(&Cell);
     try {
-        FEngine->Compile(Text, item->Queue(), GetSheetIndex());
+        if (Text.empty())
+            item->Queue().clear();
+        else
+            FEngine->Compile(Text, item->Queue(), GetSheetIndex());
     } catch (...) {
         if (!OldItem) RemoveItem(*item);
         throw;

@@ -80,8 +80,8 @@ public:
     TGdGridCalcExpress* GetEngine() const { return FEngine; }
     virtual int GetSheetIndex() const { return -1; }
 
-    // Compiles Text for Cell into OldItem, or into a new item; nil without an engine. A compile
-    // error frees a new item and propagates.
+    // Compiles Text for Cell into OldItem, or into a new item (empty for an empty Text); nil
+    // without an engine. A compile error frees a new item and propagates.
     TGdGridFormulaItem* CompileFormula(WideStringView Text, TGdGridFormulaItem* OldItem, TGdValue& Cell);
     void RemoveItem(TGdGridFormulaItem& Item);
     // Every formula out of date, then each calculated once, the formulas it reads first.

@@ -230,10 +230,9 @@ void TGdValue::CopyFormula(const IGdCellFormula& Source, int SourceCol, bool Cal
         formula = FData.Formula;
     } else {
         ClearValue(false);
-        const WideString text = Source.GetFormulaText();
-        formula = CreateFormula(text, nullptr);
+        formula = CreateFormula({}, nullptr); // an empty formula that takes the source's compiled form
         if (!formula) {
-            SetAsWideString(u"=" + text);
+            SetAsWideString(u"=" + Source.GetFormulaText());
             return;
         }
         FValueType = zvtFormula;
@@ -255,9 +254,10 @@ void TGdValue::AttachFormula(IGdCellFormula* Formula, int SourceCol, bool Calcul
         if (SourceCol >= 0 && SourceRow >= 0)
             Formula->MoveReferences(GetGlobalSheetIndex(), GetCol() - SourceCol, GetRow() - SourceRow);
         RegisterWithPrecedents();
+        // The dependents are marked first, so a formula that reads itself is calculated once.
         if (Calculate) {
-            Formula->Calculate();
             TGdFormulaCalcGraph::Instance().ValueChanged(*this);
+            Formula->Calculate();
         }
     } catch (...) {
         ClearValue(false);

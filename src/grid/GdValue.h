@@ -156,8 +156,8 @@ protected:
     // Frees the rare data (and the extra block) once nothing is left in them.
     void DropEmptyRareData();
 
-    // Compiles Text into a formula, reusing OldFormula when given; nil when there is no formula
-    // engine (the base has none).
+    // Compiles Text into a formula, reusing OldFormula when given; an empty Text gives an empty
+    // formula (to be assigned). Nil when there is no formula engine (the base has none).
     virtual IGdCellFormula* CreateFormula(WideStringView Text, IGdCellFormula* OldFormula);
     // Releases a formula this value no longer holds (the base deletes it).
     virtual void FreeFormula(IGdCellFormula* Formula);

@@ -21,7 +21,24 @@ TEST(CliCalc, PrintsDisplayTextsInTheShapeOfTheInput)
     const std::string path = WriteInput("calc_input.txt", "12\t1,234.5\t50%\r\n\n文本\t\t=A1+1\ttrue\n2024-2-29\t9:30\n");
     const TCliResult result = RunCli("calc '" + path + "'");
     EXPECT_EQ(result.Status, 0);
-    EXPECT_EQ(result.Output, "12\t1,234.50\t50%\n\n文本\t\t=A1+1\t1\n2024-2-29\t09:30\n");
+    EXPECT_EQ(result.Output, "12\t1,234.50\t50%\n\n文本\t\t13\t1\n2024-2-29\t09:30\n");
+}
+
+TEST(CliCalc, EvaluatesFormulasInDependencyOrderAndReportsCycles)
+{
+    // Formulas read cells entered after them, on later lines and to their right.
+    const std::string path = WriteInput("calc_formulas.txt",
+                                        "=B1*2\t=A2+1\t=SUM(A1:B2)\n"
+                                        "4\t=1/0\t=A3\n"
+                                        "=B3\t=A3\t=SUM(\n");
+    const TCliResult result = RunCli("calc '" + path + "'");
+    EXPECT_EQ(result.Status, 0);
+    const std::string expected = "10\t5\t19\n" // SUM passes over cells that are not numbers
+                                 "4\t#DIV/0!\t#REF!\n"
+                                 "#REF!\t#REF!\t=SUM(\n";
+    EXPECT_NE(result.Output.find(expected), std::string::npos) << result.Output;
+    EXPECT_NE(result.Output.find("velacli: calc: C3: 方法[SUM]参数太少了\n"), std::string::npos);
+    EXPECT_NE(result.Output.find("velacli: calc: 公式存在循环引用\n"), std::string::npos);
 }
 
 TEST(CliCalc, ReadsStandardInput)

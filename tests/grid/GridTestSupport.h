@@ -81,6 +81,7 @@ class TPlusOneHost final : public IGdGridFormulaHost {
 public:
     IGdCellFormula* CompileFormula(WideStringView text, IGdCellFormula*, TGdCell& cell) override
     {
+        if (text.empty()) return new TPlusOneFormula({}, nullptr, &Calculations); // to be assigned
         const std::optional<TGdCellName> name = ParseCellName(text);
         if (!name) throw EGdError(u"cannot compile");
         ++Compiled;

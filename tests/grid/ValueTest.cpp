@@ -214,7 +214,7 @@ public:
 protected:
     IGdCellFormula* CreateFormula(WideStringView text, IGdCellFormula* old) override
     {
-        if (text != u"SUM") throw std::runtime_error("does not compile");
+        if (!text.empty() && text != u"SUM") throw std::runtime_error("does not compile");
         if (old) return old;
         return new TSumFormula(WideString(text), FInputs, FCalculations);
     }

@@ -1,0 +1,265 @@
+#include "formula/GdFormulaCalcGraph.h"
+#include "formula/GdFormulas.h"
+#include "grid/GXGrid.h"
+#include "platform/TextCodec.h"
+#include "platform/headless/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+// A sheet-like grid with its formula registry. Cells are named as in formulas ("B2").
+class TSheet {
+public:
+    TSheet()
+    {
+        auto formulas = std::make_unique<TGdDataGridFormulas>(Grid);
+        formulas->SetPrompts(&Prompts);
+        Formulas = formulas.get();
+        Grid.SetFormulaHost(std::move(formulas));
+        Grid.SetOptionsEx(Grid.GetOptionsEx() | TGridOptionsEx{goxSupportFormula, goxAutoCalculate});
+        Grid.OnCellValueChanged2 = [this](TGdCustomGrid&, int col, int row) { ++Changes[{col, row}]; };
+    }
+
+    TGdCell& At(int clientCol, int clientRow) { return Grid.Cells(clientCol + 1, clientRow + 1); }
+    void Enter(int clientCol, int clientRow, std::u16string_view text) { At(clientCol, clientRow).SetEditText(text); }
+    WideString Text(int clientCol, int clientRow) { return At(clientCol, clientRow).GetText(); }
+    int ChangesOf(int clientCol, int clientRow) const
+    {
+        const auto found = Changes.find({clientCol + 1, clientRow + 1});
+        return found == Changes.end() ? 0 : found->second;
+    }
+    std::size_t CycleReports() const
+    {
+        std::size_t count = 0;
+        for (const TScriptedPrompts::TRecord& record : Prompts.Records()) count += record.Text == u"公式存在循环引用";
+        return count;
+    }
+
+    TScriptedPrompts Prompts;
+    TGdCustomGrid Grid;
+    TGdDataGridFormulas* Formulas = nullptr;
+    std::map<std::pair<int, int>, int> Changes;
+};
+
+TEST(GridFormulas, AnEditReachesEveryRingOfDependents)
+{
+    TSheet sheet;
+    sheet.Enter(0, 0, u"1");
+    sheet.Enter(1, 0, u"=A1+1");
+    sheet.Enter(2, 0, u"=B1*2");
+    EXPECT_EQ(sheet.Text(2, 0), u"4");
+
+    sheet.Enter(0, 0, u"5");
+    EXPECT_EQ(sheet.Text(1, 0), u"6");
+    EXPECT_EQ(sheet.Text(2, 0), u"12");
+    EXPECT_EQ(sheet.At(2, 0).GetEditText(), u"=B1*2");
+    EXPECT_EQ(TGdFormulaCalcGraph::Instance().Depth(), 0);
+    EXPECT_EQ(TGdFormulaCalcGraph::Instance().PendingCount(), 0u);
+}
+
+// Each cell adds the two before it: a change at the head reaches the last cell by many paths,
+// but every formula is calculated once.
+TEST(GridFormulas, EveryDirtyFormulaIsCalculatedOnce)
+{
+    TSheet sheet;
+    sheet.Enter(0, 0, u"1");
+    sheet.Enter(0, 1, u"1");
+    for (int row = 2; row < 22; ++row)
+        sheet.Enter(0, row, u"=A" + Utf8ToWide(std::to_string(row - 1)) + u"+A" + Utf8ToWide(std::to_string(row)));
+    EXPECT_EQ(sheet.Text(0, 21), u"17711");
+
+    sheet.Changes.clear();
+    sheet.Enter(0, 0, u"2");
+    EXPECT_EQ(sheet.Text(0, 21), u"24476");
+    for (int row = 2; row < 22; ++row) EXPECT_EQ(sheet.ChangesOf(0, row), 1) << "row " << row;
+}
+
+TEST(GridFormulas, CyclesGetAnErrorAndAreReportedOnce)
+{
+    TSheet sheet;
+    sheet.Enter(0, 0, u"=B1");
+    sheet.Enter(1, 0, u"=C1+1");
+    sheet.Enter(3, 0, u"=A1*2"); // reads the cycle from outside
+    sheet.Enter(2, 0, u"=A1");   // closes A1 -> B1 -> C1 -> A1
+    EXPECT_EQ(sheet.CycleReports(), 1u);
+    for (int col : {0, 1, 2, 3}) EXPECT_EQ(sheet.Text(col, 0), u"#REF!") << "column " << col;
+
+    sheet.Enter(4, 0, u"=E1+1"); // reads itself
+    EXPECT_EQ(sheet.Text(4, 0), u"#REF!");
+    EXPECT_EQ(sheet.CycleReports(), 2u);
+
+    sheet.Enter(2, 0, u"7"); // the cycle is broken
+    EXPECT_EQ(sheet.Text(0, 0), u"8");
+    EXPECT_EQ(sheet.Text(3, 0), u"16");
+    EXPECT_EQ(sheet.CycleReports(), 2u);
+}
+
+TEST(GridFormulas, RangesReachCellsCreatedAfterTheFormula)
+{
+    TSheet sheet;
+    sheet.Enter(0, 0, u"1");
+    sheet.Enter(2, 0, u"=SUM(A1:A3)");
+    sheet.Enter(3, 0, u"=SUM(A:A)");
+    sheet.Enter(4, 0, u"=SUM(C1:D1)");
+    EXPECT_EQ(sheet.Grid.FindCell(1, 2), nullptr) << "compiling a range creates no cells";
+
+    sheet.Enter(0, 1, u"2");
+    EXPECT_EQ(sheet.Text(2, 0), u"3");
+    sheet.Enter(0, 999, u"10");
+    EXPECT_EQ(sheet.Text(2, 0), u"3");
+    EXPECT_EQ(sheet.Text(3, 0), u"13");
+    EXPECT_EQ(sheet.Text(4, 0), u"16");
+
+    sheet.Enter(0, 1, u"=A1*4"); // a formula inside a range is calculated before the sum
+    EXPECT_EQ(sheet.Text(2, 0), u"5");
+    EXPECT_EQ(sheet.Text(3, 0), u"15");
+}
+
+TEST(GridFormulas, AreasAreSharedAndDroppedWithTheirLastFormula)
+{
+    TSheet sheet;
+    sheet.Enter(0, 0, u"=SUM(B1:B3)");
+    sheet.Enter(0, 1, u"=SUM(B3:B1)+SUM($B$1:B3)");
+    EXPECT_EQ(sheet.Formulas->Areas().Count(), 1u);
+    sheet.Enter(0, 2, u"=SUM(1:1)");
+    EXPECT_EQ(sheet.Formulas->Areas().Count(), 2u);
+    EXPECT_EQ(sheet.At(0, 2).GetFormula(), u"SUM(1:1)");
+
+    sheet.Enter(0, 0, u"");
+    sheet.Enter(0, 1, u"x");
+    EXPECT_EQ(sheet.Formulas->Areas().Count(), 1u);
+    EXPECT_EQ(sheet.Formulas->Count(), 1u);
+}
+
+TEST(GridFormulas, CopiedFormulasMoveTheirRelativeReferences)
+{
+    const struct {
+        const char16_t* Formula;
+        int DCol;
+        int DRow;
+        const char16_t* Copied;
+    } cases[] = {
+        {u"A1+$B$1", 1, 1, u"B2+$B$1"},
+        {u"$A1+A$1", 2, 3, u"$A4+C$1"},
+        {u"SUM(A1:B2)", 1, 1, u"SUM(B2:C3)"},
+        {u"SUM($A$1:A1)", 0, 4, u"SUM($A$1:A5)"},
+        {u"SUM(A:A)+SUM(1:2)", 1, 1, u"SUM(B:B)+SUM(2:3)"},
+        {u"A2+1", 0, -2, u"#REF!+1"},
+        {u"SUM(B1:C1)", -2, 0, u"SUM(#REF!)"},
+        {u"$A$1*2", -1, -1, u"$A$1*2"},
+    };
+    for (const auto& test : cases) {
+        TSheet sheet;
+        TGdCell& source = sheet.At(2, 2);
+        source.SetFormula(test.Formula);
+        TGdCell& target = sheet.At(2 + test.DCol, 2 + test.DRow);
+        target.AssignValue(source);
+        EXPECT_EQ(target.GetFormula(), test.Copied) << WideToUtf8(test.Formula);
+    }
+}
+
+TEST(GridFormulas, ACopyReadsItsOwnPrecedents)
+{
+    TSheet sheet;
+    sheet.Enter(0, 0, u"2");
+    sheet.Enter(0, 1, u"5");
+    sheet.Enter(1, 0, u"=A1*10");
+    sheet.At(1, 1).AssignValue(sheet.At(1, 0));
+    EXPECT_EQ(sheet.Text(1, 1), u"50");
+    sheet.Enter(0, 1, u"6");
+    EXPECT_EQ(sheet.Text(1, 1), u"60");
+    EXPECT_EQ(sheet.Text(1, 0), u"20");
+}
+
+TEST(GridFormulas, DisplayFollowsTheOptionsAndTheNumberFormat)
+{
+    TSheet sheet;
+    sheet.Enter(0, 0, u"=1/4");
+    sheet.Enter(0, 1, u"=\"a\"&\"b\"");
+    sheet.Enter(0, 2, u"=1/0");
+    sheet.At(0, 0).ChangeStyle([](TGdGridStyle& style) { style.SetFormatString(u"0.0%"); });
+    EXPECT_EQ(sheet.Text(0, 0), u"25.0%");
+    EXPECT_EQ(sheet.Text(0, 1), u"ab");
+    EXPECT_EQ(sheet.Text(0, 2), u"#DIV/0!");
+
+    sheet.Grid.SetOptionsEx(sheet.Grid.GetOptionsEx().Exclude(goxAutoCalculate));
+    EXPECT_EQ(sheet.Text(0, 0), u"");
+    EXPECT_EQ(sheet.At(0, 0).GetEditText(), u"=1/4");
+
+    sheet.Grid.SetOptionsEx(sheet.Grid.GetOptionsEx().Exclude(goxSupportFormula));
+    sheet.Enter(0, 3, u"=1+2");
+    EXPECT_EQ(sheet.At(0, 3).GetValueType(), zvtString);
+}
+
+TEST(GridFormulas, AFormulaThatDoesNotCompileKeepsItsTextWhileLoading)
+{
+    TSheet sheet;
+    EXPECT_THROW(sheet.At(0, 0).SetFormula(u"SUM("), EGdError);
+    EXPECT_EQ(sheet.At(0, 0).GetValueType(), zvtNull);
+    EXPECT_EQ(sheet.Formulas->Count(), 0u) << "the new item is discarded";
+
+    sheet.Grid.SetGridState(gsLoading);
+    sheet.Grid.BeginUpdate();
+    sheet.At(0, 0).SetFormula(u"SUM(");
+    sheet.At(0, 1).SetFormula(u"A3*2");
+    sheet.At(0, 2).SetAsInteger(21);
+    sheet.Grid.EndUpdate();
+    sheet.Grid.SetGridState(gsIdle);
+    sheet.Formulas->RecalcAll();
+    EXPECT_EQ(sheet.At(0, 0).GetValueType(), zvtString);
+    EXPECT_EQ(sheet.Text(0, 0), u"=SUM(");
+    EXPECT_EQ(sheet.Text(0, 1), u"42");
+}
+
+TEST(GridFormulas, RetypedCellsKeepTheirReaders)
+{
+    TSheet sheet;
+    sheet.Enter(0, 0, u"3");
+    sheet.Enter(1, 0, u"=A1+1");
+    sheet.Grid.SetCellClass(1, 1, &CellClassOf<TGdCell>());
+    sheet.Enter(0, 0, u"4");
+    EXPECT_EQ(sheet.Text(1, 0), u"5");
+    EXPECT_EQ(sheet.At(1, 0).GetFormula(), u"A1+1");
+}
+
+TEST(GridFormulas, RecalcAllCalculatesEachFormulaOnce)
+{
+    TSheet sheet;
+    sheet.Formulas->RecalcAll(); // nothing to do
+    sheet.Grid.BeginUpdate();
+    sheet.Enter(0, 3, u"=A3+A2");
+    sheet.Enter(0, 2, u"=A2*2");
+    sheet.Enter(0, 1, u"=A1+1");
+    sheet.Enter(0, 0, u"1");
+    sheet.Grid.EndUpdate();
+    sheet.Changes.clear();
+    sheet.Formulas->RecalcAll();
+    EXPECT_EQ(sheet.Text(0, 3), u"6");
+    for (int row = 1; row < 4; ++row) EXPECT_EQ(sheet.ChangesOf(0, row), 1) << "row " << row;
+}
+
+// A chain of a million formulas, loaded last cell first, then calculated on demand from its
+// end and changed at its head: no step may recurse along the chain.
+TEST(GridFormulas, AMillionCellChainNeedsNoStack)
+{
+    const int count = std::getenv("CHAIN") ? std::atoi(std::getenv("CHAIN")) : 1000000;
+    TSheet sheet;
+    sheet.Grid.OnCellValueChanged2 = nullptr;
+    sheet.Grid.BeginUpdate();
+    sheet.At(0, 0).SetAsInteger(1);
+    TGdCell& second = sheet.At(0, 1);
+    second.SetFormula(u"A1+1");
+    for (int row = count - 1; row >= 2; --row) sheet.At(0, row).AssignValue(second);
+    sheet.Grid.EndUpdate(false);
+
+    EXPECT_EQ(sheet.At(0, count - 1).GetAsFloat(), count);
+    sheet.At(0, 0).SetAsInteger(2);
+    EXPECT_EQ(sheet.At(0, count - 1).GetAsFloat(), count + 1);
+    EXPECT_EQ(sheet.At(0, count / 2).GetAsFloat(), count / 2 + 2);
+}
+
+} // namespace
