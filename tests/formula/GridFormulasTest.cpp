@@ -246,7 +246,7 @@ TEST(GridFormulas, RecalcAllCalculatesEachFormulaOnce)
 // end and changed at its head: no step may recurse along the chain.
 TEST(GridFormulas, AMillionCellChainNeedsNoStack)
 {
-    const int count = std::getenv("CHAIN") ? std::atoi(std::getenv("CHAIN")) : 1000000;
+    constexpr int count = 1000000;
     TSheet sheet;
     sheet.Grid.OnCellValueChanged2 = nullptr;
     sheet.Grid.BeginUpdate();

@@ -1,0 +1,85 @@
+// Runs the workloads of bench_grid_formulas.cpp with the npm package hyperformula (installed into
+// bench/ by bench/run) and prints both engines' figures and their ratio.
+// Usage: node bench/hyperformula_compare.js OUR_BENCHMARK_JSON
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { HyperFormula } = require(path.join(__dirname, 'node_modules', 'hyperformula'));
+
+const chainLength = 100000;
+const tableRows = 2000;
+const tableCols = 50;
+const changesPerPass = 1000;
+const options = { licenseKey: 'gpl-v3' };
+
+function chainSheet() {
+  const rows = [[1]];
+  for (let row = 1; row < chainLength; ++row) rows.push([`=A${row}+1`]);
+  return rows;
+}
+
+function columnName(index) {
+  let name = '';
+  for (let n = index + 1; n > 0; n = Math.floor((n - 1) / 26)) name = String.fromCharCode(65 + ((n - 1) % 26)) + name;
+  return name;
+}
+
+// Milliseconds of CPU time per run of work, over at least a second after a warm-up run.
+function measure(work, setup = () => undefined) {
+  work(setup());
+  let runs = 0;
+  let usedUs = 0;
+  while (usedUs < 1e6 || runs < 3) {
+    const input = setup();
+    const start = process.cpuUsage();
+    work(input);
+    const used = process.cpuUsage(start);
+    usedUs += used.user + used.system;
+    ++runs;
+  }
+  return usedUs / 1000 / runs;
+}
+
+const chain = HyperFormula.buildFromArray(chainSheet(), options);
+let head = 1;
+const chainChange = measure(() => {
+  for (let i = 0; i < 10; ++i) chain.setCellContents({ sheet: 0, col: 0, row: 0 }, [[++head]]);
+}) / 10;
+if (chain.getCellValue({ sheet: 0, col: 0, row: chainLength - 1 }) !== head + chainLength - 1) throw new Error('wrong chain');
+
+const tableData = [];
+for (let row = 0; row < tableRows; ++row) {
+  const line = [];
+  for (let col = 0; col < tableCols; ++col) line.push(row + col);
+  line.push(`=SUM(A${row + 1}:${columnName(tableCols - 1)}${row + 1})`);
+  line.push(row === 0 ? `=SUM(${columnName(tableCols)}1:${columnName(tableCols)}${tableRows})` : null);
+  tableData.push(line);
+}
+const table = HyperFormula.buildFromArray(tableData, options);
+let change = 0;
+const tableChanges = measure(() => {
+  for (let i = 0; i < changesPerPass; ++i, ++change)
+    table.setCellContents({ sheet: 0, col: change % tableCols, row: (change * 7) % tableRows }, [[change]]);
+  table.getCellValue({ sheet: 0, col: tableCols + 1, row: 0 });
+});
+
+const load = measure((rows) => HyperFormula.buildFromArray(rows, options), chainSheet);
+
+const ours = JSON.parse(fs.readFileSync(process.argv[2], 'utf8')).benchmarks;
+const oursMs = (name) => {
+  const bench = ours.find((b) => b.name === name);
+  if (!bench) throw new Error(`${name} missing from ${process.argv[2]}`);
+  return bench.cpu_time; // reported in milliseconds
+};
+const version = require(path.join(__dirname, 'node_modules', 'hyperformula', 'package.json')).version;
+console.log(`CPU time, vela against hyperformula ${version}`);
+for (const [what, name, theirs] of [
+  [`(1) change the head of a ${chainLength}-formula chain`, 'BM_ChainChangeHead', chainChange],
+  [`(2) ${changesPerPass} single changes in ${tableRows}x${tableCols} numbers with row sums and a total`,
+    'BM_TableThousandChanges', tableChanges],
+  [`(3) load a ${chainLength}-formula chain (compile and first calculation)`, 'BM_LoadChain', load],
+]) {
+  const mine = oursMs(name);
+  console.log(`${what}: vela ${mine.toFixed(3)} ms, hyperformula ${theirs.toFixed(3)} ms, ` +
+              `${(theirs / mine).toFixed(1)}x faster`);
+}
