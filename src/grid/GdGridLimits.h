@@ -1,15 +1,13 @@
 #pragma once
 
-#include "formula/GdFormulaHost.h"
-
 #include <cstdint>
 
 // The largest sheet a grid holds: this many data rows and columns, beside its fixed (header) rows
 // and columns. Positions up to it are valid whatever the grid's current counts (a formula may read
 // past the last row shown); positions beyond it are refused. The formula engine's limit is the
 // same one: references beyond it are "#REF!".
-constexpr std::int32_t GdMaxClientRows = FormulaMaxClientRows;
-constexpr std::int32_t GdMaxClientCols = FormulaMaxClientCols;
+constexpr std::int32_t GdMaxClientRows = 1048576;
+constexpr std::int32_t GdMaxClientCols = 16384;
 
 // A cell position: grid indexes, fixed rows and columns included.
 struct TGdCellCoord {
