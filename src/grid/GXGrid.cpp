@@ -13,10 +13,18 @@ TGdDefaultCellClasses StandardCellClasses() { return {CellClassOf<TGxProFixedCel
 TGdCustomGrid::TGdCustomGrid(const TGdDefaultCellClasses& Classes)
     : FClassManager(Classes.Fixed, Classes.Data),
       FCells(*this),
+      FUnions(*this),
+      FRowHeights(FCells),
+      FColWidths(gqLarge),
       FOptions{goRangeSelect, goRowSizing, goColSizing, goUnequalRowHeight, goFixedRowShowNo, goFixedColShowNo,
                goAlwaysShowSelection},
       FOptionsEx{goxCanSelectLocked, goxCanSelectUnLocked}
 {
+    FColWidths.SetDefaultSize(73);
+    FColWidths.SetCount(FColCount);
+    FRowHeights.SetRowCount(FRowCount);
+    ApplyFixedColWidths();
+    ApplyFixedRowHeights();
 }
 
 // The history forgets the grid first. Cells go while the grid is whole; their formulas are freed
@@ -27,6 +35,7 @@ TGdCustomGrid::~TGdCustomGrid()
     if (FCommandSink) FCommandSink->RemoveCommandsOf(*this);
     FDestroying = true;
     FNameCells.Clear();
+    FUnions.Clear();
     FCells.Clear();
 }
 
@@ -54,14 +63,15 @@ void TGdCustomGrid::EnterCellText(int Col, int Row, WideStringView Text)
 void TGdCustomGrid::EndUpdate(bool Repaint)
 {
     if (FUpdateCount == 0) return;
-    if (--FUpdateCount == 0 && Repaint) InvalidateGrid();
-}
-
-void TGdCustomGrid::SetColCount(int Count)
-{
-    if (Count > FFixedColCount + GdMaxClientCols) CheckPosition(Count - 1, 0);
-    FColCount = std::max(Count, FFixedColCount);
-    InvalidateGrid();
+    if (--FUpdateCount > 0) return;
+    if (FAutoRowHeight) {
+        const std::set<int> rows = std::move(FPendingRowFits);
+        FPendingRowFits.clear();
+        for (const int row : rows)
+            if (row < FRowCount) AdjustRowHeight(row);
+    }
+    FPendingRowFits.clear();
+    if (Repaint) InvalidateGrid();
 }
 
 void TGdCustomGrid::SetFormulaHost(std::unique_ptr<IGdGridFormulaHost> Host)
@@ -73,18 +83,11 @@ void TGdCustomGrid::SetFormulaHost(std::unique_ptr<IGdGridFormulaHost> Host)
     FFormulaHost = std::move(Host);
 }
 
-void TGdCustomGrid::SetRowCount(int Count)
-{
-    if (Count > FFixedRowCount + GdMaxClientRows) CheckPosition(0, Count - 1);
-    FRowCount = std::max(Count, FFixedRowCount);
-    InvalidateGrid();
-}
-
 TGdGridRow& TGdCustomGrid::Rows(int Row)
 {
     CheckPosition(0, Row);
     TGxGridRow& row = *FCells.GetList(Row);
-    if (!row.GetRowData()) row.SetRowData(std::make_unique<TGdGridRow>([this] { InvalidateGrid(); }));
+    if (!row.GetRowData()) row.SetRowData(CreateRowData(row));
     return *row.GetRowData();
 }
 
@@ -92,8 +95,20 @@ TGdGridColumn& TGdCustomGrid::Columns(int Col)
 {
     CheckPosition(Col, 0);
     if (TGdGridColumn* column = FColumns.Get(Col)) return *column;
-    FColumns.Put(Col, std::make_unique<TGdGridColumn>([this] { InvalidateGrid(); }));
-    return *FColumns.Get(Col);
+    FColumns.Put(Col, CreateColumnData(Col));
+    TGdGridColumn& column = *FColumns.Get(Col);
+    column.SetVisible(GetColVisible(Col));
+    return column;
+}
+
+std::unique_ptr<TGdGridRow> TGdCustomGrid::CreateRowData(TGxGridRow& Row)
+{
+    return std::make_unique<TGdGridRow>(Row, [this, &Row] { InvalidateCells({0, Row.GetIndex(), FColCount - 1, Row.GetIndex()}); });
+}
+
+std::unique_ptr<TGdGridColumn> TGdCustomGrid::CreateColumnData(int Col)
+{
+    return std::make_unique<TGdGridColumn>(*this, Col, [this] { InvalidateGrid(); });
 }
 
 const TGdGridRow* TGdCustomGrid::FindRowData(int Row) const
@@ -127,6 +142,12 @@ void TGdCustomGrid::SetFont(const TGdFont& Font)
 }
 
 void TGdCustomGrid::InvalidateCell(int, int) { InvalidateGrid(); }
+
+void TGdCustomGrid::InvalidateCells(const TRect&) { InvalidateGrid(); }
+
+void TGdCustomGrid::InvalidateColumns(int) { InvalidateGrid(); }
+
+void TGdCustomGrid::InvalidateRows(int) { InvalidateGrid(); }
 
 void TGdCustomGrid::InvalidateGrid()
 {

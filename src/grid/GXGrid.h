@@ -8,6 +8,9 @@
 #include "grid/GdGridLimits.h"
 #include "grid/GdGridRowCol.h"
 #include "grid/GdNameCells.h"
+#include "grid/GdRowHeights.h"
+#include "grid/GdSizes.h"
+#include "grid/GdUnion.h"
 #include "platform/GdClock.h"
 #include "platform/GdControl.h"
 #include "platform/GdFont.h"
@@ -16,7 +19,9 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 enum TGridOption {
     goRangeSelect, goRowSelect, goColSelect, goRowSizing, goColSizing, goRowMoving, goColMoving,
@@ -89,6 +94,8 @@ public:
     // The class a cell made at the position gets.
     const TGdCellClass& GetCellClass(int Col, int Row) const;
 
+    // Counts, fixed (header) lines included. Shrinking a count frees the cells from the new count
+    // on and cuts the merges there.
     int GetColCount() const { return FColCount; }
     int GetRowCount() const { return FRowCount; }
     // Counts never fall below the fixed counts; a count beyond the maximum raises EGdRangeError.
@@ -96,6 +103,93 @@ public:
     void SetRowCount(int Count);
     int GetFixedColCount() const { return FFixedColCount; }
     int GetFixedRowCount() const { return FFixedRowCount; }
+    // Growing inserts header lines at 0, shrinking deletes them there; 0 or less is ignored.
+    void SetFixedColCount(int Count);
+    void SetFixedRowCount(int Count);
+
+    // Sizes in pixels at 100 % zoom. Widths and heights of 0 hide a line.
+    int GetColWidths(int Col) const { return FColWidths.GetSize(Col); }
+    void SetColWidth(int Col, int Width);
+    // The stored height, 0 while the row is hidden.
+    int GetRowHeights(int Row) const { return FRowHeights.GetHeight(Row); }
+    void SetRowHeight(int Row, int Height);
+    // Bulk forms in one update bracket; MarkCustom flags each row's height as set explicitly.
+    void SetColWidths(int FromCol, int Count, int Width);
+    void SetRowHeights(int FromRow, int Count, int Height, bool MarkCustom);
+    bool GetColVisible(int Col) const { return GetColWidths(Col) > 0; }
+    // Hiding keeps the width to give back when shown (the default width when none was kept).
+    void SetColVisible(int Col, bool Visible);
+    bool GetRowVisible(int Row) const { return FRowHeights.GetVisible(Row); }
+    // Hiding keeps the height, so a shown row returns to it.
+    void SetRowVisible(int Row, bool Visible);
+    // The columns and rows below the counts that take no pixels, derived from the sizes.
+    int GetHiddenColCount() const { return FColWidths.CountZeroSizes(0, FColCount); }
+    int GetHiddenRowCount() const { return FRowHeights.HiddenCount(); }
+    const TSizes& GetColWidthList() const { return FColWidths; }
+    const TGdRowHeights& GetRowHeightList() const { return FRowHeights; }
+
+    int GetDefaultColWidth() const { return FColWidths.GetDefaultSize(); }
+    // Custom widths are dropped (hidden columns stay hidden); fixed columns get their own width.
+    void SetDefaultColWidth(int Width);
+    int GetDefaultRowHeight() const { return FRowHeights.GetDefaultHeight(); }
+    // Rows at the old default take the new one; other heights stay.
+    void SetDefaultRowHeight(int Height);
+    int GetDefaultFixedColWidth() const { return FDefaultFixedColWidth; }
+    void SetDefaultFixedColWidth(int Width);
+    int GetDefaultFixedRowHeight() const { return FDefaultFixedRowHeight; }
+    void SetDefaultFixedRowHeight(int Height);
+
+    // Zoom percentage of shown sizes; 4 or less is ignored.
+    int GetZoom() const { return FZoom; }
+    void SetZoom(int Percent);
+    int ZoomValue(int Pixels) const { return MulDiv(Pixels, FZoom, 100); }
+    int UnzoomValue(int Pixels) const { return MulDiv(Pixels, 100, FZoom); }
+
+    bool GetAutoRowHeight() const { return FAutoRowHeight; }
+    void SetAutoRowHeight(bool Value) { FAutoRowHeight = Value; }
+    // Stored only.
+    bool GetAutoColWidth() const { return FAutoColWidth; }
+    void SetAutoColWidth(bool Value) { FAutoColWidth = Value; }
+    bool GetAllowAutoAdjustCustomRowHeight() const { return FAllowAutoAdjustCustomRowHeight; }
+    void SetAllowAutoAdjustCustomRowHeight(bool Value) { FAllowAutoAdjustCustomRowHeight = Value; }
+    // Fits the row's height to the texts of its cells (never below the default height); rows
+    // with an explicit height only with AllowAutoAdjustCustomRowHeight.
+    void AdjustRowHeight(int Row);
+    // A cell's text changed: the row is fitted now, or at the end of the update bracket.
+    void RequestAdjustRowHeight(int Row);
+    // Fits the column's width to its widest text (at most the client width); no text, no change.
+    void AutoFitColumn(int Col);
+    // Measuring text outside painting: the window's, else fixed metrics.
+    const IGdTextMetrics& GetTextMetrics() const;
+
+    // Structural operations as the user asks for them: rows through the edit history when the
+    // grid has one, otherwise (and for columns always) directly.
+    void InsertRows(int Index, int Count);
+    void DeleteRows(int Index, int Count);
+    void InsertColumns(int Index, int Count);
+    void DeleteColumns(int Index, int Count);
+    // The raw operations the history's commands perform. Rows may be appended at RowCount;
+    // columns are inserted only before an existing one. Counts are cut to what exists and to
+    // the grid's maximum.
+    void DoInsertRows(int Index, int Count);
+    void DoDeleteRows(int Index, int Count);
+    void DoInsertColumns(int Index, int Count);
+    void DoDeleteColumns(int Index, int Count);
+    // Moves a line with its cells, size and properties. Refused with EGdError
+    // "该操作不允许有合并单元格" when a merge meets any line from From to To.
+    void MoveRow(int From, int To);
+    void MoveColumn(int From, int To);
+    // Lines follow structural changes through these listeners (not owned; remove before dying).
+    void AddLineListener(IGdGridLineListener& Listener);
+    void RemoveLineListener(IGdGridLineListener& Listener);
+
+    // Merges. Rectangles are inclusive.
+    TUnions& GetUnions() { return FUnions; }
+    const TUnions& GetUnions() const { return FUnions; }
+    // Merges the rectangle into its top-left cell, absorbing the merges it meets.
+    void MergeCells(const TRect& Rect);
+    // Splits every merge the rectangle meets.
+    void SplitCells(const TRect& Rect);
     // One more than the highest column and row that ever held a value.
     int GetUsedColCount() const { return FUsedColCount; }
     int GetUsedRowCount() const { return FUsedRowCount; }
@@ -103,6 +197,7 @@ public:
     // Row and column properties, created on first use; Find* never create.
     TGdGridRow& Rows(int Row);
     TGdGridColumn& Columns(int Col);
+    const TGdGridColumnList& GetColumnList() const { return FColumns; }
     const TGdGridRow* FindRowData(int Row) const;
     const TGdGridColumn* FindColumn(int Col) const { return FColumns.Get(Col); }
 
@@ -147,6 +242,11 @@ public:
     // Repaints a cell; the base repaints the whole client area (the view narrows it to the
     // cell's rectangle). Nothing happens while updating or without a window.
     virtual void InvalidateCell(int Col, int Row);
+    // Repaints the inclusive rectangle of cells, the columns or rows from an index to the edge;
+    // the base repaints the whole client area.
+    virtual void InvalidateCells(const TRect& Rect);
+    virtual void InvalidateColumns(int FromCol);
+    virtual void InvalidateRows(int FromRow);
     void InvalidateGrid();
 
     // Events. Text events come in an 8-bit (UTF-8) and a wide form; a wide handler, when
@@ -165,6 +265,13 @@ public:
     std::function<void(TGdCustomGrid& Sender, int Col, int Row)> OnCellValueChanged2;
     std::function<void(TGdCustomGrid& Sender, TGdCellCoord Coord, TColor& Color)> OnCellGetColor;
     std::function<void(TGdCustomGrid& Sender, int Col, int Row)> OnCellFreeData;
+    // After a size changed (not while loading), with the new stored size.
+    std::function<void(TGdCustomGrid& Sender, int AIndex, int AValue)> OnColWidthChange;
+    std::function<void(TGdCustomGrid& Sender, int AIndex, int AValue)> OnRowHeightChange;
+    // Before rows are deleted.
+    std::function<void(TGdCustomGrid& Sender, int AIndex, int ACount)> OnDeletingRow;
+    // After rows were inserted (ACount > 0) or deleted (ACount < 0) at AIndex.
+    std::function<void(TGdCustomGrid& Sender, int AIndex, int ACount)> OnRowCountChange;
 
 protected:
     // After a cell's value changed (not while updating): fires the value-changed events (not
@@ -172,6 +279,13 @@ protected:
     virtual void CellValueChanged(TGdCell& Cell);
     // A cell is going away: the grid forgets it.
     virtual void CellDestroying(TGdCell& Cell);
+    // The property objects of a new row or column; grids with their own kinds override them.
+    virtual std::unique_ptr<TGdGridRow> CreateRowData(TGxGridRow& Row);
+    virtual std::unique_ptr<TGdGridColumn> CreateColumnData(int Col);
+    // A line's size changed (the view corrects its scrolling and editor here).
+    virtual void SizeChanged(TGdGridAxis Axis, int Index);
+    // The column or row count changed (the view updates its scroll bars here).
+    virtual void LineCountChanged(TGdGridAxis Axis, int OldCount, int NewCount);
 
 private:
     TGdCell& CreateCell(int Col, int Row);
@@ -180,14 +294,32 @@ private:
     void RetypeCells(int Left, int Top, int Right, int Bottom);
     TGdCell& RetypeCell(TGdCell& Old, const TGdCellClass& Class);
     void WidenUsedExtent(const TGdCell& Cell);
+    // Frees the rows (columns) from Index on and cuts the merges there.
+    void TruncateRows(int Index);
+    void TruncateColumns(int Index);
+    // Cells pushed past the grid's maximum by an insertion go.
+    void DropBeyondMaximum();
+    void ApplyFixedColWidths();
+    void ApplyFixedRowHeights();
+    void SizeStored(TGdGridAxis Axis, int Index, int Value);
+    void CheckNoMergeBetween(TGdGridAxis Axis, int From, int To) const;
+    void NotifyLinesShifted(TGdGridAxis Axis, int Index, int Delta);
+    void NotifyLineMoved(TGdGridAxis Axis, int From, int To);
+    void NotifyCountChanged(TGdGridAxis Axis, int OldCount, int NewCount);
 
     // Declared before the store: cells use them until the last one is gone.
     std::unique_ptr<IGdGridFormulaHost> FFormulaHost;
     TGdCellFormats FFormats;
     TGdNameCells FNameCells;
     TCellClassManager FClassManager;
-    TGdObjectList<TGdGridColumn> FColumns;
+    TGdGridColumnList FColumns;
     GXGrid::TCells FCells;
+    TUnions FUnions;
+    TGdRowHeights FRowHeights;
+    TSizes FColWidths;
+    std::unique_ptr<TSizes> FSavedWidths; // widths of hidden columns, made on first use
+    std::vector<IGdGridLineListener*> FLineListeners;
+    std::set<int> FPendingRowFits;        // rows to fit when the update bracket closes
 
     TGdFont FFont;
     const TGdLocale* FLocale = &TGdLocale::ChineseSimplified();
@@ -202,6 +334,12 @@ private:
     int FUsedColCount = 0;
     int FUsedRowCount = 0;
     int FUpdateCount = 0;
+    int FDefaultFixedColWidth = 40;
+    int FDefaultFixedRowHeight = 19;
+    int FZoom = 100;
+    bool FAutoRowHeight = false;
+    bool FAutoColWidth = false;
+    bool FAllowAutoAdjustCustomRowHeight = false;
     TGdGridState FGridState = gsIdle;
     bool FAllowEdit = true;
     bool FIsProtected = false;

@@ -26,6 +26,20 @@ void TGdClassList::InsertDelete(int Index, int Delta)
     }
 }
 
+void TGdClassList::Move(int From, int To)
+{
+    if (From == To || From < 0 || To < 0) return;
+    const TGdCellClass* moved = Get(From);
+    const std::size_t needed = static_cast<std::size_t>(std::max(From, To)) + 1;
+    if (FItems.size() < needed) {
+        if (!moved && From >= static_cast<int>(FItems.size()) && To >= static_cast<int>(FItems.size())) return;
+        FItems.resize(needed, nullptr);
+    }
+    FItems.erase(FItems.begin() + From);
+    FItems.insert(FItems.begin() + To, moved);
+    while (!FItems.empty() && !FItems.back()) FItems.pop_back();
+}
+
 const TGdCellClass* TCellInfos::GetCellClass(int Col, int Row) const
 {
     const TClassRow* row = FCellClasses.Get(Row);
@@ -55,6 +69,21 @@ void TCellInfos::InsertDeleteColumns(int Index, int Delta)
         return 0;
     });
     FColumnClasses.InsertDelete(Index, Delta);
+}
+
+void TCellInfos::MoveRow(int From, int To)
+{
+    FCellClasses.Move(From, To);
+    FRowClasses.Move(From, To);
+}
+
+void TCellInfos::MoveColumn(int From, int To)
+{
+    FCellClasses.ForAll([From, To](int, TClassRow* row) {
+        row->Move(From, To);
+        return 0;
+    });
+    FColumnClasses.Move(From, To);
 }
 
 const TGdCellClass& TCellClassManager::LookupClass(int Col, int Row, int FixedColCount, int FixedRowCount) const

@@ -18,6 +18,8 @@ public:
     void Put(int Index, const TGdCellClass* Class);
     // Delta > 0 opens Delta nil slots at Index; Delta < 0 removes -Delta entries from Index.
     void InsertDelete(int Index, int Delta);
+    // The entry at From moves to To; the entries between close up.
+    void Move(int From, int To);
     bool IsEmpty() const { return FItems.empty(); }
 
 private:
@@ -45,6 +47,8 @@ public:
     // Rows or columns inserted (Delta > 0) or deleted (Delta < 0) at Index.
     void InsertDeleteRows(int Index, int Delta);
     void InsertDeleteColumns(int Index, int Delta);
+    void MoveRow(int From, int To);
+    void MoveColumn(int From, int To);
 
 private:
     struct TClassRow : TGdClassList {};

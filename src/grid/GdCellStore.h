@@ -21,10 +21,10 @@ public:
 
     GXGrid::TCells& GetOwner() const { return FOwner; }
     int GetIndex() const { return FIndex; }
+    // The row's height and visibility; they change through the grid's row heights (TGdRowHeights),
+    // which keeps its sums in step.
     int GetHeight() const { return FHeight; }
-    void SetHeight(int Height) { FHeight = Height; }
     bool GetVisible() const { return FVisible; }
-    void SetVisible(bool Visible) { FVisible = Visible; }
     // The row's properties, or nil before they were first used.
     TGdGridRow* GetRowData() const { return FRowData.get(); }
     void SetRowData(std::unique_ptr<TGdGridRow> Data) { FRowData = std::move(Data); }
@@ -33,6 +33,9 @@ protected:
     void Changed(int FromIndex, int ToIndex) override;
 
 private:
+    void SetHeight(int Height) { FHeight = Height; }
+    void SetVisible(bool Visible) { FVisible = Visible; }
+
     GXGrid::TCells& FOwner;
     std::unique_ptr<TGdGridRow> FRowData;
     int FIndex = 0;
@@ -40,6 +43,7 @@ private:
     bool FVisible = true;
 
     friend class GXGrid::TCells;
+    friend class TGdRowHeights;
 };
 
 namespace GXGrid {

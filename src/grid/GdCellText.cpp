@@ -109,6 +109,12 @@ void TGdCell::AssignText(WideStringView Text, bool FromText)
     }
     NotifyTextChanged();
     Invalidate();
+    if (!IsUnited()) grid.RequestAdjustRowHeight(GetRow());
+}
+
+bool TGdCell::IsWrapText() const
+{
+    return GetGrid().GetOptionsEx().Contains(goWrapText) || EffectiveStyle(TGdStyleGroup::sgAlignment).WrapText();
 }
 
 void TGdCell::StoreText(WideStringView Text)

@@ -4,6 +4,7 @@
 #include "grid/GdGridLimits.h"
 #include "grid/GdValue.h"
 #include "grid/GdVariant.h"
+#include "platform/Geometry.h"
 #include "style/GdGridStyle.h"
 
 #include <cstdint>
@@ -125,6 +126,14 @@ public:
     TGdCell* GetMainCell();
     int GetColSpan() const;
     int GetRowSpan() const;
+    // Spans from this cell: the merge grows, shrinks or is made; a single cell splits it. Ignored
+    // by a covered cell that is not its merge's main cell. Rect is exclusive and is moved to start
+    // at the cell; it is clipped to the grid.
+    void SetSpanRect(const TRect& Rect);
+    void SetColSpan(int Span);
+    void SetRowSpan(int Span);
+    // Whether the text wraps: the grid's goWrapText or the effective style's wrapping.
+    virtual bool IsWrapText() const;
 
     // Neighbours, created when missing: left and up are nil at index 0 and move to the main cell
     // of a merge found there; right and down step past the span and are nil beyond the last one.

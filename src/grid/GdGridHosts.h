@@ -35,7 +35,29 @@ public:
     virtual void CopyCell(TGdCell& Target, const TGdCell& Source, TGdGridPasteMode PasteMode) = 0;
     // The grid is going away: every recorded command that refers to it goes too.
     virtual void RemoveCommandsOf(const TGdCustomGrid& Grid) = 0;
+    // Inserting and deleting rows as the user asks for it; the command performs the grid's
+    // DoInsertRows and DoDeleteRows.
+    virtual void InsertRows(TGdCustomGrid& Grid, int Index, int Count) = 0;
+    virtual void DeleteRows(TGdCustomGrid& Grid, int Index, int Count) = 0;
 
 protected:
     ~IGdGridCommandSink() = default;
+};
+
+enum class TGdGridAxis : std::uint8_t { gaColumns, gaRows };
+
+// What follows a grid's rows and columns besides its cells (which move by themselves): shared
+// formula areas, a data grid's column groups. The grid tells every listener after a structural
+// change is complete: cells, sizes, merges and counts are already in their new places.
+class IGdGridLineListener {
+public:
+    // Delta lines were inserted (Delta > 0) or -Delta lines deleted (Delta < 0) at Index.
+    virtual void LinesShifted(TGdCustomGrid& Grid, TGdGridAxis Axis, int Index, int Delta) = 0;
+    // The line at From now stands at To; the lines between moved by one towards From.
+    virtual void LineMoved(TGdCustomGrid& Grid, TGdGridAxis Axis, int From, int To) = 0;
+    // The row or column count changed, by an assignment or by an insert or delete.
+    virtual void LineCountChanged(TGdCustomGrid& Grid, TGdGridAxis Axis, int OldCount, int NewCount) = 0;
+
+protected:
+    ~IGdGridLineListener() = default;
 };

@@ -1,6 +1,16 @@
 #include "grid/GdSizeIndex.h"
 
 #include <algorithm>
+#include <limits>
+
+namespace {
+
+int SaturatedInt(std::int64_t Value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 void TGdSizeIndex::Clear()
 {
@@ -102,4 +112,24 @@ std::int64_t TGdSizeIndex::LastPrefixAtMost(std::int64_t Target, std::int64_t Un
         inBlock = std::min<std::int64_t>(BlockSize - 1, (Target - prefix) / Unit);
     }
     return std::min(Limit, first + inBlock);
+}
+
+int TGdSizeIndex::SumSizes(int A, int B, std::int64_t Unit) const
+{
+    const std::int64_t sum = Prefix(std::max(A, B), Unit) - Prefix(std::min(A, B), Unit);
+    return SaturatedInt(B < A ? -sum : sum);
+}
+
+int TGdSizeIndex::FindIndexAt(int StartIndex, int& Pos, int StartPos, std::int64_t Unit, std::int64_t Limit) const
+{
+    // Pixel position of the start of index 0, and Pos relative to it.
+    const std::int64_t origin = StartPos - Prefix(StartIndex, Unit);
+    const std::int64_t target = Pos - origin;
+    std::int64_t found;
+    if (StartPos <= Pos)
+        found = std::max<std::int64_t>(LastPrefixAtMost(target, Unit, std::max<std::int64_t>(Limit, StartIndex)), 0);
+    else
+        found = std::max<std::int64_t>(LastPrefixAtMost(target - 1, Unit, StartIndex) + 1, 0);
+    Pos = SaturatedInt(origin + Prefix(found, Unit));
+    return static_cast<int>(found);
 }

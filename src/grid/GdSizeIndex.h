@@ -20,6 +20,15 @@ public:
     // Requires every size Unit + delta(i) to be >= 0, so that Prefix never decreases.
     std::int64_t LastPrefixAtMost(std::int64_t Target, std::int64_t Unit, std::int64_t Limit) const;
 
+    // The pixel operations of a size list built on the index, with Unit the common size:
+    // the sum of the sizes from min(A, B) up to, not including, max(A, B), negated when B < A and
+    // saturated at the range of int;
+    int SumSizes(int A, int B, std::int64_t Unit) const;
+    // the index at pixel position Pos, StartPos being the start of StartIndex. Forward
+    // (StartPos <= Pos): the index whose span contains Pos, at most Limit; backward: the first
+    // index whose start is at or after Pos. Pos receives the start of the index found.
+    int FindIndexAt(int StartIndex, int& Pos, int StartPos, std::int64_t Unit, std::int64_t Limit) const;
+
 private:
     static constexpr int BlockShift = 8;
     static constexpr int BlockSize = 1 << BlockShift;

@@ -63,44 +63,38 @@ void TSizes::Clear()
 {
     TGdSparseList::Clear();
     FIndex.Clear();
+    FZeroIndex.Clear();
 }
 
 void TSizes::ValueStored(int Index, int OldValue, int NewValue)
 {
     FIndex.Add(Index, ZoomedDelta(NewValue) - ZoomedDelta(OldValue));
+    FZeroIndex.Add(Index, IsStoredZero(NewValue) - IsStoredZero(OldValue));
 }
+
+int TSizes::IsStoredZero(int Value) const { return Value != 0 && SizeOf(Value) == 0 ? 1 : 0; }
 
 void TSizes::RebuildIndex()
 {
     FIndex.Clear();
+    FZeroIndex.Clear();
     ForAll([this](int Index, int Value) {
         FIndex.Add(Index, ZoomedDelta(Value));
+        FZeroIndex.Add(Index, IsStoredZero(Value));
         return 0;
     });
 }
 
 std::int64_t TSizes::IndexLimit() const { return GetCount() > 0 ? GetCount() : Capacity(); }
 
-int TSizes::SumSizes(int A, int B) const
-{
-    const std::int64_t unit = Zoomed(FDefaultSize);
-    const std::int64_t sum = FIndex.Prefix(std::max(A, B), unit) - FIndex.Prefix(std::min(A, B), unit);
-    return SaturatedInt(B < A ? -sum : sum);
-}
+int TSizes::SumSizes(int A, int B) const { return FIndex.SumSizes(A, B, Zoomed(FDefaultSize)); }
 
 int TSizes::FindIndexAt(int StartIndex, int& Pos, int StartPos) const
 {
-    const std::int64_t unit = Zoomed(FDefaultSize);
-    // Pixel position of the start of index 0, and Pos relative to it.
-    const std::int64_t origin = StartPos - FIndex.Prefix(StartIndex, unit);
-    const std::int64_t target = Pos - origin;
-    std::int64_t found;
-    if (StartPos <= Pos) {
-        const std::int64_t limit = std::max<std::int64_t>(IndexLimit(), StartIndex);
-        found = std::max<std::int64_t>(FIndex.LastPrefixAtMost(target, unit, limit), 0);
-    } else {
-        found = std::max<std::int64_t>(FIndex.LastPrefixAtMost(target - 1, unit, StartIndex) + 1, 0);
-    }
-    Pos = SaturatedInt(origin + FIndex.Prefix(found, unit));
-    return static_cast<int>(found);
+    return FIndex.FindIndexAt(StartIndex, Pos, StartPos, Zoomed(FDefaultSize), IndexLimit());
+}
+
+int TSizes::CountZeroSizes(int A, int B) const
+{
+    return FZeroIndex.SumSizes(std::max(std::min(A, B), 0), std::max(std::max(A, B), 0), 0);
 }

@@ -36,6 +36,9 @@ public:
     // between 0 and the logical count (the capacity when no count is set); the count itself means
     // "past the last index".
     int FindIndexAt(int StartIndex, int& Pos, int StartPos) const;
+    // How many indexes from min(A, B) up to, not including, max(A, B) store a size of 0 (hidden or
+    // sized to nothing); logarithmic like the sums.
+    int CountZeroSizes(int A, int B) const;
 
     void Clear() override;
 
@@ -51,8 +54,10 @@ private:
     std::int64_t ZoomedDelta(int Value) const;
     std::int64_t IndexLimit() const;
     void RebuildIndex();
+    int IsStoredZero(int Value) const;
 
     int FDefaultSize = 0;
     int FZoom = 100;
     TGdSizeIndex FIndex;
+    TGdSizeIndex FZeroIndex; // one per index that stores a size of 0
 };

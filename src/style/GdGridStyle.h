@@ -109,7 +109,9 @@ private:
 const TGdGridStyle& DefaultStyle();
 
 // The attribute groups the painter asks about for the effective style of a cell.
-enum class TGdStyleGroup : std::uint8_t { sgNumberFormat = 0, sgAlignment = 2, sgBackground = 4, sgProtection = 5, sgOptions = 6 };
+enum class TGdStyleGroup : std::uint8_t {
+    sgNumberFormat = 0, sgAlignment = 2, sgBorders = 3, sgBackground = 4, sgProtection = 5, sgOptions = 6,
+};
 
 // The style that decides one attribute group of a cell: the cell's own style when it assigned the
 // group or the cell lies in a fixed row, else the column's, else the row's (when the row has a

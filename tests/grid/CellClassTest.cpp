@@ -70,9 +70,8 @@ TEST(CellClassRegistry, RetypingKeepsValueStyleMergeNameNotesAndDependents)
     old.SetFont(bold);
     old.SetName(u"Answer");
     old.SetPostil(u"批注");
-    TUnion merge(&old, {2, 1, 4, 2});
-    old.SetUnion(&merge);
-    grid.Cells(3, 1).SetUnion(&merge);
+    grid.MergeCells({2, 1, 3, 1});
+    TUnion& merge = *old.GetUnion();
     TGdCell& reader = grid.Cells(5, 5);
     reader.SetEditText(u"=B1");
     ASSERT_EQ(reader.GetText(), u"42");
@@ -101,6 +100,4 @@ TEST(CellClassRegistry, RetypingKeepsValueStyleMergeNameNotesAndDependents)
     grid.SetColumnCellClass(2, nullptr);
     grid.Cells(2, 1).SetText(u"7");
     EXPECT_EQ(reader.GetText(), u"8");
-    grid.Cells(3, 1).SetUnion(nullptr);
-    grid.Cells(2, 1).SetUnion(nullptr);
 }
