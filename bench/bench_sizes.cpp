@@ -1,5 +1,7 @@
 // Column-width sums and pixel look-ups over 10^3, 10^5 and 10^6 indexes holding a few thousand
-// custom sizes (some hidden), at zoom 100 and 150. Both must stay nearly flat as the count grows.
+// custom sizes (some hidden), at zoom 100 and 150; and the same over a grid's row heights, which
+// live in the rows of its cell store. All must stay nearly flat as the count grows.
+#include "grid/GXGrid.h"
 #include "grid/GdSizes.h"
 
 #include <benchmark/benchmark.h>
@@ -73,5 +75,56 @@ void CountsAndZooms(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(BM_SumSizes)->Apply(CountsAndZooms);
 BENCHMARK(BM_FindIndexAt)->Apply(CountsAndZooms);
+
+// A grid of count rows with a few thousand custom heights, a tenth of them hidden.
+std::unique_ptr<TGdCustomGrid> MakeRowGrid(int count, int zoom)
+{
+    auto grid = std::make_unique<TGdCustomGrid>();
+    grid->SetRowCount(count);
+    std::mt19937 random(42);
+    const int custom = std::min(3000, count / 4);
+    for (int i = 0; i < custom; ++i) {
+        const int row = 1 + static_cast<int>(random() % static_cast<unsigned>(count - 1));
+        if (i % 10 == 0)
+            grid->SetRowVisible(row, false);
+        else
+            grid->SetRowHeight(row, 10 + static_cast<int>(random() % 60));
+    }
+    grid->SetZoom(zoom);
+    return grid;
+}
+
+void BM_RowSumSizes(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const auto grid = MakeRowGrid(count, static_cast<int>(state.range(1)));
+    const TGdRowHeights& heights = grid->GetRowHeightList();
+    const std::vector<int> ends = RandomBelow(count);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(heights.SumSizes(ends[next], ends[next ^ 1]));
+        next = (next + 1) % QueryCount;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_RowFindIndexAt(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const auto grid = MakeRowGrid(count, static_cast<int>(state.range(1)));
+    const TGdRowHeights& heights = grid->GetRowHeightList();
+    const std::vector<int> positions = RandomBelow(heights.SumSizes(0, count));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        int pos = positions[next];
+        benchmark::DoNotOptimize(heights.FindIndexAt(0, pos, 0));
+        benchmark::DoNotOptimize(pos);
+        next = (next + 1) % QueryCount;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_RowSumSizes)->Apply(CountsAndZooms);
+BENCHMARK(BM_RowFindIndexAt)->Apply(CountsAndZooms);
 
 } // namespace

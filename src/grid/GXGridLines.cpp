@@ -144,7 +144,8 @@ void TGdCustomGrid::DeleteColumns(int Index, int Count) { DoDeleteColumns(Index,
 
 void TGdCustomGrid::DoInsertRows(int Index, int Count)
 {
-    Count = std::min(Count, FFixedRowCount + GdMaxClientRows - FRowCount);
+    // Header rows do not count against the maximum of data rows.
+    if (Index >= FFixedRowCount) Count = std::min(Count, FFixedRowCount + GdMaxClientRows - FRowCount);
     if (Index < 0 || Index > FRowCount || Count <= 0) return;
     const int oldCount = FRowCount;
     if (Index <= FCells.LastIndex()) FCells.InsertNils(Index, Count);
@@ -184,7 +185,7 @@ void TGdCustomGrid::DoDeleteRows(int Index, int Count)
 
 void TGdCustomGrid::DoInsertColumns(int Index, int Count)
 {
-    Count = std::min(Count, FFixedColCount + GdMaxClientCols - FColCount);
+    if (Index >= FFixedColCount) Count = std::min(Count, FFixedColCount + GdMaxClientCols - FColCount);
     if (Index < 0 || Index >= FColCount || Count <= 0) return;
     const int oldCount = FColCount;
     FCells.ForAll([Index, Count](int, TGxGridRow* row) {
