@@ -298,7 +298,7 @@ private:
     void TruncateRows(int Index);
     void TruncateColumns(int Index);
     // Cells pushed past the grid's maximum by an insertion go.
-    void DropBeyondMaximum();
+    void DropBeyondMaximum(TGdGridAxis Axis);
     void ApplyFixedColWidths();
     void ApplyFixedRowHeights();
     void SizeStored(TGdGridAxis Axis, int Index, int Value);

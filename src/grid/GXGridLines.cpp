@@ -72,10 +72,13 @@ void TGdCustomGrid::TruncateColumns(int Index)
     if (Index <= FColumns.LastIndex()) FColumns.DeleteRange(Index, FColumns.GetCount() - Index);
 }
 
-void TGdCustomGrid::DropBeyondMaximum()
+void TGdCustomGrid::DropBeyondMaximum(TGdGridAxis Axis)
 {
-    TruncateRows(FFixedRowCount + GdMaxClientRows);
-    TruncateColumns(FFixedColCount + GdMaxClientCols);
+    if (Axis == TGdGridAxis::gaRows) {
+        if (FCells.LastIndex() >= FFixedRowCount + GdMaxClientRows) TruncateRows(FFixedRowCount + GdMaxClientRows);
+    } else {
+        TruncateColumns(FFixedColCount + GdMaxClientCols);
+    }
 }
 
 void TGdCustomGrid::SetColCount(int Count)
@@ -148,7 +151,7 @@ void TGdCustomGrid::DoInsertRows(int Index, int Count)
     if (Index >= FFixedRowCount) Count = std::min(Count, FFixedRowCount + GdMaxClientRows - FRowCount);
     if (Index < 0 || Index > FRowCount || Count <= 0) return;
     const int oldCount = FRowCount;
-    if (Index <= FCells.LastIndex()) FCells.InsertNils(Index, Count);
+    FCells.InsertRows(Index, Count);
     FRowHeights.RowsMoved();
     FUnions.ShiftRows(Index, Count);
     FClassManager.Infos().InsertDeleteRows(Index, Count);
@@ -158,7 +161,7 @@ void TGdCustomGrid::DoInsertRows(int Index, int Count)
         FFixedRowCount += Count;
         for (int row = Index; row < Index + Count; ++row) SetRowHeight(row, FDefaultFixedRowHeight);
     }
-    DropBeyondMaximum();
+    DropBeyondMaximum(TGdGridAxis::gaRows);
     NotifyLinesShifted(TGdGridAxis::gaRows, Index, Count);
     NotifyCountChanged(TGdGridAxis::gaRows, oldCount, FRowCount);
     InvalidateRows(Index);
@@ -171,7 +174,7 @@ void TGdCustomGrid::DoDeleteRows(int Index, int Count)
     if (OnDeletingRow) OnDeletingRow(*this, Index, Count);
     const int oldCount = FRowCount;
     FPendingRowFits.clear();
-    if (Index <= FCells.LastIndex()) FCells.DeleteRange(Index, Count);
+    FCells.DeleteRows(Index, Count);
     FRowHeights.RowsMoved();
     FUnions.ShiftRows(Index, -Count);
     FClassManager.Infos().InsertDeleteRows(Index, -Count);
@@ -203,7 +206,7 @@ void TGdCustomGrid::DoInsertColumns(int Index, int Count)
         FFixedColCount += Count;
         for (int col = Index; col < Index + Count; ++col) SetColWidth(col, FDefaultFixedColWidth);
     }
-    DropBeyondMaximum();
+    DropBeyondMaximum(TGdGridAxis::gaColumns);
     NotifyLinesShifted(TGdGridAxis::gaColumns, Index, Count);
     NotifyCountChanged(TGdGridAxis::gaColumns, oldCount, FColCount);
     InvalidateColumns(Index);
@@ -263,7 +266,7 @@ void TGdCustomGrid::MoveRow(int From, int To)
 {
     if (From == To || From < 0 || To < 0 || From >= FRowCount || To >= FRowCount) return;
     CheckNoMergeBetween(TGdGridAxis::gaRows, From, To);
-    FCells.Move(From, To);
+    FCells.MoveRow(From, To);
     FRowHeights.RowsMoved();
     FClassManager.Infos().MoveRow(From, To);
     NotifyLineMoved(TGdGridAxis::gaRows, From, To);

@@ -4,7 +4,10 @@
 #include "grid/GdGridRowCol.h"
 #include "grid/GdObjectList.h"
 
+#include <unordered_set>
+
 class TGdCustomGrid;
+class TGdRowHeights;
 
 // The cell store lives in the grid unit's namespace: the spreadsheet file model has a cell table
 // named TCells as well.
@@ -20,7 +23,9 @@ public:
     ~TGxGridRow() override;
 
     GXGrid::TCells& GetOwner() const { return FOwner; }
-    int GetIndex() const { return FIndex; }
+    // The row's index in the store, brought up to date with the structural changes since it was
+    // last asked.
+    int GetIndex() const;
     // The row's height and visibility; they change through the grid's row heights (TGdRowHeights),
     // which keeps its sums in step.
     int GetHeight() const { return FHeight; }
@@ -38,7 +43,8 @@ private:
 
     GXGrid::TCells& FOwner;
     std::unique_ptr<TGdGridRow> FRowData;
-    int FIndex = 0;
+    mutable int FIndex = 0;
+    mutable int FShiftsApplied = 0; // how many of the store's logged shifts FIndex includes
     int FHeight;
     bool FVisible = true;
 
@@ -72,13 +78,46 @@ public:
     // The number of cell objects held.
     std::size_t CellCount() const;
 
+    // Structural changes of the rows. Rows learn their new index lazily: each change is logged,
+    // and a row applies the entries it has not seen when its index is asked for; after a few
+    // changes the whole store is renumbered once and the log starts again. A change thus costs
+    // moving the row pointers plus a share of one renumbering, not a visit to every row each time.
+    void InsertRows(int Index, int Count);
+    void DeleteRows(int Index, int Count);
+    void MoveRow(int From, int To);
+
+    // The rows whose shown height differs from the default (other heights, hidden rows), kept
+    // as their sizes change and as they go, so that the layout's sums visit only them.
+    const std::unordered_set<const TGxGridRow*>& GetSizedRows() const { return FSizedRows; }
+
 protected:
     std::unique_ptr<TGxGridRow> CreateList() override { return std::make_unique<TGxGridRow>(*this, FDefaultHeight); }
     void Changed(int FromIndex, int ToIndex) override;
 
 private:
+    // One logged change: Count rows inserted (Count > 0) or deleted (Count < 0) at Index, or
+    // (Move) the row at Index moved to MovedTo.
+    struct TRowShift {
+        int Index;
+        int Count;
+        int MovedTo;
+        bool Move;
+    };
+    static constexpr std::size_t ShiftLogLimit = 32;
+
+    void LogShift(const TRowShift& Shift);
+    void CatchUp(const TGxGridRow& Row) const;
+    // Files the row among the sized rows or takes it out, by its shown height.
+    void RowSized(const TGxGridRow& Row);
+
     TGdCustomGrid& FGrid;
     int FDefaultHeight = 19;
+    std::vector<TRowShift> FShifts;
+    bool FLoggedChange = false; // the base list's renumbering is covered by the log
+    std::unordered_set<const TGxGridRow*> FSizedRows;
+
+    friend class ::TGxGridRow;
+    friend class ::TGdRowHeights;
 };
 
 } // namespace GXGrid

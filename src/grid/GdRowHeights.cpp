@@ -53,6 +53,7 @@ void TGdRowHeights::SetHeight(int Row, int Height)
     TGxGridRow& row = *FCells.GetList(Row);
     const int oldShown = GetHeight(Row);
     row.SetHeight(Height);
+    FCells.RowSized(row);
     Stored(Row, oldShown, GetHeight(Row));
 }
 
@@ -62,18 +63,20 @@ void TGdRowHeights::SetVisible(int Row, bool Visible)
     TGxGridRow& row = *FCells.GetList(Row);
     const int oldShown = GetHeight(Row);
     row.SetVisible(Visible);
+    FCells.RowSized(row);
     Stored(Row, oldShown, GetHeight(Row));
 }
 
 void TGdRowHeights::SetDefaultHeight(int Height)
 {
     if (Height < 1 || Height == FDefaultHeight) return;
+    FCells.SetDefaultHeight(Height);
     FCells.ForAll([this, Height](int, TGxGridRow* row) {
         if (row->GetHeight() == FDefaultHeight) row->SetHeight(Height);
+        FCells.RowSized(*row);
         return 0;
     });
     FDefaultHeight = Height;
-    FCells.SetDefaultHeight(Height);
     FStale = true;
 }
 
@@ -89,12 +92,12 @@ void TGdRowHeights::Refresh() const
     if (!FStale) return;
     FIndex.Clear();
     FZeroIndex.Clear();
-    FCells.ForAll([this](int Index, TGxGridRow* row) {
+    for (const TGxGridRow* row : FCells.GetSizedRows()) {
         const int shown = row->GetVisible() ? row->GetHeight() : 0;
-        FIndex.Add(Index, ZoomedDelta(shown));
-        FZeroIndex.Add(Index, shown == 0);
-        return 0;
-    });
+        const int index = row->GetIndex();
+        FIndex.Add(index, ZoomedDelta(shown));
+        FZeroIndex.Add(index, shown == 0);
+    }
     FStale = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -227,4 +228,51 @@ TEST(GridLines, ShrinkingTheRowCountFreesCellsAndClasses)
     EXPECT_EQ(grid.GetRowCellClass(9), nullptr);
     EXPECT_EQ(listener.Log, std::vector<std::string>{"rows count 10 6"});
     grid.RemoveLineListener(listener);
+}
+
+// Rows learn their index lazily from a log of changes that is folded in now and then: a long
+// random mix of inserts, deletes and moves must leave every cell knowing its row.
+TEST(GridLines, RowIndexesStayRightThroughManyChanges)
+{
+    TGdCustomGrid grid;
+    grid.SetRowCount(200);
+    std::vector<TGdCell*> model(200, nullptr); // the cell of column 1 at each row, by row
+    for (int row = 1; row < 200; row += 3) model[static_cast<std::size_t>(row)] = &grid.Cells(1, row);
+    std::mt19937 random(5);
+    for (int step = 0; step < 150; ++step) {
+        const int count = grid.GetRowCount();
+        const int index = 1 + static_cast<int>(random() % static_cast<unsigned>(count - 1));
+        const auto at = model.begin() + index;
+        switch (random() % 3) {
+        case 0:
+            grid.InsertRows(index, 3);
+            model.insert(at, 3, nullptr);
+            break;
+        case 1: {
+            const int deleted = std::min(2, count - index);
+            if (count - deleted < 20) break;
+            grid.DeleteRows(index, 2);
+            model.erase(at, at + deleted);
+            break;
+        }
+        default: {
+            const int to = 1 + static_cast<int>(random() % static_cast<unsigned>(count - 1));
+            grid.MoveRow(index, to);
+            TGdCell* moved = model[static_cast<std::size_t>(index)];
+            model.erase(at);
+            model.insert(model.begin() + to, moved);
+        }
+        }
+        if (step % 7 != 0) continue;
+        for (std::size_t row = 0; row < model.size(); ++row)
+            if (model[row]) {
+                ASSERT_EQ(model[row]->GetRow(), static_cast<int>(row)) << "step " << step;
+            }
+    }
+    for (std::size_t row = 0; row < model.size(); ++row) {
+        EXPECT_EQ(grid.FindCell(1, static_cast<int>(row)), model[row]);
+        if (model[row]) {
+            EXPECT_EQ(model[row]->GetRow(), static_cast<int>(row));
+        }
+    }
 }
