@@ -23,6 +23,14 @@ public:
         Calls.push_back("copy " + source.GetRefName() + " " + target.GetRefName());
     }
     void RemoveCommandsOf(const TGdCustomGrid&) override { Calls.push_back("forget grid"); }
+    void InsertRows(TGdCustomGrid&, int index, int count) override
+    {
+        Calls.push_back("insert rows " + std::to_string(index) + " " + std::to_string(count));
+    }
+    void DeleteRows(TGdCustomGrid&, int index, int count) override
+    {
+        Calls.push_back("delete rows " + std::to_string(index) + " " + std::to_string(count));
+    }
 
     std::vector<std::string> Calls;
 };
@@ -46,4 +54,20 @@ TEST(CommandSink, UserEditsGoThroughTheHistoryWhenThereIsOne)
         grid.Cells(1, 1).Clear(true, false);
     }
     EXPECT_EQ(sink.Calls, (std::vector<std::string>{"input A1 2", "clear A1 style", "copy A1 B2", "forget grid"}));
+}
+
+TEST(CommandSink, RowsAreInsertedAndDeletedThroughTheHistoryColumnsDirectly)
+{
+    TRecordingSink sink;
+    TGdCustomGrid grid;
+    grid.SetRowCount(10);
+    grid.SetCommandSink(&sink);
+    grid.InsertRows(3, 2);
+    grid.DeleteRows(4, 50);
+    grid.SetFixedRowCount(2);
+    grid.InsertColumns(2, 1);
+    EXPECT_EQ(sink.Calls, (std::vector<std::string>{"insert rows 3 2", "delete rows 4 50", "insert rows 0 1"}));
+    EXPECT_EQ(grid.GetRowCount(), 10) << "the history performs the row operations";
+    EXPECT_EQ(grid.GetColCount(), 6) << "columns are never recorded";
+    grid.SetCommandSink(nullptr);
 }

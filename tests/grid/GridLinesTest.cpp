@@ -28,25 +28,6 @@ private:
     static std::string Axis(TGdGridAxis axis) { return axis == TGdGridAxis::gaRows ? "rows" : "cols"; }
 };
 
-// A history that records the row operations it is asked for and performs them.
-class TRecordingSink final : public IGdGridCommandSink {
-public:
-    void InputCellText(TGdCell& cell, WideStringView text) override { cell.SetEditText(text); }
-    void ClearCell(TGdCell& cell, bool) override { cell.ClearValueAndNotify(); }
-    void CopyCell(TGdCell& target, const TGdCell& source, TGdGridPasteMode) override { target.Assign(source); }
-    void InsertRows(TGdCustomGrid& grid, int index, int count) override
-    {
-        Calls.push_back("insert " + std::to_string(index) + " " + std::to_string(count));
-        grid.DoInsertRows(index, count);
-    }
-    void DeleteRows(TGdCustomGrid& grid, int index, int count) override
-    {
-        Calls.push_back("delete " + std::to_string(index) + " " + std::to_string(count));
-        grid.DoDeleteRows(index, count);
-    }
-    std::vector<std::string> Calls;
-};
-
 } // namespace
 
 TEST(GridLines, InsertedRowsMoveCellsHeightsAndRowData)
@@ -195,22 +176,16 @@ TEST(GridLines, MovesCarryLinesAndRefuseMerges)
     }
 }
 
-TEST(GridLines, RowOperationsGoThroughTheHistory)
+TEST(GridLines, DeletingRowsTellsTheCountCutToWhatExists)
 {
     TGdCustomGrid grid;
     grid.SetRowCount(10);
-    TRecordingSink sink;
-    grid.SetCommandSink(&sink);
-    int deleting = 0;
-    grid.OnDeletingRow = [&](TGdCustomGrid&, int index, int count) { deleting += index * 100 + count; };
-    grid.InsertRows(3, 2);
+    std::vector<std::pair<int, int>> deleting;
+    grid.OnDeletingRow = [&](TGdCustomGrid&, int index, int count) { deleting.emplace_back(index, count); };
     grid.DeleteRows(4, 50);
-    grid.InsertColumns(2, 1);
-    EXPECT_EQ(sink.Calls, (std::vector<std::string>{"insert 3 2", "delete 4 50"}));
+    grid.DeleteRows(4, 1);
+    EXPECT_EQ(deleting, (std::vector<std::pair<int, int>>{{4, 6}}));
     EXPECT_EQ(grid.GetRowCount(), 4);
-    EXPECT_EQ(deleting, 408) << "the count is cut before the event";
-    EXPECT_EQ(grid.GetColCount(), 6) << "columns are never recorded";
-    grid.SetCommandSink(nullptr);
 }
 
 TEST(GridLines, ShrinkingTheRowCountFreesCellsAndClasses)
