@@ -25,7 +25,12 @@ TGdCustomGrid::TGdCustomGrid(const TGdDefaultCellClasses& Classes)
     FRowHeights.SetRowCount(FRowCount);
     ApplyFixedColWidths();
     ApplyFixedRowHeights();
+    FSelection = std::make_unique<TGdGridSelection>(*this);
 }
+
+void TGdCustomGrid::ScrollInView(int, int) {}
+
+void TGdCustomGrid::CurrentChanging() {}
 
 // The history forgets the grid first. Cells go while the grid is whole; their formulas are freed
 // without withdrawing from precedents that are going too, and the name list is emptied first so

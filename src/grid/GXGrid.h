@@ -7,6 +7,7 @@
 #include "grid/GdGridHosts.h"
 #include "grid/GdGridLimits.h"
 #include "grid/GdGridRowCol.h"
+#include "grid/GdGridSelection.h"
 #include "grid/GdNameCells.h"
 #include "grid/GdRowHeights.h"
 #include "grid/GdSizes.h"
@@ -183,6 +184,13 @@ public:
     void AddLineListener(IGdGridLineListener& Listener);
     void RemoveLineListener(IGdGridLineListener& Listener);
 
+    // The selection: the current cell and the ranges formatting applies to.
+    TGdGridSelection& GetSelection() { return *FSelection; }
+    const TGdGridSelection& GetSelection() const { return *FSelection; }
+    // Brings the cell into view; the view (which knows the pixels) scrolls, the model grid has
+    // nothing to scroll.
+    virtual void ScrollInView(int Col, int Row);
+
     // Merges. Rectangles are inclusive.
     TUnions& GetUnions() { return FUnions; }
     const TUnions& GetUnions() const { return FUnions; }
@@ -272,6 +280,16 @@ public:
     std::function<void(TGdCustomGrid& Sender, int AIndex, int ACount)> OnDeletingRow;
     // After rows were inserted (ACount > 0) or deleted (ACount < 0) at AIndex.
     std::function<void(TGdCustomGrid& Sender, int AIndex, int ACount)> OnRowCountChange;
+    // The current cell is about to move to ACoord (not while updating); Allow starts true.
+    std::function<void(TGdCustomGrid& Sender, TGdCellCoord ACoord, bool& Allow)> OnCurrentChanging;
+    std::function<void(TGdCustomGrid& Sender, int Col, int Row)> OnCurrentChanged;
+    // The selection rectangle (inclusive) changed.
+    std::function<void(TGdCustomGrid& Sender, const TRect& ARange)> OnSelectionChange;
+    // Clearing a rectangle (inclusive) of the selection: before (may refuse), per non-empty cell
+    // (clearing it is left to the handler when it sets AUseDefault false), and after.
+    std::function<void(TGdCustomGrid& Sender, const TRect& ARange, bool& Allow)> OnBeforeClear;
+    std::function<void(TGdCustomGrid& Sender, TGdCellCoord ACoord, bool AClearStyle, bool& AUseDefault)> OnCellCustomClear;
+    std::function<void(TGdCustomGrid& Sender, const TRect& ARange)> OnAfterClear;
 
 protected:
     // After a cell's value changed (not while updating): fires the value-changed events (not
@@ -286,6 +304,8 @@ protected:
     virtual void SizeChanged(TGdGridAxis Axis, int Index);
     // The column or row count changed (the view updates its scroll bars here).
     virtual void LineCountChanged(TGdGridAxis Axis, int OldCount, int NewCount);
+    // The current cell is about to move (the in-place editor and hints react in the view).
+    virtual void CurrentChanging();
 
 private:
     TGdCell& CreateCell(int Col, int Row);
@@ -320,6 +340,7 @@ private:
     std::unique_ptr<TSizes> FSavedWidths; // widths of hidden columns, made on first use
     std::vector<IGdGridLineListener*> FLineListeners;
     std::set<int> FPendingRowFits;        // rows to fit when the update bracket closes
+    std::unique_ptr<TGdGridSelection> FSelection;
 
     TGdFont FFont;
     const TGdLocale* FLocale = &TGdLocale::ChineseSimplified();
@@ -348,4 +369,5 @@ private:
     bool FInValueChanged = false;
 
     friend class TGdCell;
+    friend class TGdGridSelection;
 };

@@ -90,6 +90,7 @@ void TGdCustomGrid::SetColCount(int Count)
     if (Count < old) TruncateColumns(Count);
     FColCount = Count;
     FColWidths.SetCount(Count);
+    FSelection->Validate(false);
     NotifyCountChanged(TGdGridAxis::gaColumns, old, Count);
     InvalidateColumns(std::min(old, Count));
 }
@@ -103,6 +104,7 @@ void TGdCustomGrid::SetRowCount(int Count)
     if (Count < old) TruncateRows(Count);
     FRowCount = Count;
     FRowHeights.SetRowCount(Count);
+    FSelection->Validate(false);
     NotifyCountChanged(TGdGridAxis::gaRows, old, Count);
     InvalidateRows(std::min(old, Count));
 }
@@ -139,11 +141,16 @@ void TGdCustomGrid::DeleteRows(int Index, int Count)
         FCommandSink->DeleteRows(*this, Index, Count);
     else
         DoDeleteRows(Index, Count);
+    FSelection->Validate(true);
 }
 
 void TGdCustomGrid::InsertColumns(int Index, int Count) { DoInsertColumns(Index, Count); }
 
-void TGdCustomGrid::DeleteColumns(int Index, int Count) { DoDeleteColumns(Index, Count); }
+void TGdCustomGrid::DeleteColumns(int Index, int Count)
+{
+    DoDeleteColumns(Index, Count);
+    FSelection->Validate(true);
+}
 
 void TGdCustomGrid::DoInsertRows(int Index, int Count)
 {
@@ -159,6 +166,7 @@ void TGdCustomGrid::DoInsertRows(int Index, int Count)
     FRowHeights.SetRowCount(FRowCount);
     if (Index < FFixedRowCount) {
         FFixedRowCount += Count;
+        FSelection->HeaderLinesShifted(false, Count);
         for (int row = Index; row < Index + Count; ++row) SetRowHeight(row, FDefaultFixedRowHeight);
     }
     DropBeyondMaximum(TGdGridAxis::gaRows);
@@ -180,7 +188,12 @@ void TGdCustomGrid::DoDeleteRows(int Index, int Count)
     FClassManager.Infos().InsertDeleteRows(Index, -Count);
     FRowCount -= Count;
     FRowHeights.SetRowCount(FRowCount);
-    if (Index < FFixedRowCount) FFixedRowCount -= std::min(Count, FFixedRowCount - Index);
+    if (Index < FFixedRowCount) {
+        const int headers = std::min(Count, FFixedRowCount - Index);
+        FFixedRowCount -= headers;
+        FSelection->HeaderLinesShifted(false, -headers);
+    }
+    if (!IsUpdating()) FSelection->Validate(false);
     NotifyLinesShifted(TGdGridAxis::gaRows, Index, -Count);
     NotifyCountChanged(TGdGridAxis::gaRows, oldCount, FRowCount);
     InvalidateRows(Index);
@@ -204,6 +217,7 @@ void TGdCustomGrid::DoInsertColumns(int Index, int Count)
     FColWidths.SetCount(FColCount);
     if (Index < FFixedColCount) {
         FFixedColCount += Count;
+        FSelection->HeaderLinesShifted(true, Count);
         for (int col = Index; col < Index + Count; ++col) SetColWidth(col, FDefaultFixedColWidth);
     }
     DropBeyondMaximum(TGdGridAxis::gaColumns);
@@ -228,7 +242,12 @@ void TGdCustomGrid::DoDeleteColumns(int Index, int Count)
     if (Index <= FColumns.LastIndex()) FColumns.DeleteRange(Index, Count);
     FColCount -= Count;
     FColWidths.SetCount(FColCount);
-    if (Index < FFixedColCount) FFixedColCount -= std::min(Count, FFixedColCount - Index);
+    if (Index < FFixedColCount) {
+        const int headers = std::min(Count, FFixedColCount - Index);
+        FFixedColCount -= headers;
+        FSelection->HeaderLinesShifted(true, -headers);
+    }
+    FSelection->Validate(false);
     NotifyLinesShifted(TGdGridAxis::gaColumns, Index, -Count);
     NotifyCountChanged(TGdGridAxis::gaColumns, oldCount, FColCount);
     InvalidateColumns(Index);

@@ -42,6 +42,7 @@ void TGdCustomGrid::MergeCells(const TRect& Rect)
     CheckPosition(Rect.Left, Rect.Top);
     Cells(Rect.Left, Rect.Top).SetSpanRect({Rect.Left, Rect.Top, Rect.Right + 1, Rect.Bottom + 1});
     InvalidateCells(Rect);
+    FSelection->Validate(false);
 }
 
 void TGdCustomGrid::SplitCells(const TRect& Rect)

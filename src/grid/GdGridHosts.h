@@ -2,7 +2,9 @@
 
 #include "grid/GdCellFormula.h"
 #include "grid/GdGridClasses.h"
+#include "platform/Geometry.h"
 #include "platform/WideString.h"
+#include "style/GdStyleRecord.h"
 
 #include <functional>
 
@@ -39,6 +41,15 @@ public:
     // DoInsertRows and DoDeleteRows.
     virtual void InsertRows(TGdCustomGrid& Grid, int Index, int Count) = 0;
     virtual void DeleteRows(TGdCustomGrid& Grid, int Index, int Count) = 0;
+    // Merging and splitting an inclusive rectangle.
+    virtual void MergeCells(TGdCustomGrid& Grid, const TRect& Rect) = 0;
+    virtual void SplitCells(TGdCustomGrid& Grid, const TRect& Rect) = 0;
+    // One cell's background, or border slots, as a range formats them.
+    virtual void SetCellBackground(TGdCell& Cell, TColor Color) = 0;
+    virtual void SetCellBorders(TGdCell& Cell, TGdBorderSlots Slots, std::uint8_t LineStyle, TColor Color) = 0;
+    // The commands between these two form one undoable step with the description Text.
+    virtual void BeginCompound(const WideString& Text) = 0;
+    virtual void EndCompound() = 0;
 
 protected:
     ~IGdGridCommandSink() = default;

@@ -31,6 +31,17 @@ public:
     {
         Calls.push_back("delete rows " + std::to_string(index) + " " + std::to_string(count));
     }
+    void MergeCells(TGdCustomGrid&, const TRect& rect) override { Calls.push_back("merge " + Name(rect)); }
+    void SplitCells(TGdCustomGrid&, const TRect& rect) override { Calls.push_back("split " + Name(rect)); }
+    void SetCellBackground(TGdCell& cell, TColor) override { Calls.push_back("background " + cell.GetRefName()); }
+    void SetCellBorders(TGdCell& cell, TGdBorderSlots slots, std::uint8_t, TColor) override
+    {
+        Calls.push_back("borders " + cell.GetRefName() + " " + std::to_string(slots));
+    }
+    void BeginCompound(const WideString& text) override { Calls.push_back("begin " + WideToUtf8(text)); }
+    void EndCompound() override { Calls.push_back("end"); }
+
+    static std::string Name(const TRect& rect) { return RangeName(rect.Left, rect.Top, rect.Right, rect.Bottom); }
 
     std::vector<std::string> Calls;
 };
@@ -69,5 +80,22 @@ TEST(CommandSink, RowsAreInsertedAndDeletedThroughTheHistoryColumnsDirectly)
     EXPECT_EQ(sink.Calls, (std::vector<std::string>{"insert rows 3 2", "delete rows 4 50", "insert rows 0 1"}));
     EXPECT_EQ(grid.GetRowCount(), 10) << "the history performs the row operations";
     EXPECT_EQ(grid.GetColCount(), 6) << "columns are never recorded";
+    grid.SetCommandSink(nullptr);
+}
+
+TEST(CommandSink, RangeFormattingAndMergesGoThroughTheHistory)
+{
+    TRecordingSink sink;
+    TGdCustomGrid grid;
+    grid.SetCommandSink(&sink);
+    TGdGridSelection& selection = grid.GetSelection();
+    selection.SelectRange(1, 1, 2, 1);
+    selection.SetBgColor(0x00FF00);
+    selection.SetBorders(bsLeft, 1, 0, false, false);
+    selection.Merge();
+    selection.Split();
+    EXPECT_EQ(sink.Calls, (std::vector<std::string>{"begin 单元格格式", "background A1", "background B1", "end", "begin 边框",
+                                                    "borders A1 1", "end", "merge A1:B1", "split A1:B1"}));
+    EXPECT_EQ(grid.Cells(1, 1).GetColor(), DefaultStyle().GetBgColor()) << "the history performs the change";
     grid.SetCommandSink(nullptr);
 }
