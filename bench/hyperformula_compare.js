@@ -10,7 +10,7 @@ const chainLength = 100000;
 const tableRows = 2000;
 const tableCols = 50;
 const changesPerPass = 1000;
-const options = { licenseKey: 'gpl-v3' };
+const options = { licenseKey: 'gpl-v3', maxRows: 1048576 };
 
 function chainSheet() {
   const rows = [[1]];

@@ -56,9 +56,37 @@ TGdSharedArea* TGdFormulaAreas::Acquire(const TGdCellRect& ClientRect)
     return area.get();
 }
 
+namespace {
+
+std::uint64_t BlockKey(int RowBlock, int ColBlock)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(RowBlock)) << 32) | static_cast<std::uint32_t>(ColBlock);
+}
+
+std::int64_t BlockCount(const TGdAreaRect& Rect, int BlockRows, int BlockCols)
+{
+    const std::int64_t rows = Rect.Bottom / BlockRows - Rect.Top / BlockRows + 1;
+    const std::int64_t cols = Rect.Right / BlockCols - Rect.Left / BlockCols + 1;
+    return rows * cols;
+}
+
+} // namespace
+
+template <typename Visit>
+void TGdFormulaAreas::ForEachBlock(const TGdAreaRect& Rect, Visit&& VisitBlock)
+{
+    for (int row = Rect.Top / BlockRows; row <= Rect.Bottom / BlockRows; ++row)
+        for (int col = Rect.Left / BlockCols; col <= Rect.Right / BlockCols; ++col) VisitBlock(BlockKey(row, col));
+}
+
 void TGdFormulaAreas::ForEachContaining(int Col, int Row, const std::function<void(const TGdSharedArea&)>& Visit) const
 {
-    for (const TGdSharedArea* area : FWatched)
+    for (const TGdSharedArea* area : FLargeAreas)
+        if (area->Contains(Col, Row)) Visit(*area);
+    if (Col < 0 || Row < 0) return;
+    const auto block = FBlocks.find(BlockKey(Row / BlockRows, Col / BlockCols));
+    if (block == FBlocks.end()) return;
+    for (const TGdSharedArea* area : block->second)
         if (area->Contains(Col, Row)) Visit(*area);
 }
 
@@ -70,14 +98,28 @@ void TGdFormulaAreas::Drop(TGdSharedArea& Area)
 
 void TGdFormulaAreas::Watch(TGdSharedArea& Area)
 {
-    Area.FWatchIndex = FWatched.size();
-    FWatched.push_back(&Area);
+    Area.FLarge = BlockCount(Area.GetRect(), BlockRows, BlockCols) > MaxBlocksPerArea;
+    if (Area.FLarge) {
+        Area.FWatchIndex = FLargeAreas.size();
+        FLargeAreas.push_back(&Area);
+        return;
+    }
+    ForEachBlock(Area.GetRect(), [this, &Area](std::uint64_t key) { FBlocks[key].push_back(&Area); });
 }
 
 void TGdFormulaAreas::Unwatch(TGdSharedArea& Area)
 {
-    TGdSharedArea* last = FWatched.back();
-    FWatched[Area.FWatchIndex] = last;
-    last->FWatchIndex = Area.FWatchIndex;
-    FWatched.pop_back();
+    if (Area.FLarge) {
+        TGdSharedArea* last = FLargeAreas.back();
+        FLargeAreas[Area.FWatchIndex] = last;
+        last->FWatchIndex = Area.FWatchIndex;
+        FLargeAreas.pop_back();
+        return;
+    }
+    ForEachBlock(Area.GetRect(), [this, &Area](std::uint64_t key) {
+        const auto block = FBlocks.find(key);
+        if (block == FBlocks.end()) return;
+        std::erase(block->second, &Area);
+        if (block->second.empty()) FBlocks.erase(block);
+    });
 }

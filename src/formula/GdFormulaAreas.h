@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -57,7 +58,8 @@ private:
     TGdAreaRect FRect;
     std::vector<TGdValue*> FDependents;
     std::int32_t FReferences = 0;
-    std::size_t FWatchIndex = 0; // its place among the owner's watched areas while it has dependents
+    bool FLarge = false;         // watched in the owner's list of large areas, not by blocks
+    std::size_t FWatchIndex = 0; // its place in that list
 
     friend class TGdFormulaAreas;
 };
@@ -90,6 +92,13 @@ private:
 
     std::function<TGdCellCoord()> FFixedCounts;
     std::map<TKey, std::unique_ptr<TGdSharedArea>> FAreas;
-    // Areas that formulas are registered on: the ones a changed value is looked up in.
-    std::vector<TGdSharedArea*> FWatched;
+    // Areas that formulas are registered on, the ones a changed value is looked up in: each in
+    // the blocks of 64 rows by 16 columns it covers, or, when it covers many, in a list of its own.
+    static constexpr int BlockRows = 64;
+    static constexpr int BlockCols = 16;
+    static constexpr std::int64_t MaxBlocksPerArea = 64;
+    template <typename Visit>
+    static void ForEachBlock(const TGdAreaRect& Rect, Visit&& VisitBlock);
+    std::unordered_map<std::uint64_t, std::vector<TGdSharedArea*>> FBlocks;
+    std::vector<TGdSharedArea*> FLargeAreas;
 };

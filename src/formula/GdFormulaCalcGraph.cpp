@@ -12,45 +12,78 @@ TGdFormulaCalcGraph& TGdFormulaCalcGraph::Instance()
 
 void TGdFormulaCalcGraph::ValueChanged(TGdValue& Value)
 {
-    MarkDependentsOf(Value, ++FVisit);
+    std::vector<TMarkFrame> frames = std::move(FFrames); // a nested change makes its own
+    frames.clear();
+    PushDependentsOf(Value, frames);
+    if (!frames.empty()) Mark(frames);
+    FFrames = std::move(frames);
     Flush();
 }
 
 void TGdFormulaCalcGraph::FormulaChanged(IGdCellFormula& Formula)
 {
-    const std::uint64_t visit = ++FVisit;
-    std::vector<TGdValue*> owners;
-    Mark(Formula, visit, owners);
-    for (TGdValue* owner : owners) MarkDependentsOf(*owner, visit);
+    std::vector<TMarkFrame> frames{{&Formula, false}};
+    Mark(frames);
     Flush();
 }
 
-// Walks the dependents with a stack of values still to visit; each formula is marked once per
-// change, however many paths lead to it.
-void TGdFormulaCalcGraph::MarkDependentsOf(TGdValue& Value, std::uint64_t Visit)
+void TGdFormulaCalcGraph::PushDependentsOf(const TGdValue& Value, std::vector<TMarkFrame>& Frames)
 {
-    FOwners.clear();
-    FOwners.push_back(&Value);
-    while (!FOwners.empty()) {
-        TGdValue* value = FOwners.back();
-        FOwners.pop_back();
-        value->ForEachDependent([&](TGdValue& dependent) {
-            if (IGdCellFormula* formula = dependent.GetFormulaObject()) Mark(*formula, Visit, FOwners);
-        });
-    }
+    Value.ForEachDependent([&Frames](TGdValue& dependent) {
+        if (IGdCellFormula* formula = dependent.GetFormulaObject()) Frames.push_back({formula, false});
+    });
 }
 
-void TGdFormulaCalcGraph::Mark(IGdCellFormula& Formula, std::uint64_t Visit, std::vector<TGdValue*>& Owners)
+// A depth-first walk along the dependents: a formula is queued when it is left, after everything
+// that reads it, so the reverse of that order has each formula after the formulas it reads. Each
+// formula is entered once per change however many paths lead to it; one reached again while it is
+// still being walked closes a cycle.
+void TGdFormulaCalcGraph::Mark(std::vector<TMarkFrame>& Frames)
 {
-    TGdRecalcMark& mark = Formula.Recalc;
-    if (mark.Visit == Visit) return;
-    mark.Visit = Visit;
-    mark.Dirty = true;
-    if (!mark.Pending) {
-        mark.Pending = true;
-        FPending.push_back(&Formula);
+    const std::uint64_t visit = ++FVisit;
+    const std::size_t orderBase = FOrder.size();
+    while (!Frames.empty()) {
+        const TMarkFrame frame = Frames.back();
+        Frames.pop_back();
+        TGdRecalcMark& mark = frame.Formula->Recalc;
+        if (frame.Leaving) {
+            mark.OnPath = false;
+            FOrder.push_back(frame.Formula);
+            continue;
+        }
+        if (mark.Visit == visit) {
+            if (mark.OnPath) MarkedCycle(*frame.Formula, Frames);
+            continue;
+        }
+        mark.Visit = visit;
+        mark.Dirty = true;
+        mark.OnPath = true;
+        Frames.push_back({frame.Formula, true});
+        if (const TGdValue* owner = frame.Formula->GetOwner()) PushDependentsOf(*owner, Frames);
     }
-    if (TGdValue* owner = Formula.GetOwner()) Owners.push_back(owner);
+    for (std::size_t i = FOrder.size(); i-- > orderBase;) {
+        IGdCellFormula* formula = FOrder[i];
+        if (formula->Recalc.Pending) continue;
+        formula->Recalc.Pending = true;
+        FPending.push_back(formula);
+    }
+    FOrder.resize(orderBase);
+}
+
+// The formulas being walked from Closing up to the top of the walk lead back to Closing: each of
+// them is on the cycle.
+void TGdFormulaCalcGraph::MarkedCycle(IGdCellFormula& Closing, const std::vector<TMarkFrame>& Frames)
+{
+    std::vector<IGdCellFormula*> cycle;
+    for (auto frame = Frames.rbegin(); frame != Frames.rend(); ++frame) {
+        if (!frame->Leaving || !frame->Formula->Recalc.OnPath) continue;
+        cycle.push_back(frame->Formula);
+        if (frame->Formula == &Closing) break;
+    }
+    // Another way into a cycle already found in this walk is not reported again.
+    const bool found = std::any_of(cycle.begin(), cycle.end(), [](IGdCellFormula* formula) { return formula->Recalc.Dirty; });
+    for (IGdCellFormula* formula : cycle) formula->Recalc.Dirty = false;
+    for (std::size_t i = 0; i < cycle.size(); ++i) cycle[i]->CycleFound(found && i == 0);
 }
 
 // Works off the queue in request order, unless a calculation is running: the outermost one
@@ -64,7 +97,11 @@ void TGdFormulaCalcGraph::Flush()
             IGdCellFormula* formula = FPending[FPendingHead++];
             if (!formula) continue;
             formula->Recalc.Pending = false;
-            Calculate(*formula);
+            // In dependency order its precedents are done; one out of date for another reason
+            // (never calculated) is calculated when the formula reads it.
+            if (!formula->Recalc.Dirty) continue;
+            formula->Recalc.Dirty = false;
+            formula->Evaluate();
         }
     } catch (...) {
         for (std::size_t i = FPendingHead; i < FPending.size(); ++i)

@@ -9,10 +9,10 @@
 class TGdValue;
 
 // The process-wide recalculation worklist. A change marks every formula that reads the changed
-// value, directly or through other formulas, out of date and queues it; the queue is worked off
-// once the outermost calculation has finished. Each out-of-date formula is calculated once, after
-// the out-of-date formulas it reads, with an explicit stack instead of recursion, so long chains
-// cost no stack and a cycle of references is found instead of looping.
+// value, directly or through other formulas, out of date and queues them in dependency order; the
+// queue is worked off once the outermost calculation has finished. Each out-of-date formula is
+// calculated once, after the out-of-date formulas it reads. Walks use explicit stacks instead of
+// recursion, so long chains cost no stack, and a cycle of references is found instead of looping.
 class TGdFormulaCalcGraph {
 public:
     static TGdFormulaCalcGraph& Instance();
@@ -34,8 +34,14 @@ public:
 private:
     TGdFormulaCalcGraph() = default;
 
-    void MarkDependentsOf(TGdValue& Value, std::uint64_t Visit);
-    void Mark(IGdCellFormula& Formula, std::uint64_t Visit, std::vector<TGdValue*>& Owners);
+    // A step of the marking walk: entering a formula, or leaving it once its dependents are done.
+    struct TMarkFrame {
+        IGdCellFormula* Formula;
+        bool Leaving;
+    };
+    void PushDependentsOf(const TGdValue& Value, std::vector<TMarkFrame>& Frames);
+    void Mark(std::vector<TMarkFrame>& Frames);
+    void MarkedCycle(IGdCellFormula& Closing, const std::vector<TMarkFrame>& Frames);
     void Flush();
     void Push(IGdCellFormula& Formula);
     void Pop();
@@ -47,5 +53,6 @@ private:
     std::vector<IGdCellFormula*> FPending;
     std::size_t FPendingHead = 0;
     std::vector<IGdCellFormula*> FStack;
-    std::vector<TGdValue*> FOwners;
+    std::vector<TMarkFrame> FFrames;   // kept between walks to spare allocations
+    std::vector<IGdCellFormula*> FOrder;
 };

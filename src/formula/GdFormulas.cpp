@@ -43,7 +43,7 @@ WideString TGdGridFormulaItem::GetFormulaText() const
     return engine ? engine->FormulaText(FQueue) : WideString();
 }
 
-TGdFormulaValue TGdGridFormulaItem::GetValue()
+const TGdFormulaValue& TGdGridFormulaItem::Result()
 {
     if (Recalc.Dirty) Calculate();
     return FValue;

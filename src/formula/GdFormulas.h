@@ -18,14 +18,18 @@ class IGdPrompts;
 // when it is out of date.
 class TGdFormulaCode : public IGdCellFormula {
 public:
-    bool IsNumericResult() override { return GetValue().Is(TGdFormulaValueKind::fvkNumber); }
-    bool IsTextResult() override { return GetValue().Is(TGdFormulaValueKind::fvkString); }
-    double GetAsFloat() override { return ValueAsFloat(GetValue()); }
-    bool GetAsBoolean() override { return ValueAsBoolean(GetValue()); }
-    WideString GetAsText() override { return ValueAsText(GetValue(), true); }
-    WideString GetDisplayText() override { return ValueAsText(GetValue(), false); }
-    TGdFormulaVariant GetAsVariant() { return ValueAsVariant(GetValue()); }
-    TGdFormulaValueKind GetResultKind() { return GetValue().Kind; }
+    // The result, calculated first when it is out of date.
+    virtual const TGdFormulaValue& Result() = 0;
+
+    TGdFormulaValue GetValue() override { return Result(); }
+    bool IsNumericResult() override { return Result().Is(TGdFormulaValueKind::fvkNumber); }
+    bool IsTextResult() override { return Result().Is(TGdFormulaValueKind::fvkString); }
+    double GetAsFloat() override { return ValueAsFloat(Result()); }
+    bool GetAsBoolean() override { return ValueAsBoolean(Result()); }
+    WideString GetAsText() override { return ValueAsText(Result(), true); }
+    WideString GetDisplayText() override { return ValueAsText(Result(), false); }
+    TGdFormulaVariant GetAsVariant() { return ValueAsVariant(Result()); }
+    TGdFormulaValueKind GetResultKind() { return Result().Kind; }
 };
 
 // The formula of one cell in a grid's registry: its tokens, its last result and the cell.
@@ -43,7 +47,7 @@ public:
     void SetOwner(TGdValue* Owner) override { FCell = Owner; }
     TGdValue* GetOwner() const override { return FCell; }
     WideString GetFormulaText() const override;
-    TGdFormulaValue GetValue() override;
+    const TGdFormulaValue& Result() override;
     void Calculate() override;
     void Evaluate() override;
     void CycleFound(bool Report) override;

@@ -14,6 +14,7 @@ struct TGdRecalcMark {
     bool Dirty = true;
     bool Expanding = false;    // its precedents are being brought up to date
     bool Pending = false;      // waiting in the worklist
+    bool OnPath = false;       // its dependents are being marked
     std::uint32_t OnStack = 0; // entries on the worklist's calculation stack
     std::uint64_t Visit = 0;   // the last change that marked it
 };

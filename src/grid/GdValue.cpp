@@ -41,7 +41,16 @@ std::int32_t TGdValueFormulaCell::FormulaClientCol() const { return FValue.GetCl
 std::int32_t TGdValueFormulaCell::FormulaClientRow() const { return FValue.GetClientRow(); }
 std::int32_t TGdValueFormulaCell::FormulaSheetIndex() const { return FValue.GetSheetIndex(); }
 bool TGdValueFormulaCell::FormulaIsNumeric() const { return FValue.IsNumeric(); }
-double TGdValueFormulaCell::FormulaAsFloat() const { return ValueAsFloat(FValue.AsFormulaOperand()); }
+double TGdValueFormulaCell::FormulaAsFloat() const
+{
+    switch (FValue.GetValueType()) {
+    case zvtNull:
+    case zvtNumber:
+    case zvtInteger: return FValue.GetAsFloat();
+    case zvtFormula: return FValue.GetFormulaObject()->GetAsFloat();
+    default: return ValueAsFloat(FValue.AsFormulaOperand());
+    }
+}
 bool TGdValueFormulaCell::FormulaAsBoolean() const { return ValueAsBoolean(FValue.AsFormulaOperand()); }
 WideString TGdValueFormulaCell::FormulaAsText() const { return ValueAsText(FValue.AsFormulaOperand(), true); }
 TGdFormulaValue TGdValueFormulaCell::FormulaValue() const { return FValue.AsFormulaOperand(); }
