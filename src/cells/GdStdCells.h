@@ -36,6 +36,9 @@ public:
     static constexpr const char* ClassName = "TGxProFixedCell";
     using TGdCell::TGdCell;
     const TGdCellClass& GetClass() const override { return CellClassOf<TGxProFixedCell>(); }
+    // A header cell: its state's background (flat or a gradient), then its caption (its own text,
+    // or the column letters or row number of its position).
+    static void PaintPosition(const TGdCellPaint& Paint);
     std::string GetColName() const override { return FColName; }
     void SetColName(const std::string& Name) override { FColName = Name; }
 

@@ -20,6 +20,7 @@ TGdCustomGrid::TGdCustomGrid(const TGdDefaultCellClasses& Classes)
                goAlwaysShowSelection},
       FOptionsEx{goxCanSelectLocked, goxCanSelectUnLocked}
 {
+    FFixedCellStyle.OnChange = [this](TGdGridResObject&) { InvalidateGrid(); };
     FColWidths.SetDefaultSize(73);
     FColWidths.SetCount(FColCount);
     FRowHeights.SetRowCount(FRowCount);
@@ -27,8 +28,6 @@ TGdCustomGrid::TGdCustomGrid(const TGdDefaultCellClasses& Classes)
     ApplyFixedRowHeights();
     FSelection = std::make_unique<TGdGridSelection>(*this);
 }
-
-void TGdCustomGrid::ScrollInView(int, int) {}
 
 void TGdCustomGrid::CurrentChanging() {}
 
@@ -146,13 +145,8 @@ void TGdCustomGrid::SetFont(const TGdFont& Font)
     InvalidateGrid();
 }
 
-void TGdCustomGrid::InvalidateCell(int, int) { InvalidateGrid(); }
+void TGdCustomGrid::InvalidateCell(int Col, int Row) { InvalidateCells({Col, Row, Col, Row}); }
 
-void TGdCustomGrid::InvalidateCells(const TRect&) { InvalidateGrid(); }
-
-void TGdCustomGrid::InvalidateColumns(int) { InvalidateGrid(); }
-
-void TGdCustomGrid::InvalidateRows(int) { InvalidateGrid(); }
 
 void TGdCustomGrid::InvalidateGrid()
 {

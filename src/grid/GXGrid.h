@@ -3,6 +3,7 @@
 #include "grid/GdCellClasses.h"
 #include "grid/GdCellFormats.h"
 #include "grid/GdCellStore.h"
+#include "grid/GdFixedCellStyle.h"
 #include "grid/GdGridClasses.h"
 #include "grid/GdGridHosts.h"
 #include "grid/GdGridLimits.h"
@@ -12,6 +13,7 @@
 #include "grid/GdRowHeights.h"
 #include "grid/GdSizes.h"
 #include "grid/GdUnion.h"
+#include "grid/GXGridLayout.h"
 #include "platform/GdClock.h"
 #include "platform/GdControl.h"
 #include "platform/GdFont.h"
@@ -187,8 +189,7 @@ public:
     // The selection: the current cell and the ranges formatting applies to.
     TGdGridSelection& GetSelection() { return *FSelection; }
     const TGdGridSelection& GetSelection() const { return *FSelection; }
-    // Brings the cell into view; the view (which knows the pixels) scrolls, the model grid has
-    // nothing to scroll.
+    // Scrolls the least needed to show the cell whole (frozen cells always show).
     virtual void ScrollInView(int Col, int Row);
 
     // Merges. Rectangles are inclusive.
@@ -244,6 +245,82 @@ public:
     TGdCellFormats& GetCellFormats() { return FFormats; }
     const TGdCellFormats& GetCellFormats() const { return FFormats; }
 
+    // The view: which part of the grid shows where. Columns 0 .. FixedColCount - 1 (row headers)
+    // and the frozen columns FixedColCount .. ViewLockCol - 1 always show at the left; the
+    // scrolled part shows the columns from LeftCol on. Rows likewise with TopRow.
+    int GetLeftCol() const { return FLeftCol; }
+    void SetLeftCol(int Col) { SetTopLeft(Col, FTopRow); }
+    int GetTopRow() const { return FTopRow; }
+    void SetTopRow(int Row) { SetTopLeft(FLeftCol, Row); }
+    // The first column (row) that scrolls. Held between the fixed count and count - 1; setting it
+    // also scrolls the frozen pane's start into view.
+    int GetViewLockCol() const { return FViewLockCol; }
+    void SetViewLockCol(int Col);
+    int GetViewLockRow() const { return FViewLockRow; }
+    void SetViewLockRow(int Row);
+    // Scrolls so that Col and Row are the first scrolled column and row; the top row steps past
+    // hidden rows in the direction of the change.
+    void SetTopLeft(int Col, int Row);
+    // The smallest first column (row) that still fills the client area scrolled to the end.
+    int MaxLeftCol() const;
+    int MaxTopRow() const;
+    // Sets the scroll bars' ranges, pages and positions from the view.
+    void UpdateScrollBars();
+
+    // Layout arithmetic of the current view, in client pixels.
+    TGdAxisLayout ColumnLayout() const { return {FColumnSizes, FViewLockCol, FLeftCol, FColCount}; }
+    TGdAxisLayout RowLayout() const { return {FRowSizes, FViewLockRow, FTopRow, FRowCount}; }
+    int ColumnLeft(int Col) const { return ColumnLayout().Edge(Col); }
+    int RowTop(int Row) const { return RowLayout().Edge(Row); }
+    // The pixel rectangle of an inclusive cell rectangle (right and bottom exclusive).
+    TRect CellRectToPixels(const TRect& Cells) const;
+    // The cell under a client point; -1 or the count on an axis outside the cells.
+    TPoint CellAt(int X, int Y) const;
+    // The bottom-right cell in view (with FullyOnly, the last one that shows whole).
+    TPoint LastVisibleCell(bool FullyOnly) const;
+    // The client size, or none without a window.
+    TSize ViewSize() const;
+
+    // Display settings; every setter repaints.
+    TColor GetColor() const { return FColor; }
+    void SetColor(TColor Color) { SetDisplay(FColor, Color); }
+    // The area right of the last column and below the last row.
+    TColor GetBgColor() const { return FBgColor; }
+    void SetBgColor(TColor Color) { SetDisplay(FBgColor, Color); }
+    bool GetShowGridLine() const { return FShowGridLine; }
+    void SetShowGridLine(bool Value) { SetDisplay(FShowGridLine, Value); }
+    TColor GetGridLineColor() const { return FGridLineColor; }
+    void SetGridLineColor(TColor Color) { SetDisplay(FGridLineColor, Color); }
+    TColor GetSelectColor() const { return FSelectColor; }
+    void SetSelectColor(TColor Color) { SetDisplay(FSelectColor, Color); }
+    TColor GetLockedCellColor() const { return FLockedCellColor; }
+    void SetLockedCellColor(TColor Color) { SetDisplay(FLockedCellColor, Color); }
+    bool GetUseLockedCellColor() const { return FUseLockedCellColor; }
+    void SetUseLockedCellColor(bool Value) { SetDisplay(FUseLockedCellColor, Value); }
+    bool GetZebraRowColor() const { return FZebraRowColor; }
+    void SetZebraRowColor(bool Value) { SetDisplay(FZebraRowColor, Value); }
+    TColor GetOddRowColor() const { return FOddRowColor; }
+    void SetOddRowColor(TColor Color) { SetDisplay(FOddRowColor, Color); }
+    TColor GetEvenRowColor() const { return FEvenRowColor; }
+    void SetEvenRowColor(TColor Color) { SetDisplay(FEvenRowColor, Color); }
+    TGdGridVisualStyle GetVisualStyle() const { return FVisualStyle; }
+    // Applies the preset's header settings and data grid line colour.
+    void SetVisualStyle(TGdGridVisualStyle Style);
+    // The first automatic header caption: column letters from ColumnName (FixedRowFirstNo),
+    // row numbers from FixedColFirstNo.
+    int GetFixedRowFirstNo() const { return FFixedRowFirstNo; }
+    void SetFixedRowFirstNo(int Value) { SetDisplay(FFixedRowFirstNo, Value); }
+    int GetFixedColFirstNo() const { return FFixedColFirstNo; }
+    void SetFixedColFirstNo(int Value) { SetDisplay(FFixedColFirstNo, Value); }
+    TGdFixedCellStyle& GetFixedCellStyle() { return FFixedCellStyle; }
+    const TGdFixedCellStyle& GetFixedCellStyle() const { return FFixedCellStyle; }
+
+    // The window host's calls.
+    void Paint(TGdCanvas& Canvas, const TRect& UpdateRect) override;
+    void Resize() override;
+    void ScrollBar(TGdScrollBarKind Kind, TGdScrollCode Code, int Position) override;
+    bool MouseWheel(int Delta, TShiftState Shift, int X, int Y) override;
+
     virtual int GetSheetIndex() const { return -1; }
     virtual int GetGlobalSheetIndex() const { return -1; }
 
@@ -290,6 +367,10 @@ public:
     std::function<void(TGdCustomGrid& Sender, const TRect& ARange, bool& Allow)> OnBeforeClear;
     std::function<void(TGdCustomGrid& Sender, TGdCellCoord ACoord, bool AClearStyle, bool& AUseDefault)> OnCellCustomClear;
     std::function<void(TGdCustomGrid& Sender, const TRect& ARange)> OnAfterClear;
+    // The view scrolled.
+    std::function<void(TGdCustomGrid& Sender)> OnScroll;
+    // The frozen panes changed.
+    std::function<void(TGdCustomGrid& Sender)> OnViewLockChange;
 
 protected:
     // After a cell's value changed (not while updating): fires the value-changed events (not
@@ -326,6 +407,20 @@ private:
     void NotifyLinesShifted(TGdGridAxis Axis, int Index, int Delta);
     void NotifyLineMoved(TGdGridAxis Axis, int From, int To);
     void NotifyCountChanged(TGdGridAxis Axis, int OldCount, int NewCount);
+    template <class T>
+    void SetDisplay(T& Field, const T& Value)
+    {
+        if (Field == Value) return;
+        Field = Value;
+        InvalidateGrid();
+    }
+    // Scrolling: moves the scrolled part's pixels by the change of the first line and tells the
+    // scroll bar and OnScroll.
+    void ScrollView(int OldLeftCol, int OldTopRow);
+    // Keeps the locks and the first scrolled lines inside the counts.
+    void ClampView();
+    void ScrollColumns(TGdScrollCode Code, int Position);
+    void ScrollRows(TGdScrollCode Code, int Position);
 
     // Declared before the store: cells use them until the last one is gone.
     std::unique_ptr<IGdGridFormulaHost> FFormulaHost;
@@ -341,6 +436,9 @@ private:
     std::vector<IGdGridLineListener*> FLineListeners;
     std::set<int> FPendingRowFits;        // rows to fit when the update bracket closes
     std::unique_ptr<TGdGridSelection> FSelection;
+    TGdAxisSizesOf<TSizes> FColumnSizes{FColWidths};
+    TGdAxisSizesOf<TGdRowHeights> FRowSizes{FRowHeights};
+    TGdFixedCellStyle FFixedCellStyle;
 
     TGdFont FFont;
     const TGdLocale* FLocale = &TGdLocale::ChineseSimplified();
@@ -361,6 +459,23 @@ private:
     bool FAutoRowHeight = false;
     bool FAutoColWidth = false;
     bool FAllowAutoAdjustCustomRowHeight = false;
+    int FLeftCol = 1;
+    int FTopRow = 1;
+    int FViewLockCol = 1;
+    int FViewLockRow = 1;
+    int FFixedRowFirstNo = 1;
+    int FFixedColFirstNo = 1;
+    TColor FColor = clWindow;
+    TColor FBgColor = 0x00F4F4F4;
+    TColor FGridLineColor = 0x00E5D7D0;
+    TColor FSelectColor = clHighlight;
+    TColor FLockedCellColor = 0x00FFF8FF;
+    TColor FOddRowColor = clWindow;
+    TColor FEvenRowColor = 0x00FFEEEE;
+    TGdGridVisualStyle FVisualStyle = TGdGridVisualStyle::vsDefault;
+    bool FShowGridLine = true;
+    bool FUseLockedCellColor = false;
+    bool FZebraRowColor = false;
     TGdGridState FGridState = gsIdle;
     bool FAllowEdit = true;
     bool FIsProtected = false;

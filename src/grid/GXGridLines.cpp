@@ -14,14 +14,6 @@ int DeltaToTheEnd(int Index) { return -(std::numeric_limits<int>::max() - Index)
 
 } // namespace
 
-void TGdCustomGrid::LineCountChanged(TGdGridAxis Axis, int, int NewCount)
-{
-    if (Axis == TGdGridAxis::gaColumns)
-        InvalidateColumns(NewCount);
-    else
-        InvalidateRows(NewCount);
-}
-
 void TGdCustomGrid::AddLineListener(IGdGridLineListener& Listener)
 {
     if (std::find(FLineListeners.begin(), FLineListeners.end(), &Listener) == FLineListeners.end())

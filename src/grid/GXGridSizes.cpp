@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-void TGdCustomGrid::SizeChanged(TGdGridAxis, int) {}
-
 void TGdCustomGrid::SizeStored(TGdGridAxis Axis, int Index, int Value)
 {
     const bool columns = Axis == TGdGridAxis::gaColumns;

@@ -16,6 +16,7 @@ class TGdCell;
 class TGdCustomGrid;
 class TGxGridRow;
 class TUnion;
+struct TGdCellPaint;
 
 // The standard cell types; each names the class that a data-grid column or a stored file selects.
 enum TGdCellType : std::uint8_t {
@@ -26,11 +27,13 @@ enum TGdCellType : std::uint8_t {
 // What a copy or paste carries.
 enum TGdGridPasteMode : std::uint8_t { pmPasteNormal, pmPasteValue, pmPasteStyle, pmStyleBrush };
 
-// A cell class: its name and how to make a cell of it at a position. The registry and the store
-// compare classes by address; CellClassOf gives the one descriptor of each class.
+// A cell class: its name, how to make a cell of it at a position, and how it paints a position
+// (with or without a cell object there). The registry and the store compare classes by address;
+// CellClassOf gives the one descriptor of each class.
 struct TGdCellClass {
     const char* Name;
     std::unique_ptr<TGdCell> (*Create)(TGxGridRow& Row, int Col);
+    void (*Paint)(const TGdCellPaint& Paint);
 };
 
 // The one descriptor of a cell class.
@@ -52,6 +55,8 @@ public:
     // Runs once the cell is made, before it is stored.
     virtual void InitCell() {}
     virtual TGdCellType GetCellType() const { return cellDefault; }
+    // Paints a position of this class; cell types that look different declare their own.
+    static void PaintPosition(const TGdCellPaint& Paint);
 
     TGdCustomGrid& GetGrid() const;
     TGxGridRow& GetHoldingRow() const { return *FRow; }
@@ -221,6 +226,7 @@ const TGdCellClass& CellClassOf()
                                             std::unique_ptr<TGdCell> cell = std::make_unique<TCellKind>(row, col);
                                             cell->InitCell();
                                             return cell;
-                                        }};
+                                        },
+                                        &TCellKind::PaintPosition};
     return cellClass;
 }

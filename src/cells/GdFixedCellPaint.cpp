@@ -1,0 +1,87 @@
+#include "cells/GdStdCells.h"
+
+#include "grid/GXGrid.h"
+#include "grid/GdCellNames.h"
+#include "grid/GdCellPaint.h"
+#include "grid/GdDrawCellText.h"
+#include "platform/TextCodec.h"
+
+#include <string>
+
+namespace {
+
+// Colours of the corner cell in the spreadsheet look: its fill, and its frame's light (left,
+// top) and dark (right, bottom) lines.
+constexpr TColor CornerFillColor = 0x00E9C4A9;
+constexpr TColor CornerLightColor = 0x00F7E7D6;
+constexpr TColor CornerDarkColor = 0x00F7CFB5;
+
+bool IsCorner(const TGdCellPaint& Paint) { return Paint.InFixedRow() && Paint.InFixedCol(); }
+
+void PaintCorner(const TGdCellPaint& Paint)
+{
+    TGdCanvas& canvas = Paint.Canvas;
+    const TRect& r = Paint.Rect;
+    canvas.SetBrush(TGdBrush::Solid(CornerFillColor));
+    canvas.FillRect(r);
+    canvas.SetPen({CornerLightColor, 1, TPenStyle::psSolid});
+    canvas.Polyline({{r.Left, r.Bottom - 1}, {r.Left, r.Top}, {r.Right, r.Top}});
+    canvas.SetPen({CornerDarkColor, 1, TPenStyle::psSolid});
+    canvas.Polyline({{r.Right - 1, r.Top}, {r.Right - 1, r.Bottom - 1}, {r.Left - 1, r.Bottom - 1}});
+}
+
+void PaintHeaderBackground(const TGdCellPaint& Paint, TGdFixedCellState State)
+{
+    const TGdFixedCellStyle& style = Paint.Grid.GetFixedCellStyle();
+    TGdCanvas& canvas = Paint.Canvas;
+    const bool rowHeader = Paint.InFixedCol() && !Paint.InFixedRow();
+    if (!style.GetShowGradient() || (style.GetShowFlatCol() && rowHeader)) {
+        canvas.SetBrush(TGdBrush::Solid(style.GetBgColor(State)));
+        canvas.FillRect(Paint.Rect);
+        return;
+    }
+    TColor from = clNone;
+    TColor to = clNone;
+    style.GradientColors(State, from, to);
+    canvas.GradientFill(Paint.Rect, canvas.NearestColor(from), canvas.NearestColor(to), TGdGradientDirection::gdVertical);
+}
+
+// The cell's own text, else the automatic label of the last header row or column.
+WideString Caption(const TGdCellPaint& Paint)
+{
+    TColor unused = clNone;
+    WideString text = Paint.DisplayText(unused);
+    if (!text.empty()) return text;
+    const TGdCustomGrid& grid = Paint.Grid;
+    const TGridOptions options = grid.GetOptions();
+    if (Paint.Row == grid.GetFixedRowCount() - 1 && !Paint.InFixedCol() && options.Contains(goFixedRowShowNo))
+        return Utf8ToWide(ColumnName(Paint.Col + grid.GetFixedRowFirstNo() - grid.GetFixedColCount()));
+    if (Paint.Col == grid.GetFixedColCount() - 1 && !Paint.InFixedRow() && options.Contains(goFixedColShowNo))
+        return Utf8ToWide(std::to_string(Paint.Row + grid.GetFixedColFirstNo() - grid.GetFixedRowCount()));
+    return {};
+}
+
+} // namespace
+
+void TGxProFixedCell::PaintPosition(const TGdCellPaint& Paint)
+{
+    if (Paint.Rect.IsEmpty()) return;
+    if (Paint.Grid.GetVisualStyle() == TGdGridVisualStyle::vsExcel2007 && IsCorner(Paint)) {
+        PaintCorner(Paint);
+        return;
+    }
+    const TGdFixedCellState state = fcsNormal;
+    PaintHeaderBackground(Paint, state);
+
+    const WideString caption = Caption(Paint);
+    if (caption.empty()) return;
+    TGdFont font = Paint.Font();
+    font.SetColor(Paint.Grid.GetFixedCellStyle().GetFontColor());
+    Paint.Canvas.SetFont(font);
+    const TGdGridStyle& alignment = Paint.EffectiveStyle(TGdStyleGroup::sgAlignment);
+    TGdCellTextLayout layout;
+    layout.HorzAlign = alignment.GetHorzAlign();
+    layout.VertAlign = alignment.GetVertAlign();
+    layout.Wrap = Paint.EffectiveStyle(TGdStyleGroup::sgOptions).WrapText();
+    DrawCellText(Paint.Canvas, Paint.Rect, caption, layout);
+}

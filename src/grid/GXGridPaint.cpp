@@ -1,0 +1,240 @@
+// The grid's paint pipeline: for each update rectangle, the data area in up to four blocks
+// (frozen and scrolled rows by frozen and scrolled columns), the freeze lines, the column and
+// row headers, the corner and the area beyond the last cell. Only positions in view are visited,
+// and painting reads cells without creating any.
+#include "grid/GXGrid.h"
+
+#include "grid/GdCellBorders.h"
+#include "grid/GdCellPaint.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The lines of one part of an axis in view and the pixels the part owns. Grid lines lie on the
+// leading edge of the line after them, so each part owns one pixel past its last line's edge
+// for its own trailing grid line, and the scrolled part starts one pixel late.
+struct TAxisPart {
+    int First = 0;
+    int Last = -1; // inclusive; Last < First: nothing
+    int PixelStart = 0;
+    int PixelEnd = 0;
+    bool IsEmpty() const { return Last < First || PixelEnd <= PixelStart; }
+};
+
+struct TAxisParts {
+    TAxisPart Fixed;
+    TAxisPart Frozen;
+    TAxisPart Scrolled;
+};
+
+TAxisParts SplitAxis(const TGdAxisLayout& Layout, int FixedCount, int Extent)
+{
+    TAxisParts parts;
+    const int fixedEnd = Layout.Edge(FixedCount);
+    const int scrollStart = Layout.ScrollStart();
+    parts.Fixed = {0, FixedCount - 1, 0, std::min(fixedEnd + 1, Extent)};
+    parts.Frozen = {FixedCount, Layout.Lock - 1, fixedEnd + 1, std::min(scrollStart + 1, Extent)};
+    if (Layout.Lock == FixedCount) parts.Frozen.PixelStart = parts.Frozen.PixelEnd;
+    const int last = Layout.LastVisible(Extent, false);
+    parts.Scrolled = {Layout.First, last, std::max(scrollStart + 1, parts.Frozen.PixelEnd), Extent};
+    return parts;
+}
+
+enum class TBlockKind { bkData, bkColumnHeader, bkRowHeader, bkCorner };
+
+class TGridPainter {
+public:
+    TGridPainter(TGdCustomGrid& Grid, TGdCanvas& Canvas, const TRect& Update)
+        : FGrid(Grid), FCanvas(Canvas), FUpdate(Update), FColumns(Grid.ColumnLayout()), FRows(Grid.RowLayout())
+    {
+        const TSize size = Grid.ViewSize();
+        FExtent = {std::max(size.cx, Update.Right), std::max(size.cy, Update.Bottom)};
+        FColumnParts = SplitAxis(FColumns, Grid.GetFixedColCount(), FExtent.cx);
+        FRowParts = SplitAxis(FRows, Grid.GetFixedRowCount(), FExtent.cy);
+    }
+
+    void Run()
+    {
+        const TAxisParts& c = FColumnParts;
+        const TAxisParts& r = FRowParts;
+        PaintBlock(c.Frozen, r.Frozen, TBlockKind::bkData);
+        PaintBlock(c.Frozen, r.Scrolled, TBlockKind::bkData);
+        PaintBlock(c.Scrolled, r.Frozen, TBlockKind::bkData);
+        PaintBlock(c.Scrolled, r.Scrolled, TBlockKind::bkData);
+        PaintFreezeLines();
+        PaintBlock(c.Frozen, r.Fixed, TBlockKind::bkColumnHeader);
+        PaintBlock(c.Scrolled, r.Fixed, TBlockKind::bkColumnHeader);
+        PaintBlock(c.Fixed, r.Frozen, TBlockKind::bkRowHeader);
+        PaintBlock(c.Fixed, r.Scrolled, TBlockKind::bkRowHeader);
+        PaintBlock(c.Fixed, r.Fixed, TBlockKind::bkCorner);
+        if (!FGrid.GetOptionsEx().Contains(goTransparent)) PaintBeyondCells();
+    }
+
+private:
+    // The pixel rectangle of a cell from its left and top grid lines to its right and bottom ones.
+    TRect CellFrame(int Col, int Row) const
+    {
+        return {FColumns.Edge(Col), FRows.Edge(Row), FColumns.Edge(Col + 1), FRows.Edge(Row + 1)};
+    }
+    // The inside of a cell: the frame without the left and top grid lines (none at index 0).
+    static TRect Inside(const TRect& Frame, int Col, int Row)
+    {
+        return {Frame.Left + (Col > 0 ? 1 : 0), Frame.Top + (Row > 0 ? 1 : 0), Frame.Right, Frame.Bottom};
+    }
+
+    void PaintBlock(const TAxisPart& Cols, const TAxisPart& Rows, TBlockKind Kind)
+    {
+        if (Cols.IsEmpty() || Rows.IsEmpty()) return;
+        const TRect block = IntersectRect({Cols.PixelStart, Rows.PixelStart, Cols.PixelEnd, Rows.PixelEnd}, FUpdate);
+        if (block.IsEmpty()) return;
+        // Only the lines that meet the block's pixels.
+        const int firstCol = std::max(Cols.First, FColumns.IndexAt(block.Left - 1));
+        const int lastCol = std::min(Cols.Last, FColumns.IndexAt(block.Right - 1));
+        const int firstRow = std::max(Rows.First, FRows.IndexAt(block.Top - 1));
+        const int lastRow = std::min(Rows.Last, FRows.IndexAt(block.Bottom - 1));
+        if (lastCol < firstCol || lastRow < firstRow) return;
+
+        FCanvas.SaveState();
+        FCanvas.IntersectClipRect(block);
+        const bool data = Kind == TBlockKind::bkData;
+        if (data) FillBlock(block);
+        PaintGridLines(firstCol, lastCol, firstRow, lastRow, block, data);
+        for (int row = firstRow; row <= lastRow; ++row) {
+            if (FRows.Sizes.Size(row) == 0) continue;
+            for (int col = firstCol; col <= lastCol; ++col) {
+                if (FColumns.Sizes.Size(col) == 0) continue;
+                PaintCell(col, row, data);
+            }
+        }
+        FCanvas.RestoreState();
+    }
+
+    void FillBlock(const TRect& Block)
+    {
+        if (FGrid.GetOptionsEx().Contains(goTransparent)) return;
+        FCanvas.SetBrush(TGdBrush::Solid(FGrid.GetColor()));
+        FCanvas.FillRect(Block);
+    }
+
+    TColor LineColor(bool Data, bool Horizontal) const
+    {
+        if (!Data) return FGrid.GetFixedCellStyle().GetGridLineColor();
+        const bool hidden = !FGrid.GetShowGridLine() ||
+                            FGrid.GetOptionsEx().Contains(Horizontal ? goxHideHorzLine : goxHideVertLine);
+        return hidden ? FGrid.GetColor() : FGrid.GetGridLineColor();
+    }
+
+    // One poly-polyline per direction: a line at the trailing edge of every line with a size.
+    void PaintGridLines(int FirstCol, int LastCol, int FirstRow, int LastRow, const TRect& Block, bool Data)
+    {
+        std::vector<std::vector<TPoint>> vertical;
+        for (int col = FirstCol; col <= LastCol; ++col) {
+            if (FColumns.Sizes.Size(col) == 0) continue;
+            const int x = FColumns.Edge(col + 1);
+            vertical.push_back({{x, Block.Top}, {x, Block.Bottom}});
+        }
+        std::vector<std::vector<TPoint>> horizontal;
+        for (int row = FirstRow; row <= LastRow; ++row) {
+            if (FRows.Sizes.Size(row) == 0) continue;
+            const int y = FRows.Edge(row + 1);
+            horizontal.push_back({{Block.Left, y}, {Block.Right, y}});
+        }
+        FCanvas.SetPen({LineColor(Data, true), 1, TPenStyle::psSolid});
+        if (!horizontal.empty()) FCanvas.PolyPolyline(horizontal);
+        FCanvas.SetPen({LineColor(Data, false), 1, TPenStyle::psSolid});
+        if (!vertical.empty()) FCanvas.PolyPolyline(vertical);
+    }
+
+    void PaintCell(int Col, int Row, bool Data)
+    {
+        const TGdCell* cell = FGrid.FindCell(Col, Row);
+        const TRect frame = CellFrame(Col, Row);
+        const TRect inside = Inside(frame, Col, Row);
+        const TGdCellPaint paint{FGrid, FCanvas, inside, Col, Row, cell};
+        if (Data) PaintBackground(paint);
+        const TGdCellClass& cellClass = cell ? cell->GetClass() : FGrid.GetCellClass(Col, Row);
+        FCanvas.SaveState();
+        FCanvas.IntersectClipRect(inside);
+        cellClass.Paint(paint);
+        FCanvas.RestoreState();
+        if (Data) {
+            const TGdGridStyle& borders = paint.EffectiveStyle(TGdStyleGroup::sgBorders);
+            if (HasCellBorders(borders)) DrawCellBorders(FCanvas, frame, borders, FGrid.GetGridLineColor());
+        }
+    }
+
+    // The background of a data cell where it differs from the block's fill.
+    void PaintBackground(const TGdCellPaint& Paint)
+    {
+        TColor color = BackgroundColor(Paint);
+        if (FGrid.OnCellGetColor) FGrid.OnCellGetColor(FGrid, {Paint.Col, Paint.Row}, color);
+        if (color == clNone || color == FGrid.GetColor()) return;
+        FCanvas.SetBrush(TGdBrush::Solid(color));
+        FCanvas.FillRect(Paint.Rect);
+    }
+
+    TColor BackgroundColor(const TGdCellPaint& Paint) const
+    {
+        if (FGrid.GetUseLockedCellColor() && Paint.Cell && Paint.Cell->GetStyle().Locked()) {
+            const TGdGridStyle& own = Paint.Cell->GetStyle();
+            return (own.GetAttrMask() & agBackground) != 0 ? own.GetBgColor() : FGrid.GetLockedCellColor();
+        }
+        const TColor color = Paint.EffectiveStyle(TGdStyleGroup::sgBackground).GetBgColor();
+        if (FGrid.GetZebraRowColor() && (color == clNone || color == DefaultStyle().GetBgColor()))
+            return Paint.Row % 2 != 0 ? FGrid.GetOddRowColor() : FGrid.GetEvenRowColor();
+        return color;
+    }
+
+    // 1-pixel black lines between the frozen and the scrolled parts, over the data area.
+    void PaintFreezeLines()
+    {
+        FCanvas.SaveState();
+        FCanvas.IntersectClipRect(FUpdate);
+        FCanvas.SetPen({clBlack, 1, TPenStyle::psSolid});
+        if (FColumns.Lock > FGrid.GetFixedColCount()) {
+            const int x = FColumns.ScrollStart();
+            FCanvas.Polyline({{x, FRows.Edge(FGrid.GetFixedRowCount())}, {x, DataBottom()}});
+        }
+        if (FRows.Lock > FGrid.GetFixedRowCount()) {
+            const int y = FRows.ScrollStart();
+            FCanvas.Polyline({{FColumns.Edge(FGrid.GetFixedColCount()), y}, {DataRight(), y}});
+        }
+        FCanvas.RestoreState();
+    }
+
+    int DataRight() const { return std::min(FExtent.cx, FColumns.Edge(FGrid.GetColCount()) + 1); }
+    int DataBottom() const { return std::min(FExtent.cy, FRows.Edge(FGrid.GetRowCount()) + 1); }
+
+    // The area right of the last column and below the last row.
+    void PaintBeyondCells()
+    {
+        const int right = DataRight();
+        const int bottom = DataBottom();
+        FCanvas.SetBrush(TGdBrush::Solid(FGrid.GetBgColor()));
+        const TRect beyondRight = IntersectRect({right, 0, FExtent.cx, FExtent.cy}, FUpdate);
+        if (!beyondRight.IsEmpty()) FCanvas.FillRect(beyondRight);
+        const TRect beyondBottom = IntersectRect({0, bottom, right, FExtent.cy}, FUpdate);
+        if (!beyondBottom.IsEmpty()) FCanvas.FillRect(beyondBottom);
+    }
+
+    TGdCustomGrid& FGrid;
+    TGdCanvas& FCanvas;
+    TRect FUpdate;
+    TGdAxisLayout FColumns;
+    TGdAxisLayout FRows;
+    TSize FExtent;
+    TAxisParts FColumnParts;
+    TAxisParts FRowParts;
+};
+
+} // namespace
+
+void TGdCustomGrid::Paint(TGdCanvas& Canvas, const TRect& UpdateRect)
+{
+    Canvas.SaveState();
+    Canvas.SetFontPixelsPerInch(MulDiv(ScreenPixelsPerInch, GetZoom(), 100));
+    TGridPainter(*this, Canvas, UpdateRect).Run();
+    Canvas.RestoreState();
+}

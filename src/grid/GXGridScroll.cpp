@@ -1,0 +1,204 @@
+// Scrolling the grid's view: the first scrolled column and row, frozen panes, scroll bars, the
+// wheel. The host's scroll bars carry 32-bit positions, so row positions are exact for any row
+// count and need no conversion through the mouse position.
+#include "grid/GXGrid.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+TSize TGdCustomGrid::ViewSize() const { return Host() ? Host()->ClientSize() : TSize{}; }
+
+void TGdCustomGrid::ClampView()
+{
+    FViewLockCol = std::clamp(FViewLockCol, FFixedColCount, std::max(FFixedColCount, FColCount - 1));
+    FViewLockRow = std::clamp(FViewLockRow, FFixedRowCount, std::max(FFixedRowCount, FRowCount - 1));
+    FLeftCol = std::clamp(FLeftCol, FViewLockCol, std::max(FViewLockCol, FColCount - 1));
+    FTopRow = std::clamp(FTopRow, FViewLockRow, std::max(FViewLockRow, FRowCount - 1));
+}
+
+// The frozen panes and the scrolled part stay inside the new counts.
+void TGdCustomGrid::LineCountChanged(TGdGridAxis Axis, int, int NewCount)
+{
+    ClampView();
+    UpdateScrollBars();
+    if (Axis == TGdGridAxis::gaColumns)
+        InvalidateColumns(NewCount);
+    else
+        InvalidateRows(NewCount);
+}
+
+void TGdCustomGrid::SizeChanged(TGdGridAxis, int) { UpdateScrollBars(); }
+
+void TGdCustomGrid::SetTopLeft(int Col, int Row)
+{
+    if (IsDestroying()) return;
+    const int oldLeft = FLeftCol;
+    const int oldTop = FTopRow;
+    FLeftCol = std::clamp(Col, FViewLockCol, std::max(FViewLockCol, FColCount - 1));
+    int top = std::clamp(Row, FViewLockRow, std::max(FViewLockRow, FRowCount - 1));
+    if (top != oldTop) {
+        // A hidden row is passed over in the direction of the change.
+        const int step = top > oldTop ? 1 : -1;
+        while (FRowSizes.Size(top) == 0 && top + step >= FViewLockRow && top + step < FRowCount) top += step;
+    }
+    FTopRow = top;
+    if (FLeftCol != oldLeft || FTopRow != oldTop) ScrollView(oldLeft, oldTop);
+}
+
+void TGdCustomGrid::ScrollView(int OldLeftCol, int OldTopRow)
+{
+    if (!Host()) return;
+    const TSize size = ViewSize();
+    const bool repaint = FOptionsEx.Contains(goTransparent);
+    if (FLeftCol != OldLeftCol) {
+        // The frozen part keeps the grid line at its end; the scrolled pixels start after it.
+        const int start = ColumnLayout().ScrollStart() + 1;
+        const TRect area{start, 0, size.cx, size.cy};
+        const int dx = FColumnSizes.SumSizes(FLeftCol, OldLeftCol);
+        if (repaint || std::abs(dx) >= area.Width())
+            Host()->Invalidate(area);
+        else
+            Host()->ScrollWindow(dx, 0, area);
+    }
+    if (FTopRow != OldTopRow) {
+        const int start = RowLayout().ScrollStart() + 1;
+        const TRect area{0, start, size.cx, size.cy};
+        const int dy = FRowSizes.SumSizes(FTopRow, OldTopRow);
+        if (repaint || std::abs(dy) >= area.Height())
+            Host()->Invalidate(area);
+        else
+            Host()->ScrollWindow(0, dy, area);
+    }
+    UpdateScrollBars();
+    if (OnScroll) OnScroll(*this);
+}
+
+void TGdCustomGrid::SetViewLockCol(int Col)
+{
+    FViewLockCol = std::clamp(Col, FFixedColCount, std::max(FFixedColCount, FColCount - 1));
+    FLeftCol = FViewLockCol;
+    UpdateScrollBars();
+    InvalidateGrid();
+    if (OnViewLockChange) OnViewLockChange(*this);
+}
+
+void TGdCustomGrid::SetViewLockRow(int Row)
+{
+    FViewLockRow = std::clamp(Row, FFixedRowCount, std::max(FFixedRowCount, FRowCount - 1));
+    FTopRow = FViewLockRow;
+    UpdateScrollBars();
+    InvalidateGrid();
+    if (OnViewLockChange) OnViewLockChange(*this);
+}
+
+void TGdCustomGrid::ScrollInView(int Col, int Row)
+{
+    const TPoint last = LastVisibleCell(true);
+    int left = FLeftCol;
+    int top = FTopRow;
+    if (Col >= FViewLockCol && Col < FLeftCol)
+        left = Col;
+    else if (Col > last.X)
+        left = FLeftCol + (Col - last.X);
+    if (Row >= FViewLockRow && Row < FTopRow)
+        top = Row;
+    else if (Row > last.Y)
+        top = FTopRow + (Row - last.Y);
+    SetTopLeft(left, top);
+}
+
+int TGdCustomGrid::MaxLeftCol() const { return ColumnLayout().MaxFirst(ViewSize().cx); }
+
+int TGdCustomGrid::MaxTopRow() const { return RowLayout().MaxFirst(ViewSize().cy); }
+
+void TGdCustomGrid::UpdateScrollBars()
+{
+    if (IsUpdating() || !Host()) return;
+    const TPoint last = LastVisibleCell(true);
+
+    TGdScrollInfo vertical;
+    const int maxTop = MaxTopRow();
+    if (!FOptionsEx.Contains(goxHideVertScrollBar) && maxTop > FViewLockRow) {
+        // Positions count the rows below the frozen ones.
+        vertical = {0, FRowCount - FViewLockRow - 1, last.Y - FTopRow + 1, FTopRow - FViewLockRow, true};
+    }
+    TGdScrollInfo horizontal;
+    const int maxLeft = MaxLeftCol();
+    if (!FOptionsEx.Contains(goxHideHorzScrollBar) && maxLeft > FViewLockCol)
+        horizontal = {FViewLockCol, FColCount - 1, FColCount - maxLeft, FLeftCol, true};
+    if (Host()->GetScrollInfo(TGdScrollBarKind::sbVertical) != vertical)
+        Host()->SetScrollInfo(TGdScrollBarKind::sbVertical, vertical);
+    if (Host()->GetScrollInfo(TGdScrollBarKind::sbHorizontal) != horizontal)
+        Host()->SetScrollInfo(TGdScrollBarKind::sbHorizontal, horizontal);
+}
+
+void TGdCustomGrid::Resize()
+{
+    if (IsDestroying()) return;
+    ClampView();
+    // A view scrolled past its end after growing shows as much as it can.
+    SetTopLeft(std::min(FLeftCol, MaxLeftCol()), std::min(FTopRow, MaxTopRow()));
+    UpdateScrollBars();
+}
+
+void TGdCustomGrid::ScrollColumns(TGdScrollCode Code, int Position)
+{
+    const int page = std::max(1, Host() ? Host()->GetScrollInfo(TGdScrollBarKind::sbHorizontal).Page : 1);
+    const int maxLeft = MaxLeftCol();
+    switch (Code) {
+    case TGdScrollCode::scLineUp: SetLeftCol(FLeftCol - 1); break;
+    case TGdScrollCode::scLineDown: SetLeftCol(std::min(FLeftCol + 1, maxLeft)); break;
+    case TGdScrollCode::scPageUp: SetLeftCol(FLeftCol - page); break;
+    case TGdScrollCode::scPageDown: SetLeftCol(std::min(FLeftCol + page, maxLeft)); break;
+    case TGdScrollCode::scThumbTrack:
+    case TGdScrollCode::scThumbPosition: SetLeftCol(std::min(Position, maxLeft)); break;
+    case TGdScrollCode::scTop: SetLeftCol(FViewLockCol); break;
+    case TGdScrollCode::scBottom: SetLeftCol(maxLeft); break;
+    case TGdScrollCode::scEndScroll: break;
+    }
+}
+
+void TGdCustomGrid::ScrollRows(TGdScrollCode Code, int Position)
+{
+    const int page = std::max(1, Host() ? Host()->GetScrollInfo(TGdScrollBarKind::sbVertical).Page : 1);
+    const int maxTop = MaxTopRow();
+    switch (Code) {
+    case TGdScrollCode::scLineUp: SetTopRow(FTopRow - 1); break;
+    case TGdScrollCode::scLineDown: SetTopRow(std::min(FTopRow + 1, maxTop)); break;
+    case TGdScrollCode::scPageUp: SetTopRow(FTopRow - page); break;
+    case TGdScrollCode::scPageDown: SetTopRow(std::min(FTopRow + page, maxTop)); break;
+    case TGdScrollCode::scThumbTrack:
+    case TGdScrollCode::scThumbPosition:
+        SetTopRow(std::min(RowLayout().NextShown(FViewLockRow + Position), maxTop));
+        break;
+    case TGdScrollCode::scTop: SetTopRow(FViewLockRow); break;
+    case TGdScrollCode::scBottom: SetTopRow(maxTop); break;
+    case TGdScrollCode::scEndScroll: break;
+    }
+}
+
+void TGdCustomGrid::ScrollBar(TGdScrollBarKind Kind, TGdScrollCode Code, int Position)
+{
+    if (Kind == TGdScrollBarKind::sbHorizontal)
+        ScrollColumns(Code, Position);
+    else
+        ScrollRows(Code, Position);
+}
+
+bool TGdCustomGrid::MouseWheel(int Delta, TShiftState Shift, int, int)
+{
+    if (FOptionsEx.Contains(goIgnoreMouseWheel) || Delta == 0) return false;
+    const int lines = std::max(1, Host() ? Host()->SystemMetric(TGdSystemMetric::smWheelScrollLines) : 3);
+    const int steps = std::max(1, std::abs(Delta) / WheelDelta) * lines;
+    if (Shift.Contains(ssCtrl)) {
+        if (Delta < 0)
+            SetLeftCol(std::min(FLeftCol + steps, MaxLeftCol()));
+        else
+            SetLeftCol(FLeftCol - steps);
+    } else if (Delta < 0) {
+        SetTopRow(std::min(FTopRow + steps, MaxTopRow()));
+    } else {
+        SetTopRow(FTopRow - steps);
+    }
+    return true;
+}

@@ -1,0 +1,53 @@
+// The grid's view as pixels: cell rectangles, the cell under a point, repainting cells.
+#include "grid/GXGrid.h"
+
+#include <algorithm>
+
+TRect TGdCustomGrid::CellRectToPixels(const TRect& Cells) const
+{
+    const TGdAxisLayout columns = ColumnLayout();
+    const TGdAxisLayout rows = RowLayout();
+    return {columns.Edge(Cells.Left), rows.Edge(Cells.Top), columns.Edge(Cells.Right + 1), rows.Edge(Cells.Bottom + 1)};
+}
+
+TPoint TGdCustomGrid::CellAt(int X, int Y) const { return {ColumnLayout().IndexAt(X), RowLayout().IndexAt(Y)}; }
+
+TPoint TGdCustomGrid::LastVisibleCell(bool FullyOnly) const
+{
+    const TSize size = ViewSize();
+    return {ColumnLayout().LastVisible(size.cx, FullyOnly), RowLayout().LastVisible(size.cy, FullyOnly)};
+}
+
+void TGdCustomGrid::InvalidateCells(const TRect& Cells)
+{
+    if (IsUpdating() || !Host()) return;
+    const TRect pixels = CellRectToPixels(Cells);
+    // The cell's left and top neighbours' grid lines belong to it as well.
+    Host()->Invalidate(IntersectRect(pixels.Inflate(1, 1), Host()->ClientRect()));
+}
+
+void TGdCustomGrid::InvalidateColumns(int Col)
+{
+    if (IsUpdating() || !Host()) return;
+    const TSize size = ViewSize();
+    const int left = Col < FViewLockCol || Col >= FLeftCol ? ColumnLeft(Col) : ColumnLayout().ScrollStart();
+    Host()->Invalidate({std::max(0, left - 1), 0, size.cx, size.cy});
+}
+
+void TGdCustomGrid::InvalidateRows(int Row)
+{
+    if (IsUpdating() || !Host()) return;
+    const TSize size = ViewSize();
+    const int top = Row < FViewLockRow || Row >= FTopRow ? RowTop(Row) : RowLayout().ScrollStart();
+    Host()->Invalidate({0, std::max(0, top - 1), size.cx, size.cy});
+}
+
+void TGdCustomGrid::SetVisualStyle(TGdGridVisualStyle Style)
+{
+    if (FVisualStyle == Style) return;
+    FVisualStyle = Style;
+    BeginUpdate();
+    FFixedCellStyle.ApplyVisualStyle(Style);
+    if (const TColor lines = PresetGridLineColor(Style); lines != clNone) FGridLineColor = lines;
+    EndUpdate();
+}
