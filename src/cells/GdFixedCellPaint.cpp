@@ -82,6 +82,6 @@ void TGxProFixedCell::PaintPosition(const TGdCellPaint& Paint)
     TGdCellTextLayout layout;
     layout.HorzAlign = alignment.GetHorzAlign();
     layout.VertAlign = alignment.GetVertAlign();
-    layout.Wrap = Paint.EffectiveStyle(TGdStyleGroup::sgOptions).WrapText();
+    layout.Wrap = alignment.WrapText();
     DrawCellText(Paint.Canvas, Paint.Rect, caption, layout);
 }

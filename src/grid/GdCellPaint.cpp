@@ -36,14 +36,14 @@ void PaintCellContent(const TGdCellPaint& Paint)
     Paint.Canvas.SetFont(font);
 
     const TGdGridStyle& alignment = Paint.EffectiveStyle(TGdStyleGroup::sgAlignment);
-    const TGdGridStyle& options = Paint.EffectiveStyle(TGdStyleGroup::sgOptions);
     TGdCellTextLayout layout;
     layout.HorzAlign = alignment.GetHorzAlign();
     if (layout.HorzAlign == TGdGridHorzAlign::haGeneral)
         layout.HorzAlign = Paint.IsNumeric() ? TGdGridHorzAlign::haRight : TGdGridHorzAlign::haLeft;
     layout.VertAlign = alignment.GetVertAlign();
-    layout.Wrap = Paint.Grid.GetOptionsEx().Contains(goWrapText) || options.WrapText();
-    layout.Shrink = options.ShrinkToFit();
+    // Wrapping is an alignment setting; shrinking one of the options.
+    layout.Wrap = Paint.Grid.GetOptionsEx().Contains(goWrapText) || alignment.WrapText();
+    layout.Shrink = Paint.EffectiveStyle(TGdStyleGroup::sgOptions).ShrinkToFit();
     DrawCellText(Paint.Canvas, Paint.Rect, text, layout);
 }
 

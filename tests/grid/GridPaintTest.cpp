@@ -1,0 +1,165 @@
+#include "grid/GXGrid.h"
+#include "platform/headless/FakeWindowHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GridPaintTest : public ::testing::Test {
+protected:
+    GridPaintTest()
+    {
+        Grid.SetColCount(30);
+        Grid.SetRowCount(1000);
+        Host.Resize({400, 300});
+    }
+
+    const TGdRecordingCanvas& PaintAll()
+    {
+        Host.InvalidateAll();
+        return Host.Paint();
+    }
+    // The fills of exactly this rectangle, in order.
+    static std::vector<TColor> FillsOf(const TGdRecordingCanvas& Canvas, const TRect& Rect)
+    {
+        std::vector<TColor> colors;
+        for (const TGdCanvasCall* call : Canvas.CallsOf(TGdCanvasOp::coFillRect))
+            if (call->Rect == Rect) colors.push_back(call->Brush.Color);
+        return colors;
+    }
+
+    TGdCustomGrid Grid;
+    TGdFakeWindowHost Host{Grid, {400, 300}};
+};
+
+TEST_F(GridPaintTest, PaintingCreatesNoCellsAndLabelsTheHeaders)
+{
+    const TGdRecordingCanvas& screen = PaintAll();
+    EXPECT_EQ(Grid.GetCellStore().CellCount(), 0u);
+    // Column letters centred over their columns, row numbers in the header column.
+    const TGdCanvasCall* a = screen.FindText(u"A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Rect, (TRect{43, 2, 111, 17}));
+    EXPECT_EQ(a->Flags & (DT_CENTER | DT_VCENTER | DT_SINGLELINE), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    EXPECT_NE(screen.FindText(u"E"), nullptr);
+    EXPECT_NE(screen.FindText(u"14"), nullptr);
+    EXPECT_EQ(screen.FindText(u"16"), nullptr); // below the view
+}
+
+TEST_F(GridPaintTest, TextIsAlignedByValueAndStyle)
+{
+    Grid.Cells(1, 1).SetText(u"12.5");
+    Grid.Cells(2, 1).SetText(u"abc");
+    Grid.Cells(3, 1).SetText(u"mid");
+    Grid.Cells(3, 1).ChangeStyle([](TGdGridStyle& s) { s.SetHorzAlign(TGdGridHorzAlign::haCenter); });
+    const TGdRecordingCanvas& screen = PaintAll();
+    const auto flags = [&](WideStringView text) { return screen.FindText(text)->Flags & (DT_CENTER | DT_RIGHT); };
+    EXPECT_EQ(flags(u"12.5"), DT_RIGHT);
+    EXPECT_EQ(flags(u"abc"), DT_LEFT);
+    EXPECT_EQ(flags(u"mid"), DT_CENTER);
+    // Inside the cell: one pixel past the grid lines, then the 2-pixel margin.
+    EXPECT_EQ(screen.FindText(u"abc")->Rect, (TRect{116, 22, 184, 36}));
+}
+
+TEST_F(GridPaintTest, WrappedTextDrawsOnlyTheLinesThatFitFromTheTop)
+{
+    TGdCell& cell = Grid.Cells(1, 1);
+    cell.SetText(u"aa bb cc dd ee");
+    cell.ChangeStyle([](TGdGridStyle& s) {
+        s.SetWrapText(true);
+        s.SetVertAlign(TGdGridVertAlign::vaTop);
+    });
+    Grid.SetColWidth(1, 25); // 21 pixels of text: one word a line
+    Grid.SetRowHeight(1, 36); // 31 pixels inside: two lines of 14 and a part of the third
+    const TGdRecordingCanvas& screen = PaintAll();
+    const TGdCanvasCall* first = screen.FindText(u"aa");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Rect.Top, 22);
+    EXPECT_NE(screen.FindText(u"bb"), nullptr);
+    EXPECT_NE(screen.FindText(u"cc"), nullptr); // cut at the bottom
+    EXPECT_EQ(screen.FindText(u"dd"), nullptr);
+}
+
+TEST_F(GridPaintTest, ShrinkToFitDrawsASmallerFontNeverBelowOnePoint)
+{
+    TGdCell& cell = Grid.Cells(1, 1);
+    cell.SetText(u"abcdefghijklmnopqrstuvwxyzabcd");
+    cell.ChangeStyle([](TGdGridStyle& s) { s.SetShrinkToFit(true); });
+    const TGdRecordingCanvas& screen = PaintAll();
+    const TGdCanvasCall* text = screen.FindText(u"abcdefghijklmnopqrstuvwxyzabcd");
+    ASSERT_NE(text, nullptr);
+    EXPECT_LT(text->Font.GetSize(), Grid.GetFont().GetSize());
+    EXPECT_GE(text->Font.GetSize(), 1);
+}
+
+TEST_F(GridPaintTest, ZeroWidthColumnHasNoGridLine)
+{
+    Grid.SetColWidth(2, 0);
+    const TGdRecordingCanvas& screen = PaintAll();
+    std::vector<int> xs;
+    for (const TGdCanvasCall* call : screen.CallsOf(TGdCanvasOp::coPolyPolyline))
+        if (call->Pen.Color == Grid.GetGridLineColor())
+            for (const auto& line : call->Points)
+                if (line[0].X == line[1].X) xs.push_back(line[0].X);
+    EXPECT_NE(std::find(xs.begin(), xs.end(), 113), xs.end());
+    EXPECT_EQ(std::count(xs.begin(), xs.end(), 113), std::count(xs.begin(), xs.end(), 186));
+    EXPECT_EQ(Grid.ColumnLeft(3), 113);
+}
+
+TEST_F(GridPaintTest, ZebraRowsKeepOwnBackgrounds)
+{
+    Grid.SetZebraRowColor(true);
+    Grid.Cells(1, 2).SetColor(clRed);
+    const TGdRecordingCanvas& screen = PaintAll();
+    EXPECT_EQ(FillsOf(screen, {41, 39, 113, 57}), std::vector<TColor>{clRed});
+    // Odd rows take OddRowColor, which is the grid's own colour here: nothing beyond the block fill.
+    EXPECT_TRUE(FillsOf(screen, {114, 58, 186, 76}).empty());
+    EXPECT_EQ(FillsOf(screen, {114, 77, 186, 95}), std::vector<TColor>{Grid.GetEvenRowColor()});
+}
+
+TEST_F(GridPaintTest, BordersAreDrawnOnTheCellsGridLines)
+{
+    Grid.Cells(2, 2).ChangeStyle([](TGdGridStyle& s) {
+        s.SetBorder(3, 1, clBlue); // bottom
+        s.SetBorder(4, 1, clNone); // diagonal, in the grid line colour
+    });
+    const TGdRecordingCanvas& screen = PaintAll();
+    bool bottom = false;
+    bool diagonal = false;
+    for (const TGdCanvasCall* call : screen.CallsOf(TGdCanvasOp::coPolyline)) {
+        const auto& p = call->Points[0];
+        if (p == std::vector<TPoint>{{113, 57}, {187, 57}} && call->Pen.Color == clBlue) bottom = true;
+        if (p == std::vector<TPoint>{{113, 38}, {186, 57}} && call->Pen.Color == Grid.GetGridLineColor()) diagonal = true;
+    }
+    EXPECT_TRUE(bottom);
+    EXPECT_TRUE(diagonal);
+}
+
+TEST_F(GridPaintTest, FrozenPanesGetABlackLineAndTheSpreadsheetCornerItsColours)
+{
+    Grid.SetViewLockRow(3);
+    Grid.SetVisualStyle(TGdGridVisualStyle::vsExcel2007);
+    const TGdRecordingCanvas& screen = PaintAll();
+    bool freezeLine = false;
+    for (const TGdCanvasCall* call : screen.CallsOf(TGdCanvasOp::coPolyline))
+        if (call->Pen.Color == clBlack && call->Points[0] == std::vector<TPoint>{{40, 57}, {400, 57}}) freezeLine = true;
+    EXPECT_TRUE(freezeLine);
+    EXPECT_EQ(FillsOf(screen, {0, 0, 40, 19}), std::vector<TColor>{0x00E9C4A9});
+    // Column headers: a gradient of the explicit colours; row headers flat.
+    bool gradient = false;
+    for (const TGdCanvasCall* call : screen.CallsOf(TGdCanvasOp::coGradientFill))
+        if (call->Rect == TRect{41, 0, 113, 19} && call->From == 0x00FDFCF9 && call->To == 0x00E9DCD3) gradient = true;
+    EXPECT_TRUE(gradient);
+    EXPECT_EQ(FillsOf(screen, {0, 20, 40, 38}), std::vector<TColor>{0x00F7ECE4});
+}
+
+TEST_F(GridPaintTest, TheAreaBeyondTheLastCellTakesTheBackgroundColour)
+{
+    Grid.SetColCount(3);
+    Grid.SetRowCount(4);
+    const TGdRecordingCanvas& screen = PaintAll();
+    EXPECT_EQ(FillsOf(screen, {187, 0, 400, 300}), std::vector<TColor>{Grid.GetBgColor()});
+    EXPECT_EQ(FillsOf(screen, {0, 77, 187, 300}), std::vector<TColor>{Grid.GetBgColor()});
+}
+
+} // namespace
