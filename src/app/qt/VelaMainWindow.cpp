@@ -1,14 +1,23 @@
 #include "app/qt/VelaMainWindow.h"
 
+#include "app/VelaSheetSettings.h"
 #include "app/qt/AppTitle.h"
+#include "grid/GXGrid.h"
+#include "platform/qt/QtControlHost.h"
 
 #include <QScreen>
 
-TVelaMainWindow::TVelaMainWindow(QWidget* parent) : QMainWindow(parent)
+TVelaMainWindow::TVelaMainWindow(QWidget* parent) : QMainWindow(parent), FGrid(std::make_unique<TGdCustomGrid>())
 {
     setWindowTitle(ApplicationTitle());
+    ApplyStartupSheetSettings(*FGrid);
+    FGridHost = new TGdQtControlHost(*FGrid, this);
+    setCentralWidget(FGridHost);
     resize(DefaultWidth, DefaultHeight);
 }
+
+// The host widget goes first: it detaches itself from the grid it shows.
+TVelaMainWindow::~TVelaMainWindow() { delete FGridHost; }
 
 void TVelaMainWindow::CenterOnScreen()
 {

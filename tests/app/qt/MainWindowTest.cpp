@@ -1,8 +1,12 @@
 #include "app/qt/VelaMainWindow.h"
 
+#include "grid/GXGrid.h"
+
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 TEST(MainWindow, OpensWithTitleAndSizeCentredAndCloses)
@@ -26,4 +30,37 @@ TEST(MainWindow, OpensWithTitleAndSizeCentredAndCloses)
     window->close();
     window.reset();
     QApplication::processEvents();
+}
+
+TEST(MainWindow, ShowsAScrollableSheetGrid)
+{
+    int argc = 1;
+    char name[] = "vela";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+
+    TVelaMainWindow window;
+    window.show();
+    QApplication::processEvents();
+
+    // Both scroll bars show, the vertical one over every row below the header.
+    int visibleBars = 0;
+    for (const QScrollBar* bar : window.centralWidget()->findChildren<QScrollBar*>()) {
+        if (!bar->isVisible()) continue;
+        ++visibleBars;
+        if (bar->orientation() == Qt::Vertical) {
+            EXPECT_GT(bar->maximum(), 65000);
+        }
+    }
+    EXPECT_EQ(visibleBars, 2);
+
+    // Pixels outside text: the corner's fill, a data grid line, a cell's inside.
+    const QImage image = window.centralWidget()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(20, 9), QColor(0xA9, 0xC4, 0xE9));
+    EXPECT_EQ(image.pixelColor(113, 100), QColor(0xD0, 0xD7, 0xE5));
+    EXPECT_EQ(image.pixelColor(150, 100), QColor(Qt::white));
+
+    // The wheel scrolls rows.
+    window.Grid().MouseWheel(-120, {}, 100, 100);
+    EXPECT_GT(window.Grid().GetTopRow(), 1);
 }

@@ -1,0 +1,19 @@
+#include "app/VelaSheetSettings.h"
+
+#include "grid/GXGrid.h"
+
+void ApplyStartupSheetSettings(TGdCustomGrid& Grid)
+{
+    Grid.BeginUpdate();
+    Grid.SetColCount(StartupSheetColumns + 1);
+    Grid.SetRowCount(StartupSheetRows + 1);
+    Grid.SetRowHeight(0, 17);
+    TGdFont font = Grid.GetFont();
+    font.SetName("宋体");
+    font.SetHeight(-14);
+    Grid.SetFont(font);
+    Grid.SetVisualStyle(TGdGridVisualStyle::vsExcel2007);
+    Grid.GetFixedCellStyle().SetUseGradientColorValue(true);
+    Grid.SetIsProtected(true);
+    Grid.EndUpdate();
+}
