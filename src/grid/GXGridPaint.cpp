@@ -155,10 +155,8 @@ private:
         const TGdCellPaint paint{FGrid, FCanvas, inside, Col, Row, cell};
         if (Data) PaintBackground(paint);
         const TGdCellClass& cellClass = cell ? cell->GetClass() : FGrid.GetCellClass(Col, Row);
-        FCanvas.SaveState();
-        FCanvas.IntersectClipRect(inside);
+        // Text keeps inside the cell by itself (it is drawn clipped to its rectangle).
         cellClass.Paint(paint);
-        FCanvas.RestoreState();
         if (Data) {
             const TGdGridStyle& borders = paint.EffectiveStyle(TGdStyleGroup::sgBorders);
             if (HasCellBorders(borders)) DrawCellBorders(FCanvas, frame, borders, FGrid.GetGridLineColor());

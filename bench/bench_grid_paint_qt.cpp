@@ -1,0 +1,158 @@
+// Painting a full-screen view of a sheet holding a million formatted cells into an off-screen
+// image, against the toolkit's own table view showing the same visible cells.
+#include "grid/GXGrid.h"
+#include "platform/TextCodec.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtText.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int ViewWidth = 1920;
+constexpr int ViewHeight = 1080;
+constexpr int SheetColumns = 40;
+constexpr int SheetRows = 25000; // 40 x 25,000 = 1,000,000 cells
+constexpr int ShownTopRow = 12000;
+
+QApplication& Application()
+{
+    static int argc = 1;
+    static char name[] = "bench_grid_paint_qt";
+    static char* argv[] = {name, nullptr};
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// A sheet of mixed cells: numbers with thousands separators, percentages, dates, plain and
+// wrapped text, coloured backgrounds and borders, in a repeating pattern of columns.
+std::unique_ptr<TGdCustomGrid> MakeSheet()
+{
+    auto grid = std::make_unique<TGdCustomGrid>();
+    grid->BeginUpdate();
+    grid->SetColCount(SheetColumns + 1);
+    grid->SetRowCount(SheetRows + 1);
+    grid->SetVisualStyle(TGdGridVisualStyle::vsExcel2007);
+    for (int row = 1; row <= SheetRows; ++row) {
+        for (int col = 1; col <= SheetColumns; ++col) {
+            TGdCell& cell = grid->Cells(col, row);
+            switch (col % 5) {
+            case 0:
+                cell.SetAsFloat(row * 1234.5678 + col);
+                cell.ChangeStyle([](TGdGridStyle& s) { s.SetFormatString(u"#,##0.00"); });
+                break;
+            case 1: cell.SetAsWideString(Utf8ToWide("项目 " + std::to_string(row))); break;
+            case 2:
+                cell.SetAsFloat((row % 100) / 100.0);
+                cell.ChangeStyle([](TGdGridStyle& s) {
+                    s.SetFormatString(u"0.0%");
+                    s.SetBorder(3, 1, clNone);
+                });
+                break;
+            case 3:
+                cell.SetAsWideString(u"a longer text that wraps in its cell");
+                cell.ChangeStyle([](TGdGridStyle& s) { s.SetWrapText(true); });
+                break;
+            default:
+                cell.SetAsFloat(40000 + row % 365);
+                cell.ChangeStyle([row](TGdGridStyle& s) {
+                    s.SetFormatString(u"yyyy-mm-dd");
+                    if (row % 4 == 0) s.SetBgColor(0x00CCFFFF);
+                });
+                break;
+            }
+        }
+    }
+    grid->EndUpdate(false);
+    grid->SetTopRow(ShownTopRow);
+    return grid;
+}
+
+TGdCustomGrid& Sheet()
+{
+    static std::unique_ptr<TGdCustomGrid> sheet = MakeSheet();
+    return *sheet;
+}
+
+void BM_GridPaintFullView(benchmark::State& state)
+{
+    Application();
+    TGdCustomGrid& grid = Sheet();
+    QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        TGdQtCanvas canvas(painter);
+        grid.Paint(canvas, {0, 0, ViewWidth, ViewHeight});
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GridPaintFullView)->Unit(benchmark::kMillisecond);
+
+// Scrolling by one row moves the pixels and paints only the uncovered strip at the bottom.
+void BM_GridPaintScrolledStrip(benchmark::State& state)
+{
+    Application();
+    TGdCustomGrid& grid = Sheet();
+    QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
+    const TRect strip{0, ViewHeight - 19, ViewWidth, ViewHeight};
+    for (auto _ : state) {
+        QPainter painter(&image);
+        TGdQtCanvas canvas(painter);
+        canvas.IntersectClipRect(strip);
+        grid.Paint(canvas, strip);
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GridPaintScrolledStrip)->Unit(benchmark::kMillisecond);
+
+// The toolkit's table view over an item model holding the same visible cells with their display
+// texts, alignments, backgrounds and fonts, sized like the grid.
+void BM_TableViewPaintFullView(benchmark::State& state)
+{
+    Application();
+    TGdCustomGrid& grid = Sheet();
+    const TPoint last = {grid.ColumnLayout().LastVisible(ViewWidth, false), grid.RowLayout().LastVisible(ViewHeight, false)};
+    const int rows = last.Y - grid.GetTopRow() + 1;
+    const int cols = last.X;
+    QStandardItemModel model(rows, cols);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const TGdCell* cell = grid.FindCell(c + 1, grid.GetTopRow() + r);
+            if (!cell) continue;
+            auto* item = new QStandardItem(ToQString(cell->GetText()));
+            item->setTextAlignment(cell->IsNumeric() ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            if (const TColor background = cell->GetColor(); background != clWindow) {
+                const TColor rgb = ColorToRGB(background);
+                item->setBackground(QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
+            }
+            model.setItem(r, c, item);
+        }
+    }
+    QTableView view;
+    view.setModel(&model);
+    view.setWordWrap(true);
+    view.horizontalHeader()->setDefaultSectionSize(73);
+    view.verticalHeader()->setDefaultSectionSize(19);
+    view.verticalHeader()->setMinimumSectionSize(1);
+    view.resize(ViewWidth, ViewHeight);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    QApplication::processEvents();
+    QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
+    for (auto _ : state) view.render(&image);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TableViewPaintFullView)->Unit(benchmark::kMillisecond);
+
+} // namespace
