@@ -7,7 +7,8 @@ void ApplyStartupSheetSettings(TGdCustomGrid& Grid)
     Grid.BeginUpdate();
     Grid.SetColCount(StartupSheetColumns + 1);
     Grid.SetRowCount(StartupSheetRows + 1);
-    Grid.SetRowHeight(0, 17);
+    Grid.SetDefaultColWidth(73);
+    Grid.SetDefaultFixedRowHeight(17);
     TGdFont font = Grid.GetFont();
     font.SetName("宋体");
     font.SetHeight(-14);

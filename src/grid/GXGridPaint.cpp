@@ -6,6 +6,7 @@
 
 #include "grid/GdCellBorders.h"
 #include "grid/GdCellPaint.h"
+#include "grid/GdUnion.h"
 
 #include <algorithm>
 #include <vector>
@@ -100,7 +101,9 @@ private:
         FCanvas.IntersectClipRect(block);
         const bool data = Kind == TBlockKind::bkData;
         if (data) FillBlock(block);
-        PaintGridLines(firstCol, lastCol, firstRow, lastRow, block, data);
+        const std::vector<TUnion*> merges = FGrid.GetUnions().UnionsInRect({firstCol, firstRow, lastCol, lastRow}, false);
+        PaintGridLines(firstCol, lastCol, firstRow, lastRow, block, data, merges);
+        for (const TUnion* merge : merges) PaintMerge(*merge, data);
         for (int row = firstRow; row <= lastRow; ++row) {
             if (FRows.Sizes.Size(row) == 0) continue;
             for (int col = firstCol; col <= lastCol; ++col) {
@@ -109,6 +112,22 @@ private:
             }
         }
         FCanvas.RestoreState();
+    }
+
+    // The pixel frame of a merge, from its left and top grid lines to its right and bottom ones.
+    TRect MergeFrame(const TUnion& Merge) const
+    {
+        const TRect& r = Merge.GetRect();
+        return {FColumns.Edge(r.Left), FRows.Edge(r.Top), FColumns.Edge(r.Right), FRows.Edge(r.Bottom)};
+    }
+
+    // A merge shows its main cell over the whole rectangle.
+    void PaintMerge(const TUnion& Merge, bool Data)
+    {
+        const TRect& r = Merge.GetRect();
+        const TRect inside = Inside(MergeFrame(Merge), r.Left, r.Top);
+        const TGdCell* main = Merge.GetMainCell();
+        PaintContent({FGrid, FCanvas, inside, r.Left, r.Top, main}, Data);
     }
 
     void FillBlock(const TRect& Block)
@@ -127,7 +146,9 @@ private:
     }
 
     // One poly-polyline per direction: a line at the trailing edge of every line with a size.
-    void PaintGridLines(int FirstCol, int LastCol, int FirstRow, int LastRow, const TRect& Block, bool Data)
+    // The interiors of merges have none.
+    void PaintGridLines(int FirstCol, int LastCol, int FirstRow, int LastRow, const TRect& Block, bool Data,
+                        const std::vector<TUnion*>& Merges)
     {
         std::vector<std::vector<TPoint>> vertical;
         for (int col = FirstCol; col <= LastCol; ++col) {
@@ -141,26 +162,47 @@ private:
             const int y = FRows.Edge(row + 1);
             horizontal.push_back({{Block.Left, y}, {Block.Right, y}});
         }
+        FCanvas.SaveState();
+        for (const TUnion* merge : Merges) {
+            const TRect frame = MergeFrame(*merge);
+            FCanvas.ExcludeClipRect({frame.Left + 1, frame.Top + 1, frame.Right, frame.Bottom});
+        }
         FCanvas.SetPen({LineColor(Data, true), 1, TPenStyle::psSolid});
         if (!horizontal.empty()) FCanvas.PolyPolyline(horizontal);
         FCanvas.SetPen({LineColor(Data, false), 1, TPenStyle::psSolid});
         if (!vertical.empty()) FCanvas.PolyPolyline(vertical);
+        FCanvas.RestoreState();
     }
 
+    // A position outside merges: background, content and borders; a position inside a merge
+    // only its borders (the merge painted its content).
     void PaintCell(int Col, int Row, bool Data)
     {
         const TGdCell* cell = FGrid.FindCell(Col, Row);
         const TRect frame = CellFrame(Col, Row);
-        const TRect inside = Inside(frame, Col, Row);
-        const TGdCellPaint paint{FGrid, FCanvas, inside, Col, Row, cell};
-        if (Data) PaintBackground(paint);
-        const TGdCellClass& cellClass = cell ? cell->GetClass() : FGrid.GetCellClass(Col, Row);
-        // Text keeps inside the cell by itself (it is drawn clipped to its rectangle).
-        cellClass.Paint(paint);
+        const TGdCellPaint paint{FGrid, FCanvas, Inside(frame, Col, Row), Col, Row, cell};
+        if (!cell || !cell->IsUnited()) PaintContent(paint, Data);
         if (Data) {
             const TGdGridStyle& borders = paint.EffectiveStyle(TGdStyleGroup::sgBorders);
             if (HasCellBorders(borders)) DrawCellBorders(FCanvas, frame, borders, FGrid.GetGridLineColor());
         }
+    }
+
+    void PaintContent(const TGdCellPaint& Paint, bool Data)
+    {
+        if (Data) PaintBackground(Paint);
+        const TGdCellClass& cellClass = Paint.Cell ? Paint.Cell->GetClass() : FGrid.GetCellClass(Paint.Col, Paint.Row);
+        // Text keeps inside the cell by itself (it is drawn clipped to its rectangle).
+        cellClass.Paint(Paint);
+        if (Paint.Cell && Paint.Cell->HasPostil()) PaintCommentMark(Paint.Rect);
+    }
+
+    // A red triangle in the top-right corner of a cell with a comment.
+    void PaintCommentMark(const TRect& Rect)
+    {
+        FCanvas.SetPen({clRed, 1, TPenStyle::psSolid});
+        FCanvas.SetBrush(TGdBrush::Solid(clRed));
+        FCanvas.Polygon({{Rect.Right - 1, Rect.Top}, {Rect.Right - 1, Rect.Top + 4}, {Rect.Right - 5, Rect.Top}});
     }
 
     // The background of a data cell where it differs from the block's fill.

@@ -153,6 +153,23 @@ TEST_F(GridPaintTest, FrozenPanesGetABlackLineAndTheSpreadsheetCornerItsColours)
     EXPECT_EQ(FillsOf(screen, {0, 20, 40, 38}), std::vector<TColor>{0x00F7ECE4});
 }
 
+TEST_F(GridPaintTest, AMergeShowsItsMainCellOverItsRectangleWithoutInnerLines)
+{
+    Grid.Cells(2, 2).SetText(u"merged");
+    Grid.Cells(2, 2).SetPostil(u"note");
+    Grid.MergeCells({2, 2, 3, 3}); // B2:C3, pixels 113..259 x 38..76
+    const TGdRecordingCanvas& screen = PaintAll();
+    const TGdCanvasCall* text = screen.FindText(u"merged");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Rect, (TRect{116, 41, 257, 74}));
+    EXPECT_EQ(screen.Pixel(186, 45), clWhite); // no column line inside
+    EXPECT_EQ(screen.Pixel(150, 57), clWhite); // no row line inside
+    EXPECT_EQ(screen.Pixel(186, 30), ColorToRGB(Grid.GetGridLineColor()));
+    // The comment mark sits in the merge's top-right corner.
+    EXPECT_EQ(screen.Pixel(258, 39), clRed);
+    EXPECT_EQ(screen.Pixel(258, 45), clWhite);
+}
+
 TEST_F(GridPaintTest, TheAreaBeyondTheLastCellTakesTheBackgroundColour)
 {
     Grid.SetColCount(3);
