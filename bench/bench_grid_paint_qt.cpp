@@ -36,7 +36,7 @@ QApplication& Application()
 }
 
 // A sheet of mixed cells: numbers with thousands separators, percentages, dates, plain and
-// wrapped text, coloured backgrounds and borders, in a repeating pattern of columns.
+// wrapped text, coloured backgrounds, borders and merges, in a repeating pattern of columns.
 std::unique_ptr<TGdCustomGrid> MakeSheet()
 {
     auto grid = std::make_unique<TGdCustomGrid>();
@@ -74,6 +74,8 @@ std::unique_ptr<TGdCustomGrid> MakeSheet()
             }
         }
     }
+    // A merge every few rows, over two columns and two rows.
+    for (int row = 1; row + 1 <= SheetRows; row += 6) grid->MergeCells({6, row, 7, row + 1});
     grid->EndUpdate(false);
     grid->SetTopRow(ShownTopRow);
     return grid;

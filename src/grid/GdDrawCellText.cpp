@@ -81,7 +81,8 @@ void DrawCellText(TGdCanvas& Canvas, const TRect& Rect, WideStringView Text, con
     TRect inner = Rect.Inflate(-margin, -margin);
     if (inner.IsEmpty() || Text.empty()) return;
 
-    Canvas.SaveState();
+    const TGdFont font = Canvas.GetFont();
+    const TGdBrush brush = Canvas.GetBrush();
     Canvas.SetBrush(TGdBrush::Clear());
     if (!Layout.Wrap && Text.find_first_of(u"\r\n") == WideStringView::npos) {
         if (Layout.Shrink) ShrinkToWidth(Canvas, Text, inner.Width());
@@ -89,5 +90,6 @@ void DrawCellText(TGdCanvas& Canvas, const TRect& Rect, WideStringView Text, con
     } else {
         DrawLines(Canvas, inner, Text, Layout);
     }
-    Canvas.RestoreState();
+    Canvas.SetFont(font);
+    Canvas.SetBrush(brush);
 }
