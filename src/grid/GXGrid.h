@@ -320,6 +320,9 @@ public:
     void Resize() override;
     void ScrollBar(TGdScrollBarKind Kind, TGdScrollCode Code, int Position) override;
     bool MouseWheel(int Delta, TShiftState Shift, int X, int Y) override;
+    // Over a data cell: its own hint, else its display text when that is cut off (wider than the
+    // cell or reaching past the window).
+    std::optional<TGdHint> HintAt(TPoint Point) override;
 
     virtual int GetSheetIndex() const { return -1; }
     virtual int GetGlobalSheetIndex() const { return -1; }

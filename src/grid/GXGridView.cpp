@@ -1,6 +1,8 @@
 // The grid's view as pixels: cell rectangles, the cell under a point, repainting cells.
 #include "grid/GXGrid.h"
 
+#include "grid/GdUnion.h"
+
 #include <algorithm>
 
 TRect TGdCustomGrid::CellRectToPixels(const TRect& Cells) const
@@ -50,4 +52,27 @@ void TGdCustomGrid::SetVisualStyle(TGdGridVisualStyle Style)
     FFixedCellStyle.ApplyVisualStyle(Style);
     if (const TColor lines = PresetGridLineColor(Style); lines != clNone) FGridLineColor = lines;
     EndUpdate();
+}
+
+std::optional<TGdHint> TGdCustomGrid::HintAt(TPoint Point)
+{
+    const TPoint at = CellAt(Point.X, Point.Y);
+    if (at.X < FFixedColCount || at.Y < FFixedRowCount || at.X >= FColCount || at.Y >= FRowCount) return std::nullopt;
+    const TGdCell* cell = FindCell(at.X, at.Y);
+    if (!cell) return std::nullopt;
+    TRect cells{at.X, at.Y, at.X, at.Y};
+    if (const TUnion* merge = cell->GetUnion()) {
+        const TRect& r = merge->GetRect();
+        cells = {r.Left, r.Top, r.Right - 1, r.Bottom - 1};
+        cell = merge->GetMainCell();
+    }
+    const TRect area = CellRectToPixels(cells);
+    if (WideString hint = cell->GetHint(); !hint.empty()) return TGdHint{std::move(hint), area};
+    if (cell->GetCellType() == cellCheckBox) return std::nullopt;
+    WideString text = cell->GetText();
+    if (text.empty()) return std::nullopt;
+    const int width = GetTextMetrics().TextWidth(cell->GetFont(), text);
+    const bool cut = width > area.Width() - 5 || area.Right > ViewSize().cx;
+    if (!cut) return std::nullopt;
+    return TGdHint{std::move(text), area};
 }

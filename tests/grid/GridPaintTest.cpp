@@ -180,3 +180,22 @@ TEST_F(GridPaintTest, TheAreaBeyondTheLastCellTakesTheBackgroundColour)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GridPaintTest, HintsShowCutOffTextsAndOwnHints)
+{
+    Grid.Cells(1, 1).SetText(u"short");
+    Grid.Cells(2, 1).SetText(u"a text much longer than its cell");
+    Grid.Cells(3, 1).SetText(u"x");
+    Grid.Cells(3, 1).SetHint(u"own hint");
+    EXPECT_FALSE(Grid.HintAt({60, 25}).has_value());
+    const std::optional<TGdHint> cut = Grid.HintAt({150, 25});
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(cut->Text, u"a text much longer than its cell");
+    EXPECT_EQ(cut->Area, (TRect{113, 19, 186, 38}));
+    EXPECT_EQ(Grid.HintAt({200, 25})->Text, u"own hint");
+    EXPECT_FALSE(Grid.HintAt({20, 25}).has_value()); // header
+}
+
+} // namespace
