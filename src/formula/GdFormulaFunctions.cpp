@@ -25,28 +25,28 @@ void TGdFormulaFunctionDefine::Call(TGdFormulaFunctionCaller& caller, std::span<
     Implementation(caller, args, result);
 }
 
-TGdFormulaFunctionDefine& TGdFormulaFunctionList::Add(TGdFormulaFunctionSpec spec)
+TGdFormulaFunctionDefine& TGdFormulaFunctionList::Add(TGdFormulaFunctionSpec entry)
 {
-    return Place(Count(), std::move(spec));
+    return Place(Count(), std::move(entry));
 }
 
-TGdFormulaFunctionDefine& TGdFormulaFunctionList::Place(std::int32_t index, TGdFormulaFunctionSpec spec)
+TGdFormulaFunctionDefine& TGdFormulaFunctionList::Place(std::int32_t index, TGdFormulaFunctionSpec entry)
 {
-    const std::int32_t maxArgs = spec.MaxArgs < 0 ? std::numeric_limits<std::int32_t>::max() : spec.MaxArgs;
+    const std::int32_t maxArgs = entry.MaxArgs < 0 ? std::numeric_limits<std::int32_t>::max() : entry.MaxArgs;
     // A function that takes arguments needs a type for them.
-    if (spec.ParamTypes.size() < static_cast<std::size_t>(std::max(spec.MinArgs, maxArgs > 0 ? 1 : 0)))
-        throw EGdError(DefinitionError(spec.Name, u"参数类型个数必须不少于最小参数个数"));
-    if (maxArgs < spec.MinArgs) throw EGdError(DefinitionError(spec.Name, u"最小参数个数大于最大参数个数了"));
+    if (entry.ParamTypes.size() < static_cast<std::size_t>(std::max(entry.MinArgs, maxArgs > 0 ? 1 : 0)))
+        throw EGdError(DefinitionError(entry.Name, u"参数类型个数必须不少于最小参数个数"));
+    if (maxArgs < entry.MinArgs) throw EGdError(DefinitionError(entry.Name, u"最小参数个数大于最大参数个数了"));
 
     auto define = std::make_unique<TGdFormulaFunctionDefine>();
     define->Index = index;
-    define->Name = AsciiUpperCase(spec.Name);
-    define->ParamTypes = std::move(spec.ParamTypes);
-    define->ResultType = spec.ResultType;
-    define->FixedCount = spec.MinArgs == maxArgs;
-    define->Implementation = std::move(spec.Implementation);
-    define->Description = WideString(spec.Description);
-    define->MinArgs = spec.MinArgs;
+    define->Name = AsciiUpperCase(entry.Name);
+    define->ParamTypes = std::move(entry.ParamTypes);
+    define->ResultType = entry.ResultType;
+    define->FixedCount = entry.MinArgs == maxArgs;
+    define->Implementation = std::move(entry.Implementation);
+    define->Description = WideString(entry.Description);
+    define->MinArgs = entry.MinArgs;
     define->MaxArgs = maxArgs;
 
     if (static_cast<std::size_t>(index) >= FItems.size()) FItems.resize(static_cast<std::size_t>(index) + 1);

@@ -65,14 +65,14 @@ public:
     virtual ~TGdFormulaFunctionList() = default;
 
     // Appends with Index = the current count; raises when the definition is inconsistent.
-    TGdFormulaFunctionDefine& Add(TGdFormulaFunctionSpec spec);
+    TGdFormulaFunctionDefine& Add(TGdFormulaFunctionSpec entry);
     std::int32_t IndexOf(WideStringView name) const;
     // The definition at an index, or none (out of range or a gap).
     const TGdFormulaFunctionDefine* Find(std::int32_t index) const;
     std::int32_t Count() const { return static_cast<std::int32_t>(FItems.size()); }
 
 protected:
-    TGdFormulaFunctionDefine& Place(std::int32_t index, TGdFormulaFunctionSpec spec);
+    TGdFormulaFunctionDefine& Place(std::int32_t index, TGdFormulaFunctionSpec entry);
 
 private:
     std::vector<std::unique_ptr<TGdFormulaFunctionDefine>> FItems;

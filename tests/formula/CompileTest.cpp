@@ -238,9 +238,9 @@ TEST_F(CompileTest, DeepNestingCompilesAndRegeneratesWithoutRecursion)
 TEST(FunctionListTest, RegistrationChecksTheDefinition)
 {
     TGdFormulaFunctionList list;
-    const auto message = [&](TGdFormulaFunctionSpec spec) -> std::string {
+    const auto message = [&](TGdFormulaFunctionSpec entry) -> std::string {
         try {
-            list.Add(std::move(spec));
+            list.Add(std::move(entry));
         } catch (const EGdError& error) {
             return error.what();
         }
