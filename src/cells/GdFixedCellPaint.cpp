@@ -46,6 +46,40 @@ void PaintHeaderBackground(const TGdCellPaint& Paint, TGdFixedCellState State)
     canvas.GradientFill(Paint.Rect, canvas.NearestColor(from), canvas.NearestColor(to), TGdGradientDirection::gdVertical);
 }
 
+// Highlighted: a row header of the last header column beside selected rows, or a cell of the
+// last header row over selected columns (when there is more than one data column). Hot: under
+// the mouse.
+TGdFixedCellState StateOf(const TGdCellPaint& Paint)
+{
+    const TGdCustomGrid& grid = Paint.Grid;
+    const TRect selected = grid.GetSelection().GetInclusiveRect();
+    const bool besideRows = Paint.Col == grid.GetFixedColCount() - 1 && Paint.Row <= selected.Bottom && Paint.Row >= selected.Top;
+    const bool overColumns = Paint.Row == grid.GetFixedRowCount() - 1 && grid.GetColCount() - grid.GetFixedColCount() > 1 &&
+                             Paint.Col >= selected.Left && Paint.Col <= selected.Right;
+    const bool highlighted = besideRows || overColumns;
+    const bool hot = grid.GetHotFixedCell() == TPoint{Paint.Col, Paint.Row};
+    if (highlighted) return hot ? fcsHighlightHot : fcsHighlight;
+    return hot ? fcsHot : fcsNormal;
+}
+
+// A highlighted header cell: the highlight colour's line at the edge towards the next header
+// cell, and the whole cell inverted when its whole rows (columns) are selected.
+void PaintHighlightDecoration(const TGdCellPaint& Paint)
+{
+    const TGdCustomGrid& grid = Paint.Grid;
+    TGdCanvas& canvas = Paint.Canvas;
+    const TRect& r = Paint.Rect;
+    const TGdGridSelection& selection = grid.GetSelection();
+    canvas.SetPen({grid.GetFixedCellStyle().GetGridLineHightlightColor(), 1, TPenStyle::psSolid});
+    if (Paint.Row == grid.GetFixedRowCount() - 1 && !Paint.InFixedCol()) {
+        canvas.Polyline({{r.Right - 1, r.Top}, {r.Right - 1, r.Bottom}});
+        if (selection.IsFullCol()) canvas.InvertRect({r.Left, r.Top, r.Right + 1, r.Bottom});
+    } else if (Paint.Col == grid.GetFixedColCount() - 1 && !Paint.InFixedRow()) {
+        canvas.Polyline({{r.Left, r.Bottom - 1}, {r.Right, r.Bottom - 1}});
+        if (selection.IsFullRow()) canvas.InvertRect({r.Left, r.Top, r.Right, r.Bottom + 1});
+    }
+}
+
 // The cell's own text, else the automatic label of the last header row or column.
 WideString Caption(const TGdCellPaint& Paint)
 {
@@ -61,18 +95,9 @@ WideString Caption(const TGdCellPaint& Paint)
     return {};
 }
 
-} // namespace
-
-void TGxProFixedCell::PaintPosition(const TGdCellPaint& Paint)
+// The caption in the header font colour with the cell's alignment and wrapping.
+void PaintCaption(const TGdCellPaint& Paint)
 {
-    if (Paint.Rect.IsEmpty()) return;
-    if (Paint.Grid.GetVisualStyle() == TGdGridVisualStyle::vsExcel2007 && IsCorner(Paint)) {
-        PaintCorner(Paint);
-        return;
-    }
-    const TGdFixedCellState state = fcsNormal;
-    PaintHeaderBackground(Paint, state);
-
     const WideString caption = Caption(Paint);
     if (caption.empty()) return;
     TGdFont font = Paint.Font();
@@ -85,3 +110,19 @@ void TGxProFixedCell::PaintPosition(const TGdCellPaint& Paint)
     layout.Wrap = alignment.WrapText();
     DrawCellText(Paint.Canvas, Paint.Rect, caption, layout);
 }
+
+} // namespace
+
+void TGxProFixedCell::PaintPosition(const TGdCellPaint& Paint)
+{
+    if (Paint.Rect.IsEmpty()) return;
+    if (Paint.Grid.GetVisualStyle() == TGdGridVisualStyle::vsExcel2007 && IsCorner(Paint)) {
+        PaintCorner(Paint);
+        return;
+    }
+    const TGdFixedCellState state = StateOf(Paint);
+    PaintHeaderBackground(Paint, state);
+    PaintCaption(Paint);
+    if (state == fcsHighlight || state == fcsHighlightHot) PaintHighlightDecoration(Paint);
+}
+

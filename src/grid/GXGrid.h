@@ -14,6 +14,7 @@
 #include "grid/GdSizes.h"
 #include "grid/GdUnion.h"
 #include "grid/GXGridLayout.h"
+#include "grid/GXGridOverlays.h"
 #include "platform/GdClock.h"
 #include "platform/GdControl.h"
 #include "platform/GdFont.h"
@@ -281,6 +282,40 @@ public:
     // The client size, or none without a window.
     TSize ViewSize() const;
 
+    // The selection as the view shows it, in client pixels. The pixels of an inclusive cell
+    // rectangle with its outer grid lines (CellRectToPixels one larger at right and bottom).
+    TRect CellRectToPixelsWithLines(const TRect& Cells) const;
+    // The fill handle: a 5 x 5 square centred on the selection's bottom-right grid corner.
+    TRect FillHandleRect() const;
+    // Whether the selection frame is drawn (shown, not hidden, no whole-row or whole-column
+    // selecting; grey when inactive only with goAlwaysShowSelection).
+    bool IsSelectionFrameShown() const;
+    // The frame: a 3-pixel band from one pixel outside the selection's grid lines to two inside,
+    // with a gap around the fill handle, and the handle; kept off the headers, and off the
+    // frozen panes when the selection lies in the scrolled part.
+    TGdRegion SelectionFrameRegion() const;
+    // Repaints what changes when the selection rectangle goes from Old to New (inclusive): the
+    // frames, the blended highlight and the header cells of the columns and rows concerned.
+    void InvalidateSelectionChange(const TRect& Old, const TRect& New);
+
+    // Overlays drawn over the cells in every paint. The outline of a copied range (inclusive),
+    // its dashes marching on a timer.
+    void ShowCopyOutline(const TRect& Cells);
+    void HideCopyOutline();
+    const TGdCopyOutline& GetCopyOutline() const { return FCopyOutline; }
+    // The ranges the formula being edited refers to; an empty list removes the outlines.
+    void SetReferenceOutlines(std::vector<TGdReferenceOutline> Outlines);
+    const std::vector<TGdReferenceOutline>& GetReferenceOutlines() const { return FReferenceOutlines; }
+    // Shows (or hides) the comment box of a cell next to it.
+    void ShowPostil(int Col, int Row, bool Show);
+    const std::vector<TPoint>& GetShownPostils() const { return FShownPostils; }
+    // Where a cell's comment box shows: right of the cell (left of it near the right edge),
+    // moved up to stay inside the client area but never above the column headers.
+    TRect PostilBoxRect(int Col, int Row) const;
+    // The header cell under the mouse, drawn hot; (-1, -1) for none.
+    TPoint GetHotFixedCell() const { return FHotFixedCell; }
+    void SetHotFixedCell(TPoint Cell);
+
     // Display settings; every setter repaints.
     TColor GetColor() const { return FColor; }
     void SetColor(TColor Color) { SetDisplay(FColor, Color); }
@@ -320,6 +355,11 @@ public:
     void Resize() override;
     void ScrollBar(TGdScrollBarKind Kind, TGdScrollCode Code, int Position) override;
     bool MouseWheel(int Delta, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseLeave() override;
+    void FocusIn() override;
+    void FocusOut() override;
+    void Timer(int Id) override;
     // Over a data cell: its own hint, else its display text when that is cut off (wider than the
     // cell or reaching past the window).
     std::optional<TGdHint> HintAt(TPoint Point) override;
@@ -419,11 +459,17 @@ private:
     }
     // Scrolling: moves the scrolled part's pixels by the change of the first line and tells the
     // scroll bar and OnScroll.
-    void ScrollView(int OldLeftCol, int OldTopRow);
+    void ScrollView(int OldLeftCol, int OldTopRow, const TGdRegion& OverlayBefore);
     // Keeps the locks and the first scrolled lines inside the counts.
     void ClampView();
     void ScrollColumns(TGdScrollCode Code, int Position);
     void ScrollRows(TGdScrollCode Code, int Position);
+    // The pixels of what is drawn over the cells (selection frame, outlines, comment boxes).
+    TGdRegion OverlayPixels() const;
+    TGdRegion CopyOutlinePixels() const;
+    TGdRegion OverlayChange(const TGdRegion& Before, const TRect& MovedArea, int Dx, int Dy) const;
+    TRect PostilPixels(TPoint Cell) const;
+    void InvalidateOverlay(const TGdRegion& Pixels);
 
     // Declared before the store: cells use them until the last one is gone.
     std::unique_ptr<IGdGridFormulaHost> FFormulaHost;
@@ -442,6 +488,10 @@ private:
     TGdAxisSizesOf<TSizes> FColumnSizes{FColWidths};
     TGdAxisSizesOf<TGdRowHeights> FRowSizes{FRowHeights};
     TGdFixedCellStyle FFixedCellStyle;
+    TGdCopyOutline FCopyOutline;
+    std::vector<TGdReferenceOutline> FReferenceOutlines;
+    std::vector<TPoint> FShownPostils;
+    TPoint FHotFixedCell{-1, -1};
 
     TGdFont FFont;
     const TGdLocale* FLocale = &TGdLocale::ChineseSimplified();

@@ -3,6 +3,7 @@
 // row headers, the corner and the area beyond the last cell. Only positions in view are visited,
 // and painting reads cells without creating any.
 #include "grid/GXGrid.h"
+#include "grid/GXGridViewParts.h"
 
 #include "grid/GdCellBorders.h"
 #include "grid/GdCellPaint.h"
@@ -71,6 +72,11 @@ public:
         PaintBlock(c.Fixed, r.Scrolled, TBlockKind::bkRowHeader);
         PaintBlock(c.Fixed, r.Fixed, TBlockKind::bkCorner);
         if (!FGrid.GetOptionsEx().Contains(goTransparent)) PaintBeyondCells();
+        FCanvas.SaveState();
+        FCanvas.IntersectClipRect(FUpdate);
+        PaintSelection(FGrid, FCanvas, FUpdate);
+        PaintOverlays(FGrid, FCanvas, FUpdate);
+        FCanvas.RestoreState();
     }
 
 private:
@@ -103,6 +109,7 @@ private:
         if (data) FillBlock(block);
         const std::vector<TUnion*> merges = FGrid.GetUnions().UnionsInRect({firstCol, firstRow, lastCol, lastRow}, false);
         PaintGridLines(firstCol, lastCol, firstRow, lastRow, block, data, merges);
+        if (Kind == TBlockKind::bkColumnHeader || Kind == TBlockKind::bkRowHeader) PaintHeaderEdge(Kind == TBlockKind::bkColumnHeader);
         for (const TUnion* merge : merges) PaintMerge(*merge, data);
         for (int row = firstRow; row <= lastRow; ++row) {
             if (FRows.Sizes.Size(row) == 0) continue;
@@ -172,6 +179,23 @@ private:
         FCanvas.SetPen({LineColor(Data, false), 1, TPenStyle::psSolid});
         if (!vertical.empty()) FCanvas.PolyPolyline(vertical);
         FCanvas.RestoreState();
+    }
+
+    // The header edge next to the selection: the bottom line of the column header under the
+    // selected columns, the right line of the row header beside the selected rows.
+    void PaintHeaderEdge(bool ColumnHeader)
+    {
+        const TRect cells = FGrid.GetSelection().GetInclusiveRect();
+        const TRect lines = FGrid.CellRectToPixelsWithLines(cells);
+        const TRect shown = ShownAreaOf(FGrid, cells);
+        FCanvas.SetPen({FGrid.GetFixedCellStyle().GetGridLineHightlightColor(), 1, TPenStyle::psSolid});
+        if (ColumnHeader) {
+            const int y = FRows.Edge(FGrid.GetFixedRowCount());
+            FCanvas.Polyline({{std::max(lines.Left, shown.Left), y}, {lines.Right, y}});
+        } else {
+            const int x = FColumns.Edge(FGrid.GetFixedColCount());
+            FCanvas.Polyline({{x, std::max(lines.Top, shown.Top)}, {x, lines.Bottom}});
+        }
     }
 
     // A position outside merges: background, content and borders; a position inside a merge

@@ -34,6 +34,7 @@ void TGdCustomGrid::SetTopLeft(int Col, int Row)
     if (IsDestroying()) return;
     const int oldLeft = FLeftCol;
     const int oldTop = FTopRow;
+    const TGdRegion overlayBefore = Host() ? OverlayPixels() : TGdRegion();
     FLeftCol = std::clamp(Col, FViewLockCol, std::max(FViewLockCol, FColCount - 1));
     int top = std::clamp(Row, FViewLockRow, std::max(FViewLockRow, FRowCount - 1));
     if (top != oldTop) {
@@ -42,14 +43,17 @@ void TGdCustomGrid::SetTopLeft(int Col, int Row)
         while (FRowSizes.Size(top) == 0 && top + step >= FViewLockRow && top + step < FRowCount) top += step;
     }
     FTopRow = top;
-    if (FLeftCol != oldLeft || FTopRow != oldTop) ScrollView(oldLeft, oldTop);
+    if (FLeftCol != oldLeft || FTopRow != oldTop) ScrollView(oldLeft, oldTop, overlayBefore);
 }
 
-void TGdCustomGrid::ScrollView(int OldLeftCol, int OldTopRow)
+void TGdCustomGrid::ScrollView(int OldLeftCol, int OldTopRow, const TGdRegion& OverlayBefore)
 {
     if (!Host()) return;
     const TSize size = ViewSize();
     const bool repaint = FOptionsEx.Contains(goTransparent);
+    TRect movedArea;
+    int movedX = 0;
+    int movedY = 0;
     if (FLeftCol != OldLeftCol) {
         // The frozen part keeps the grid line at its end; the scrolled pixels start after it.
         const int start = ColumnLayout().ScrollStart() + 1;
@@ -57,8 +61,11 @@ void TGdCustomGrid::ScrollView(int OldLeftCol, int OldTopRow)
         const int dx = FColumnSizes.SumSizes(FLeftCol, OldLeftCol);
         if (repaint || std::abs(dx) >= area.Width())
             Host()->Invalidate(area);
-        else
+        else {
             Host()->ScrollWindow(dx, 0, area);
+            movedArea = area;
+            movedX = dx;
+        }
     }
     if (FTopRow != OldTopRow) {
         const int start = RowLayout().ScrollStart() + 1;
@@ -66,11 +73,27 @@ void TGdCustomGrid::ScrollView(int OldLeftCol, int OldTopRow)
         const int dy = FRowSizes.SumSizes(FTopRow, OldTopRow);
         if (repaint || std::abs(dy) >= area.Height())
             Host()->Invalidate(area);
-        else
+        else {
             Host()->ScrollWindow(0, dy, area);
+            movedArea = movedX == 0 ? area : TRect{};
+            movedY = dy;
+        }
     }
+    InvalidateOverlay(OverlayChange(OverlayBefore, movedArea, movedX, movedY));
     UpdateScrollBars();
     if (OnScroll) OnScroll(*this);
+}
+
+// Overlays are kept off the headers and frozen panes, and comment boxes inside the window, so
+// pixels moved by a scroll may not match them. Where the pixels of one area moved, only the
+// overlay pixels that differ from the moved ones repaint; otherwise the old, moved and new ones.
+TGdRegion TGdCustomGrid::OverlayChange(const TGdRegion& Before, const TRect& MovedArea, int Dx, int Dy) const
+{
+    const TGdRegion after = OverlayPixels();
+    if (MovedArea.IsEmpty()) return Before | Before.Offset(Dx, Dy) | after;
+    const TGdRegion area(MovedArea);
+    const TGdRegion moved = (Before & area).Offset(Dx, Dy) & area;
+    return ((Before | after) - area) | (moved ^ (after & area));
 }
 
 void TGdCustomGrid::SetViewLockCol(int Col)

@@ -74,29 +74,14 @@ void TGdGridSelection::SetSelectionRect(const TRect& Rect)
     if (rect == FRect) return;
     const TRect old = GetInclusiveRect();
     FRect = rect;
-    InvalidateSelection(old, GetInclusiveRect());
+    FGrid.InvalidateSelectionChange(old, GetInclusiveRect());
     if (!FGrid.IsUpdating() && FGrid.OnSelectionChange) FGrid.OnSelectionChange(FGrid, GetInclusiveRect());
 }
 
-// The old and new highlight, and the header cells whose highlight follows the columns and rows.
-void TGdGridSelection::InvalidateSelection(const TRect& Old, const TRect& New)
+void TGdGridSelection::Invalidate()
 {
-    if (FGrid.IsUpdating() || !FGrid.Host()) return;
-    const bool rowSelect = FGrid.GetOptions().Contains(goRowSelect);
-    const bool colSelect = FGrid.GetOptions().Contains(goColSelect);
-    for (TRect rect : {Old, New}) {
-        if (rowSelect) {
-            rect.Left = FGrid.GetFixedColCount();
-            rect.Right = FGrid.GetColCount() - 1;
-        }
-        if (colSelect) {
-            rect.Top = FGrid.GetFixedRowCount();
-            rect.Bottom = FGrid.GetRowCount() - 1;
-        }
-        FGrid.InvalidateCells(rect);
-        FGrid.InvalidateCells({rect.Left, 0, rect.Right, FGrid.GetFixedRowCount() - 1});
-        FGrid.InvalidateCells({0, rect.Top, FGrid.GetFixedColCount() - 1, rect.Bottom});
-    }
+    TGdGridRange::Invalidate();
+    FGrid.InvalidateSelectionChange(GetInclusiveRect(), GetInclusiveRect());
 }
 
 void TGdGridSelection::SelectRange(int Left, int Top, int Right, int Bottom, bool AutoScroll)

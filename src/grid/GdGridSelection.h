@@ -106,6 +106,9 @@ public:
     bool GetHideBorder() const { return FHideBorder; }
     void SetHideBorder(bool Value) { SetDisplay(FHideBorder, Value); }
 
+    // Repaints the highlight with its frame and the header cells beside it.
+    void Invalidate() override;
+
     // The grid inserted (Delta > 0) or deleted header lines before the data: positions move with them.
     void HeaderLinesShifted(bool Columns, int Delta);
 
@@ -119,7 +122,6 @@ private:
     void ChangeFont(const std::function<void(TGdFont&)>& Change);
     void MergeRect(const TRect& Inclusive);
     void ClearRect(const TRect& Inclusive, bool ViaCommand);
-    void InvalidateSelection(const TRect& Old, const TRect& New);
     void SetDisplay(bool& Field, bool Value);
 
     TPoint FCurrent{1, 1};

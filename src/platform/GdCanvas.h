@@ -122,6 +122,9 @@ public:
     // Exclusive-or of each pixel with the brush (a pattern brush inverts only where the pattern's
     // colour is white and leaves the pixels under black).
     virtual void PatternInvert(const TRect& rect) = 0;
+    // Mixes a colour into the pixels of the rectangle: each channel p becomes
+    // c + (p - c) x keep / 255, so keep 255 leaves the pixels and 0 covers them with the colour.
+    virtual void BlendRect(const TRect& rect, TColor color, int keep) = 0;
     // Copies (stretching when the sizes differ) part of a bitmap to the rectangle.
     virtual void DrawBitmap(const TRect& dest, const TGdBitmap& bitmap, const TRect& source) = 0;
     // A picture stretched over the rectangle; a picture that was not decoded draws nothing.

@@ -176,6 +176,7 @@ TEST_F(GridViewTest, WheelScrollsByTheSystemLinesAndSidewaysWithControl)
 
 TEST_F(GridViewTest, ScrollingOneRowMovesPixelsAndRepaintsOnlyTheUncoveredStrip)
 {
+    Grid.GetSelection().SetCurrent({3, 8}); // its frame moves with the pixels
     Host.Paint();
     Grid.SetTopRow(2);
     ASSERT_EQ(Host.Scrolls().size(), 1u);

@@ -139,6 +139,7 @@ TEST_F(GridPaintTest, FrozenPanesGetABlackLineAndTheSpreadsheetCornerItsColours)
 {
     Grid.SetViewLockRow(3);
     Grid.SetVisualStyle(TGdGridVisualStyle::vsExcel2007);
+    Grid.GetSelection().SetCurrent({4, 8}); // away from the headers checked below
     const TGdRecordingCanvas& screen = PaintAll();
     bool freezeLine = false;
     for (const TGdCanvasCall* call : screen.CallsOf(TGdCanvasOp::coPolyline))

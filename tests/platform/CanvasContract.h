@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -112,6 +113,27 @@ TEST_P(CanvasContract, RegionsPaintAndInvertingTwiceRestores)
     Canvas().InvertRect({0, 0, 2, 2});
     Canvas().InvertRect({0, 0, 2, 2});
     EXPECT_EQ(Pixel(1, 1), clRed);
+}
+
+// Channels may differ by one where a back end blends with its own rounding.
+inline bool CloseColours(TColor a, TColor b)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 1 && std::abs(GetGValue(a) - GetGValue(b)) <= 1 &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= 1;
+}
+
+TEST_P(CanvasContract, BlendingMixesTheColourByTheShareOfThePixelsKept)
+{
+    Fill({0, 0, 10, 10}, RGB(0, 0, 255));
+    Canvas().SetBrush(TGdBrush::Clear());
+    Canvas().BlendRect({0, 0, 20, 10}, RGB(255, 0, 0), 51); // a fifth of the old pixel stays
+    EXPECT_TRUE(CloseColours(Pixel(5, 5), RGB(204, 0, 51))) << std::hex << Pixel(5, 5);
+    EXPECT_TRUE(CloseColours(Pixel(15, 5), RGB(255, 51, 51))) << std::hex << Pixel(15, 5);
+    EXPECT_EQ(Pixel(25, 5), clWhite); // outside the rectangle
+    Canvas().BlendRect({0, 20, 10, 30}, clBlack, 255);
+    EXPECT_EQ(Pixel(5, 25), clWhite); // all kept
+    Canvas().BlendRect({0, 20, 10, 30}, clBlack, 0);
+    EXPECT_EQ(Pixel(5, 25), clBlack); // all covered
 }
 
 TEST_P(CanvasContract, LinesLeaveOutTheirLastPoint)

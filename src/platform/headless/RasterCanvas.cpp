@@ -180,6 +180,20 @@ void TGdRasterCanvas::InvertRect(const TRect& rect) { XorDevice(ToDevice(rect), 
 
 void TGdRasterCanvas::PatternInvert(const TRect& rect) { XorDevice(ToDevice(rect), true); }
 
+void TGdRasterCanvas::BlendRect(const TRect& rect, TColor color, int keep)
+{
+    const TColor c = ToRGB(color);
+    keep = std::clamp(keep, 0, 255);
+    const auto mix = [keep](int colour, int pixel) { return static_cast<std::uint8_t>(colour + (pixel - colour) * keep / 255); };
+    for (const TRect& part : VisibleParts(ToDevice(rect)))
+        for (int y = part.Top; y < part.Bottom; ++y)
+            for (int x = part.Left; x < part.Right; ++x) {
+                const TColor p = FTarget.Pixel(x, y);
+                FTarget.SetPixel(x, y, RGB(mix(GetRValue(c), GetRValue(p)), mix(GetGValue(c), GetGValue(p)),
+                                           mix(GetBValue(c), GetBValue(p))));
+            }
+}
+
 void TGdRasterCanvas::DrawBitmap(const TRect& dest, const TGdBitmap& bitmap, const TRect& source)
 {
     if (dest.IsEmpty() || source.IsEmpty()) return;

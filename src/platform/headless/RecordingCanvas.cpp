@@ -170,6 +170,17 @@ void TGdRecordingCanvas::PatternInvert(const TRect& rect)
         [&] { TGdRasterCanvas::PatternInvert(rect); });
 }
 
+void TGdRecordingCanvas::BlendRect(const TRect& rect, TColor color, int keep)
+{
+    Log(TGdCanvasOp::coBlendRect,
+        [&](TGdCanvasCall& c) {
+            c.Rect = rect;
+            c.From = color;
+            c.Keep = keep;
+        },
+        [&] { TGdRasterCanvas::BlendRect(rect, color, keep); });
+}
+
 void TGdRecordingCanvas::DrawBitmap(const TRect& dest, const TGdBitmap& bitmap, const TRect& source)
 {
     Log(TGdCanvasOp::coDrawBitmap, [&](TGdCanvasCall& c) { c.Rect = dest; },

@@ -20,6 +20,7 @@ enum class TGdCanvasOp {
     coInvertRegion,
     coInvertRect,
     coPatternInvert,
+    coBlendRect,
     coDrawBitmap,
     coDrawPicture,
 };
@@ -41,7 +42,8 @@ struct TGdCanvasCall {
     WideString Text;
     unsigned Flags = 0; // DrawText flags
     std::vector<TGdTextRun> Runs; // the lines TextOut and DrawText put on the surface
-    TColor From = clNone, To = clNone;
+    TColor From = clNone, To = clNone; // gradients; a blend's colour is From
+    int Keep = 0;                      // a blend's share of the old pixels
     TGdGradientDirection Direction = TGdGradientDirection::gdVertical;
     TGdGlyphKind Glyph = TGdGlyphKind::gkCheckBox;
     TGdGlyphState GlyphState;
@@ -82,6 +84,7 @@ public:
     void InvertRegion(const TGdRegion& region) override;
     void InvertRect(const TRect& rect) override;
     void PatternInvert(const TRect& rect) override;
+    void BlendRect(const TRect& rect, TColor color, int keep) override;
     void DrawBitmap(const TRect& dest, const TGdBitmap& bitmap, const TRect& source) override;
     void DrawPicture(const TRect& dest, const TGdPicture& picture) override;
 

@@ -281,6 +281,18 @@ void TGdQtCanvas::PatternInvert(const TRect& rect)
     if (GetBrush().Style != TBrushStyle::bsClear) XorFill(ToQRect(rect), ToQBrush(GetBrush()));
 }
 
+void TGdQtCanvas::BlendRect(const TRect& rect, TColor color, int keep)
+{
+    if (rect.IsEmpty()) return;
+    // Drawing the colour with opacity (255 - keep) over the pixels gives c + (p - c) x keep / 255.
+    QColor mixed = ToQColor(ToRGB(color));
+    mixed.setAlpha(255 - std::clamp(keep, 0, 255));
+    const QPainter::CompositionMode mode = FPainter->compositionMode();
+    FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FPainter->fillRect(ToQRect(rect), mixed);
+    FPainter->setCompositionMode(mode);
+}
+
 void TGdQtCanvas::DrawBitmap(const TRect& dest, const TGdBitmap& bitmap, const TRect& source)
 {
     if (dest.IsEmpty() || source.IsEmpty() || bitmap.IsEmpty()) return;

@@ -40,6 +40,7 @@ public:
     void InvertRegion(const TGdRegion& region) override;
     void InvertRect(const TRect& rect) override;
     void PatternInvert(const TRect& rect) override;
+    void BlendRect(const TRect& rect, TColor color, int keep) override;
     void DrawBitmap(const TRect& dest, const TGdBitmap& bitmap, const TRect& source) override;
     std::unique_ptr<TGdCanvas> CreateBitmapCanvas(TGdBitmap& bitmap) const override;
 
