@@ -23,7 +23,7 @@ void TGdSharedArea::AddDependent(TGdValue* Value)
 {
     if (std::find(FDependents.begin(), FDependents.end(), Value) != FDependents.end()) return;
     FDependents.push_back(Value);
-    if (FDependents.size() == 1) FOwner.Watch(*this);
+    if (FDependents.size() == 1 && !FDeleted) FOwner.Watch(*this);
 }
 
 void TGdSharedArea::RemoveDependent(TGdValue* Value)
@@ -51,9 +51,61 @@ TGdSharedArea* TGdFormulaAreas::Acquire(const TGdCellRect& ClientRect)
     const TGdCellCoord fixed = FFixedCounts();
     const TGdAreaRect gridRect{rect.Left + fixed.Col, rect.Top + fixed.Row, rect.Right + fixed.Col, rect.Bottom + fixed.Row};
     const TGdRangeType type = fullRow ? zrtFullRow : (fullColumn ? zrtFullColumn : zrtNormal);
-    std::unique_ptr<TGdSharedArea>& area = FAreas[{gridRect.Left, gridRect.Top, gridRect.Right, gridRect.Bottom, type}];
-    if (!area) area = std::make_unique<TGdSharedArea>(*this, gridRect, type);
-    return area.get();
+    TGdSharedArea*& area = FByRect[{gridRect.Left, gridRect.Top, gridRect.Right, gridRect.Bottom, type}];
+    if (!area) {
+        FAreas.push_back(std::make_unique<TGdSharedArea>(*this, gridRect, type));
+        area = FAreas.back().get();
+        area->FIndex = FAreas.size() - 1;
+    }
+    return area;
+}
+
+void TGdFormulaAreas::FollowLines(bool Rows, const std::function<TGdLineSpan(TGdLineSpan)>& Follow,
+                                  std::vector<TGdSharedArea*>& Changed, std::vector<TGdSharedArea*>& Deleted)
+{
+    const TGdCellCoord fixed = FFixedCounts();
+    const int first = Rows ? fixed.Row : fixed.Col;
+    const int limit = first + (Rows ? GdMaxClientRows : GdMaxClientCols);
+    const TGdRangeType everyLine = Rows ? zrtFullColumn : zrtFullRow;
+    // Areas spanning every line keep their rectangle, but lose the cells of deleted lines and
+    // of lines pushed past the maximum.
+    const bool everyLineChanged = Follow({first, limit}) != TGdLineSpan{first, limit};
+    for (const std::unique_ptr<TGdSharedArea>& owned : FAreas) {
+        TGdSharedArea& area = *owned;
+        if (area.FDeleted) continue;
+        TGdAreaRect rect = area.FRect;
+        int& low = Rows ? rect.Top : rect.Left;
+        int& high = Rows ? rect.Bottom : rect.Right;
+        TGdLineSpan span{first, limit};
+        if (area.RangeType != everyLine) {
+            span = Follow({low, high + 1});
+            span.End = std::min(span.End, limit);
+        }
+        if (span.IsEmpty()) {
+            area.FDeleted = true;
+            Deleted.push_back(&area);
+            continue;
+        }
+        low = span.Start;
+        high = span.End - 1;
+        if (rect == area.FRect && !(area.RangeType == everyLine && everyLineChanged)) continue;
+        area.FRect = rect;
+        Changed.push_back(&area);
+    }
+    if (!Changed.empty() || !Deleted.empty()) Reindex();
+}
+
+void TGdFormulaAreas::Reindex()
+{
+    FByRect.clear();
+    FBlocks.clear();
+    FLargeAreas.clear();
+    for (const std::unique_ptr<TGdSharedArea>& area : FAreas) {
+        area->FWatched = false;
+        if (area->FDeleted) continue;
+        FByRect.emplace(KeyOf(*area), area.get());
+        if (!area->FDependents.empty()) Watch(*area);
+    }
 }
 
 namespace {
@@ -92,12 +144,21 @@ void TGdFormulaAreas::ForEachContaining(int Col, int Row, const std::function<vo
 
 void TGdFormulaAreas::Drop(TGdSharedArea& Area)
 {
-    if (!Area.FDependents.empty()) Unwatch(Area);
-    FAreas.erase(KeyOf(Area));
+    Unwatch(Area);
+    const auto keyed = FByRect.find(KeyOf(Area));
+    if (keyed != FByRect.end() && keyed->second == &Area) FByRect.erase(keyed);
+    const std::size_t index = Area.FIndex;
+    std::unique_ptr<TGdSharedArea> dropped = std::move(FAreas[index]);
+    if (index + 1 != FAreas.size()) {
+        FAreas[index] = std::move(FAreas.back());
+        FAreas[index]->FIndex = index;
+    }
+    FAreas.pop_back();
 }
 
 void TGdFormulaAreas::Watch(TGdSharedArea& Area)
 {
+    Area.FWatched = true;
     Area.FLarge = BlockCount(Area.GetRect(), BlockRows, BlockCols) > MaxBlocksPerArea;
     if (Area.FLarge) {
         Area.FWatchIndex = FLargeAreas.size();
@@ -109,6 +170,8 @@ void TGdFormulaAreas::Watch(TGdSharedArea& Area)
 
 void TGdFormulaAreas::Unwatch(TGdSharedArea& Area)
 {
+    if (!Area.FWatched) return;
+    Area.FWatched = false;
     if (Area.FLarge) {
         TGdSharedArea* last = FLargeAreas.back();
         FLargeAreas[Area.FWatchIndex] = last;

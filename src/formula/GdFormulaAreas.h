@@ -3,6 +3,7 @@
 #include "formula/GdFormulaHost.h"
 #include "grid/GdArea.h"
 #include "grid/GdGridLimits.h"
+#include "grid/GdLineShift.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,9 @@ private:
     TGdAreaRect FRect;
     std::vector<TGdValue*> FDependents;
     std::int32_t FReferences = 0;
+    std::size_t FIndex = 0;      // its place in the owner's list
+    bool FDeleted = false;       // its lines are gone: neither handed out nor looked up
+    bool FWatched = false;       // in the owner's lookup of changed values
     bool FLarge = false;         // watched in the owner's list of large areas, not by blocks
     std::size_t FWatchIndex = 0; // its place in that list
 
@@ -81,17 +85,43 @@ public:
     std::size_t Count() const { return FAreas.size(); }
     TGdCellCoord FixedCounts() const { return FFixedCounts(); }
 
+    // Areas follow the grid's rows (Rows) or columns as they are inserted, deleted and moved;
+    // Follow gives the new place of an area's lines on that axis, the span [first, last + 1) in
+    // grid indexes. The rules, the same ones rows and merges follow:
+    // - insertion at or before an area's first line moves it; insertion after its first line and
+    //   at or before its last one widens it (the new lines are inside); insertion just after its
+    //   last line leaves it as it is;
+    // - deletion keeps exactly the area's surviving lines, closed up: deleting its edge lines
+    //   shrinks it, deleting all of them deletes it;
+    // - a line moved within an area leaves it as it is; otherwise a move is a deletion at the
+    //   line's old place followed by an insertion at its new one: a line moved out leaves the
+    //   area, a line moved in between two of its lines joins it, one moved in before its first
+    //   line or after its last one does not;
+    // - whole rows keep every column and whole columns every row; lines pushed past the grid's
+    //   maximum are cut off.
+    // Areas whose cells changed (their rectangle, or the lines inside whole rows or columns) are
+    // added to Changed; those whose lines are all gone to
+    // Deleted: they keep their last rectangle and are no longer handed out or looked up, and the
+    // formulas that read them must let go of them. Two areas that end up on the same rectangle
+    // both stay valid; new formulas get one of them.
+    void FollowLines(bool Rows, const std::function<TGdLineSpan(TGdLineSpan)>& Follow,
+                     std::vector<TGdSharedArea*>& Changed, std::vector<TGdSharedArea*>& Deleted);
+
 private:
     friend class TGdSharedArea;
     void Drop(TGdSharedArea& Area);
     void Watch(TGdSharedArea& Area);
     void Unwatch(TGdSharedArea& Area);
+    // Hands out and looks up the areas anew after their rectangles changed.
+    void Reindex();
 
     using TKey = std::tuple<int, int, int, int, TGdRangeType>;
     static TKey KeyOf(const TGdSharedArea& Area);
 
     std::function<TGdCellCoord()> FFixedCounts;
-    std::map<TKey, std::unique_ptr<TGdSharedArea>> FAreas;
+    std::vector<std::unique_ptr<TGdSharedArea>> FAreas;
+    // The area handed out for each rectangle and kind.
+    std::map<TKey, TGdSharedArea*> FByRect;
     // Areas that formulas are registered on, the ones a changed value is looked up in: each in
     // the blocks of 64 rows by 16 columns it covers, or, when it covers many, in a list of its own.
     static constexpr int BlockRows = 64;

@@ -20,9 +20,13 @@ void TGdFormulaCalcGraph::ValueChanged(TGdValue& Value)
     Flush();
 }
 
-void TGdFormulaCalcGraph::FormulaChanged(IGdCellFormula& Formula)
+void TGdFormulaCalcGraph::FormulaChanged(IGdCellFormula& Formula) { FormulasChanged({&Formula}); }
+
+void TGdFormulaCalcGraph::FormulasChanged(const std::vector<IGdCellFormula*>& Formulas)
 {
-    std::vector<TMarkFrame> frames{{&Formula, false}};
+    std::vector<TMarkFrame> frames;
+    frames.reserve(Formulas.size());
+    for (IGdCellFormula* formula : Formulas) frames.push_back({formula, false});
     Mark(frames);
     Flush();
 }
@@ -206,4 +210,13 @@ void TGdFormulaCalcGraph::Forget(IGdCellFormula& Formula)
                      static_cast<IGdCellFormula*>(nullptr));
     if (Formula.Recalc.OnStack > 0)
         std::replace(FStack.begin(), FStack.end(), &Formula, static_cast<IGdCellFormula*>(nullptr));
+}
+
+void TGdRecalcHold::Release()
+{
+    if (!FHeld) return;
+    FHeld = false;
+    TGdFormulaCalcGraph& graph = TGdFormulaCalcGraph::Instance();
+    --graph.FDepth;
+    graph.Flush();
 }

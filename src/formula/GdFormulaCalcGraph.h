@@ -22,6 +22,8 @@ public:
     // Formula reads something else now (a precedent went away): it and its dependents are marked
     // and recalculated.
     void FormulaChanged(IGdCellFormula& Formula);
+    // As FormulaChanged for several formulas, marked in one walk.
+    void FormulasChanged(const std::vector<IGdCellFormula*>& Formulas);
     // Brings Formula up to date, first the out-of-date formulas it reads.
     void Calculate(IGdCellFormula& Formula);
     // Formula is being freed: it leaves the queue and the calculation stack.
@@ -32,6 +34,7 @@ public:
     std::size_t PendingCount() const { return FPending.size() - FPendingHead; }
 
 private:
+    friend class TGdRecalcHold;
     TGdFormulaCalcGraph() = default;
 
     // A step of the marking walk: entering a formula, or leaving it once its dependents are done.
@@ -55,4 +58,24 @@ private:
     std::vector<IGdCellFormula*> FStack;
     std::vector<TMarkFrame> FFrames;   // kept between walks to spare allocations
     std::vector<IGdCellFormula*> FOrder;
+};
+
+// Holds recalculation back while a grid changes its structure: the formulas marked meanwhile (the
+// readers of deleted cells, of areas that followed the change) are calculated once the outermost
+// hold is released, when cells and areas all stand in their new places.
+class TGdRecalcHold {
+public:
+    TGdRecalcHold() { ++TGdFormulaCalcGraph::Instance().FDepth; }
+    TGdRecalcHold(const TGdRecalcHold&) = delete;
+    TGdRecalcHold& operator=(const TGdRecalcHold&) = delete;
+    // Not released (an exception ended the change): the marked formulas wait for the next
+    // calculation.
+    ~TGdRecalcHold()
+    {
+        if (FHeld) --TGdFormulaCalcGraph::Instance().FDepth;
+    }
+    void Release();
+
+private:
+    bool FHeld = true;
 };

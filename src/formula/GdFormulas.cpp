@@ -166,6 +166,12 @@ void TGdGridFormulaItem::FixupReferences(int SheetIndex, int DCol, int DRow)
     Reset();
 }
 
+void TGdGridFormulaItem::AreaDeleted(const IGdFormulaArea& Area)
+{
+    for (TGdToken& token : FQueue)
+        if (IsAreaToken(token) && token.Area.Get() == &Area) token = RefErrorToken();
+}
+
 TGdGridFormulas::~TGdGridFormulas() = default;
 
 TGdGridFormulaItem* TGdGridFormulas::CompileFormula(WideStringView Text, TGdGridFormulaItem* OldItem, TGdValue& Cell)
@@ -234,10 +240,16 @@ TGdDataGridFormulas::TGdDataGridFormulas(TGdCustomGrid& Grid)
         if (FPrompts) FPrompts->ShowError(error.Message());
     };
     SetEngine(&FOwnEngine);
+    FGrid.AddLineListener(*this);
 }
 
-// The formulas let go of their areas while the area list still exists.
-TGdDataGridFormulas::~TGdDataGridFormulas() { ClearItems(); }
+// The formulas let go of their areas while the area list still exists. A grid being destroyed
+// frees its host last, after its list of listeners.
+TGdDataGridFormulas::~TGdDataGridFormulas()
+{
+    if (!FGrid.IsDestroying()) FGrid.RemoveLineListener(*this);
+    ClearItems();
+}
 
 IGdFormulaCell* TGdDataGridFormulas::CellAt(int ClientCol, int ClientRow)
 {
@@ -282,6 +294,50 @@ void TGdDataGridFormulas::ForEachAreaDependent(const TGdCell& Cell, const std::f
     FAreas.ForEachContaining(Cell.GetCol(), Cell.GetRow(), [&Visit](const TGdSharedArea& area) {
         for (TGdValue* dependent : area.GetDependents()) Visit(*dependent);
     });
+}
+
+void TGdDataGridFormulas::LinesShifted(TGdCustomGrid&, TGdGridAxis Axis, int Index, int Delta)
+{
+    FollowLines(Axis, [Index, Delta](TGdLineSpan span) { return ShiftLineSpan(span, Index, Delta); });
+}
+
+void TGdDataGridFormulas::LineMoved(TGdCustomGrid&, TGdGridAxis Axis, int From, int To)
+{
+    FollowLines(Axis, [From, To](TGdLineSpan span) {
+        const auto inside = [&span](int line) { return line >= span.Start && line < span.End; };
+        if (inside(From) && inside(To)) return span;
+        return ShiftLineSpan(ShiftLineSpan(span, From, -1), To, 1);
+    });
+}
+
+// The formulas reading a changed area recalculate (their sums, counts and ROW results may have
+// changed); those reading a deleted one read "#REF!" instead. All are marked in one walk, after
+// every area is in its new place, so each recalculates once.
+void TGdDataGridFormulas::FollowLines(TGdGridAxis Axis, const std::function<TGdLineSpan(TGdLineSpan)>& Follow)
+{
+    std::vector<TGdSharedArea*> changed;
+    std::vector<TGdSharedArea*> deleted;
+    FAreas.FollowLines(Axis == TGdGridAxis::gaRows, Follow, changed, deleted);
+    std::vector<IGdCellFormula*> readers;
+    const auto ownItem = [this](const TGdValue& value) {
+        IGdCellFormula* formula = value.GetFormulaObject();
+        return Owns(formula) ? static_cast<TGdGridFormulaItem*>(formula) : nullptr;
+    };
+    for (const TGdSharedArea* area : changed)
+        for (const TGdValue* reader : area->GetDependents())
+            if (TGdGridFormulaItem* item = ownItem(*reader)) readers.push_back(item);
+    for (TGdSharedArea* area : deleted) {
+        const TGdAreaRef hold(area); // the last reader letting go frees the area
+        const std::vector<TGdValue*> dependents = area->GetDependents();
+        for (TGdValue* reader : dependents) {
+            area->RemoveDependent(reader);
+            if (TGdGridFormulaItem* item = ownItem(*reader)) {
+                item->AreaDeleted(*area);
+                readers.push_back(item);
+            }
+        }
+    }
+    if (!readers.empty()) TGdFormulaCalcGraph::Instance().FormulasChanged(readers);
 }
 
 void TGdDataGridFormulas::ReportCycle()

@@ -62,6 +62,8 @@ public:
     // A formula copied or moved by (DCol, DRow): relative references move, absolute ones stay; a
     // reference moved off the sheet becomes "#REF!".
     void FixupReferences(int SheetIndex, int DCol, int DRow);
+    // The lines of an area it reads were all deleted: its references to the area become "#REF!".
+    void AreaDeleted(const IGdFormulaArea& Area);
 
 private:
     friend class TGdGridFormulas;
@@ -110,8 +112,10 @@ private:
 };
 
 // The formula registry of a data grid: its own engine and user functions, the grid's cells and
-// shared areas as the engine's cells and areas, and the grid's formula host.
-class TGdDataGridFormulas : public TGdGridFormulas, public IGdGridFormulaHost {
+// shared areas as the engine's cells and areas, and the grid's formula host. Its shared areas
+// follow the grid's inserted, deleted and moved lines; the formulas reading an area that changed
+// recalculate.
+class TGdDataGridFormulas : public TGdGridFormulas, public IGdGridFormulaHost, public IGdGridLineListener {
 public:
     explicit TGdDataGridFormulas(TGdCustomGrid& Grid);
     ~TGdDataGridFormulas() override;
@@ -134,11 +138,17 @@ public:
     void ForEachValueIn(const IGdFormulaArea& Area, const std::function<void(TGdValue&)>& Visit) const override;
     void ReportCycle() override;
 
+    void LinesShifted(TGdCustomGrid& Grid, TGdGridAxis Axis, int Index, int Delta) override;
+    void LineMoved(TGdCustomGrid& Grid, TGdGridAxis Axis, int From, int To) override;
+    // Areas reach to the grid's maximum, not to its counts.
+    void LineCountChanged(TGdCustomGrid&, TGdGridAxis, int, int) override {}
+
 protected:
     virtual void DoGetNameValue(TGdFormulaName& Name);
 
 private:
     IGdFormulaCell* CellAt(int ClientCol, int ClientRow);
+    void FollowLines(TGdGridAxis Axis, const std::function<TGdLineSpan(TGdLineSpan)>& Follow);
     void WalkArea(const TGdCellRect& ClientRect, const std::function<void(IGdFormulaCell&)>& Visit) const;
 
     TGdCustomGrid& FGrid;

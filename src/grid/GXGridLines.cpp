@@ -2,6 +2,7 @@
 // everything that follows them (cells, sizes, merges, cell classes, property objects, listeners).
 #include "grid/GXGrid.h"
 
+#include "formula/GdFormulaCalcGraph.h"
 #include "platform/GdError.h"
 
 #include <algorithm>
@@ -149,6 +150,7 @@ void TGdCustomGrid::DoInsertRows(int Index, int Count)
     // Header rows do not count against the maximum of data rows.
     if (Index >= FFixedRowCount) Count = std::min(Count, FFixedRowCount + GdMaxClientRows - FRowCount);
     if (Index < 0 || Index > FRowCount || Count <= 0) return;
+    TGdRecalcHold recalcHold; // formulas recalculate once everything stands in its new place
     const int oldCount = FRowCount;
     FCells.InsertRows(Index, Count);
     FRowHeights.RowsMoved();
@@ -164,12 +166,14 @@ void TGdCustomGrid::DoInsertRows(int Index, int Count)
     DropBeyondMaximum(TGdGridAxis::gaRows);
     NotifyLinesShifted(TGdGridAxis::gaRows, Index, Count);
     NotifyCountChanged(TGdGridAxis::gaRows, oldCount, FRowCount);
+    recalcHold.Release();
     InvalidateRows(Index);
 }
 
 void TGdCustomGrid::DoDeleteRows(int Index, int Count)
 {
     if (Index < 0 || Index >= FRowCount || Count <= 0) return;
+    TGdRecalcHold recalcHold; // formulas recalculate once everything stands in its new place
     Count = std::min(Count, FRowCount - Index);
     if (OnDeletingRow) OnDeletingRow(*this, Index, Count);
     const int oldCount = FRowCount;
@@ -188,6 +192,7 @@ void TGdCustomGrid::DoDeleteRows(int Index, int Count)
     if (!IsUpdating()) FSelection->Validate(false);
     NotifyLinesShifted(TGdGridAxis::gaRows, Index, -Count);
     NotifyCountChanged(TGdGridAxis::gaRows, oldCount, FRowCount);
+    recalcHold.Release();
     InvalidateRows(Index);
 }
 
@@ -195,6 +200,7 @@ void TGdCustomGrid::DoInsertColumns(int Index, int Count)
 {
     if (Index >= FFixedColCount) Count = std::min(Count, FFixedColCount + GdMaxClientCols - FColCount);
     if (Index < 0 || Index >= FColCount || Count <= 0) return;
+    TGdRecalcHold recalcHold; // formulas recalculate once everything stands in its new place
     const int oldCount = FColCount;
     FCells.ForAll([Index, Count](int, TGxGridRow* row) {
         if (Index <= row->LastIndex()) row->InsertNils(Index, Count);
@@ -215,12 +221,14 @@ void TGdCustomGrid::DoInsertColumns(int Index, int Count)
     DropBeyondMaximum(TGdGridAxis::gaColumns);
     NotifyLinesShifted(TGdGridAxis::gaColumns, Index, Count);
     NotifyCountChanged(TGdGridAxis::gaColumns, oldCount, FColCount);
+    recalcHold.Release();
     InvalidateColumns(Index);
 }
 
 void TGdCustomGrid::DoDeleteColumns(int Index, int Count)
 {
     if (Index < 0 || Index >= FColCount || Count <= 0) return;
+    TGdRecalcHold recalcHold; // formulas recalculate once everything stands in its new place
     Count = std::min(Count, FColCount - Index);
     const int oldCount = FColCount;
     FCells.ForAll([Index, Count](int, TGxGridRow* row) {
@@ -242,6 +250,7 @@ void TGdCustomGrid::DoDeleteColumns(int Index, int Count)
     FSelection->Validate(false);
     NotifyLinesShifted(TGdGridAxis::gaColumns, Index, -Count);
     NotifyCountChanged(TGdGridAxis::gaColumns, oldCount, FColCount);
+    recalcHold.Release();
     InvalidateColumns(Index);
 }
 

@@ -1,53 +1,16 @@
+#include "formula/FormulaSheet.h"
 #include "formula/GdFormulaCalcGraph.h"
-#include "formula/GdFormulas.h"
-#include "grid/GXGrid.h"
 #include "platform/TextCodec.h"
-#include "platform/headless/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 namespace {
 
-// A sheet-like grid with its formula registry. Cells are named as in formulas ("B2").
-class TSheet {
-public:
-    TSheet()
-    {
-        auto formulas = std::make_unique<TGdDataGridFormulas>(Grid);
-        formulas->SetPrompts(&Prompts);
-        Formulas = formulas.get();
-        Grid.SetFormulaHost(std::move(formulas));
-        Grid.SetOptionsEx(Grid.GetOptionsEx() | TGridOptionsEx{goxSupportFormula, goxAutoCalculate});
-        Grid.OnCellValueChanged2 = [this](TGdCustomGrid&, int col, int row) { ++Changes[{col, row}]; };
-    }
-
-    TGdCell& At(int clientCol, int clientRow) { return Grid.Cells(clientCol + 1, clientRow + 1); }
-    void Enter(int clientCol, int clientRow, std::u16string_view text) { At(clientCol, clientRow).SetEditText(text); }
-    WideString Text(int clientCol, int clientRow) { return At(clientCol, clientRow).GetText(); }
-    int ChangesOf(int clientCol, int clientRow) const
-    {
-        const auto found = Changes.find({clientCol + 1, clientRow + 1});
-        return found == Changes.end() ? 0 : found->second;
-    }
-    std::size_t CycleReports() const
-    {
-        std::size_t count = 0;
-        for (const TScriptedPrompts::TRecord& record : Prompts.Records()) count += record.Text == u"公式存在循环引用";
-        return count;
-    }
-
-    TScriptedPrompts Prompts;
-    TGdCustomGrid Grid;
-    TGdDataGridFormulas* Formulas = nullptr;
-    std::map<std::pair<int, int>, int> Changes;
-};
-
 TEST(GridFormulas, AnEditReachesEveryRingOfDependents)
 {
-    TSheet sheet;
+    TFormulaSheet sheet;
     sheet.Enter(0, 0, u"1");
     sheet.Enter(1, 0, u"=A1+1");
     sheet.Enter(2, 0, u"=B1*2");
@@ -65,7 +28,7 @@ TEST(GridFormulas, AnEditReachesEveryRingOfDependents)
 // but every formula is calculated once.
 TEST(GridFormulas, EveryDirtyFormulaIsCalculatedOnce)
 {
-    TSheet sheet;
+    TFormulaSheet sheet;
     sheet.Enter(0, 0, u"1");
     sheet.Enter(0, 1, u"1");
     for (int row = 2; row < 22; ++row)
@@ -80,7 +43,7 @@ TEST(GridFormulas, EveryDirtyFormulaIsCalculatedOnce)
 
 TEST(GridFormulas, CyclesGetAnErrorAndAreReportedOnce)
 {
-    TSheet sheet;
+    TFormulaSheet sheet;
     sheet.Enter(0, 0, u"=B1");
     sheet.Enter(1, 0, u"=C1+1");
     sheet.Enter(3, 0, u"=A1*2"); // reads the cycle from outside
@@ -100,7 +63,7 @@ TEST(GridFormulas, CyclesGetAnErrorAndAreReportedOnce)
 
 TEST(GridFormulas, RangesReachCellsCreatedAfterTheFormula)
 {
-    TSheet sheet;
+    TFormulaSheet sheet;
     sheet.Enter(0, 0, u"1");
     sheet.Enter(2, 0, u"=SUM(A1:A3)");
     sheet.Enter(3, 0, u"=SUM(A:A)");
@@ -121,7 +84,7 @@ TEST(GridFormulas, RangesReachCellsCreatedAfterTheFormula)
 
 TEST(GridFormulas, AreasAreSharedAndDroppedWithTheirLastFormula)
 {
-    TSheet sheet;
+    TFormulaSheet sheet;
     sheet.Enter(0, 0, u"=SUM(B1:B3)");
     sheet.Enter(0, 1, u"=SUM(B3:B1)+SUM($B$1:B3)");
     EXPECT_EQ(sheet.Formulas->Areas().Count(), 1u);
@@ -153,7 +116,7 @@ TEST(GridFormulas, CopiedFormulasMoveTheirRelativeReferences)
         {u"$A$1*2", -1, -1, u"$A$1*2"},
     };
     for (const auto& test : cases) {
-        TSheet sheet;
+        TFormulaSheet sheet;
         TGdCell& source = sheet.At(2, 2);
         source.SetFormula(test.Formula);
         TGdCell& target = sheet.At(2 + test.DCol, 2 + test.DRow);
@@ -164,7 +127,7 @@ TEST(GridFormulas, CopiedFormulasMoveTheirRelativeReferences)
 
 TEST(GridFormulas, ACopyReadsItsOwnPrecedents)
 {
-    TSheet sheet;
+    TFormulaSheet sheet;
     sheet.Enter(0, 0, u"2");
     sheet.Enter(0, 1, u"5");
     sheet.Enter(1, 0, u"=A1*10");
@@ -177,7 +140,7 @@ TEST(GridFormulas, ACopyReadsItsOwnPrecedents)
 
 TEST(GridFormulas, DisplayFollowsTheOptionsAndTheNumberFormat)
 {
-    TSheet sheet;
+    TFormulaSheet sheet;
     sheet.Enter(0, 0, u"=1/4");
     sheet.Enter(0, 1, u"=\"a\"&\"b\"");
     sheet.Enter(0, 2, u"=1/0");
@@ -197,7 +160,7 @@ TEST(GridFormulas, DisplayFollowsTheOptionsAndTheNumberFormat)
 
 TEST(GridFormulas, AFormulaThatDoesNotCompileKeepsItsTextWhileLoading)
 {
-    TSheet sheet;
+    TFormulaSheet sheet;
     EXPECT_THROW(sheet.At(0, 0).SetFormula(u"SUM("), EGdError);
     EXPECT_EQ(sheet.At(0, 0).GetValueType(), zvtNull);
     EXPECT_EQ(sheet.Formulas->Count(), 0u) << "the new item is discarded";
@@ -217,7 +180,7 @@ TEST(GridFormulas, AFormulaThatDoesNotCompileKeepsItsTextWhileLoading)
 
 TEST(GridFormulas, RetypedCellsKeepTheirReaders)
 {
-    TSheet sheet;
+    TFormulaSheet sheet;
     sheet.Enter(0, 0, u"3");
     sheet.Enter(1, 0, u"=A1+1");
     sheet.Grid.SetCellClass(1, 1, &CellClassOf<TGdCell>());
@@ -228,7 +191,7 @@ TEST(GridFormulas, RetypedCellsKeepTheirReaders)
 
 TEST(GridFormulas, RecalcAllCalculatesEachFormulaOnce)
 {
-    TSheet sheet;
+    TFormulaSheet sheet;
     sheet.Formulas->RecalcAll(); // nothing to do
     sheet.Grid.BeginUpdate();
     sheet.Enter(0, 3, u"=A3+A2");
@@ -247,7 +210,7 @@ TEST(GridFormulas, RecalcAllCalculatesEachFormulaOnce)
 TEST(GridFormulas, AMillionCellChainNeedsNoStack)
 {
     constexpr int count = 1000000;
-    TSheet sheet;
+    TFormulaSheet sheet;
     sheet.Grid.OnCellValueChanged2 = nullptr;
     sheet.Grid.BeginUpdate();
     sheet.At(0, 0).SetAsInteger(1);
