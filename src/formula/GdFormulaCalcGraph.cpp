@@ -72,6 +72,7 @@ void TGdFormulaCalcGraph::Mark(std::vector<TMarkFrame>& Frames)
         FPending.push_back(formula);
     }
     FOrder.resize(orderBase);
+    TellCycles();
 }
 
 // The formulas being walked from Closing up to the top of the walk lead back to Closing: each of
@@ -86,8 +87,7 @@ void TGdFormulaCalcGraph::MarkedCycle(IGdCellFormula& Closing, const std::vector
     }
     // Another way into a cycle already found in this walk is not reported again.
     const bool found = std::any_of(cycle.begin(), cycle.end(), [](IGdCellFormula* formula) { return formula->Recalc.Dirty; });
-    for (IGdCellFormula* formula : cycle) formula->Recalc.Dirty = false;
-    for (std::size_t i = 0; i < cycle.size(); ++i) cycle[i]->CycleFound(found && i == 0);
+    NoteCycle(cycle, found);
 }
 
 // Works off the queue in request order, unless a calculation is running: the outermost one
@@ -141,6 +141,7 @@ void TGdFormulaCalcGraph::Calculate(IGdCellFormula& Formula)
     if (!Formula.Recalc.Dirty) return;
     if (Formula.Recalc.Expanding) {
         BreakCycle(Formula);
+        TellCycles();
         return;
     }
     const std::size_t base = FStack.size();
@@ -179,6 +180,7 @@ void TGdFormulaCalcGraph::ExpandOrEvaluate(IGdCellFormula& Formula)
             else
                 Push(precedent);
         });
+        TellCycles(); // may free Formula: the stack forgets it
         return;
     }
     mark.Expanding = false;
@@ -196,11 +198,38 @@ void TGdFormulaCalcGraph::BreakCycle(IGdCellFormula& Closing)
     if (closing != FStack.rend())
         for (auto it = closing.base(); it != FStack.end(); ++it)
             if (*it && (*it)->Recalc.Expanding) cycle.push_back(*it);
-    for (IGdCellFormula* formula : cycle) {
-        formula->Recalc.Expanding = false;
-        formula->Recalc.Dirty = false;
+    for (IGdCellFormula* formula : cycle) formula->Recalc.Expanding = false;
+    NoteCycle(cycle, true);
+}
+
+void TGdFormulaCalcGraph::NoteCycle(const std::vector<IGdCellFormula*>& Cycle, bool Report)
+{
+    for (std::size_t i = 0; i < Cycle.size(); ++i) {
+        Cycle[i]->Recalc.Dirty = false;
+        Cycle[i]->CycleFound();
+        FCycleNotices.push_back({Cycle[i], Report && i == 0});
     }
-    for (std::size_t i = 0; i < cycle.size(); ++i) cycle[i]->CycleFound(i == 0);
+}
+
+// Listeners may free formulas or find further cycles: freed ones are cleared from the list (Forget),
+// and notices added meanwhile are told by the loop already running.
+void TGdFormulaCalcGraph::TellCycles()
+{
+    if (FTellingCycles) return;
+    FTellingCycles = true;
+    try {
+        for (std::size_t i = 0; i < FCycleNotices.size(); ++i) {
+            if (FCycleNotices[i].Report && FCycleNotices[i].Formula) FCycleNotices[i].Formula->ReportCycle();
+            if (IGdCellFormula* formula = FCycleNotices[i].Formula)
+                if (TGdValue* owner = formula->GetOwner()) owner->FormulaChanged();
+        }
+    } catch (...) {
+        FCycleNotices.clear();
+        FTellingCycles = false;
+        throw;
+    }
+    FCycleNotices.clear();
+    FTellingCycles = false;
 }
 
 void TGdFormulaCalcGraph::Forget(IGdCellFormula& Formula)
@@ -210,6 +239,8 @@ void TGdFormulaCalcGraph::Forget(IGdCellFormula& Formula)
                      static_cast<IGdCellFormula*>(nullptr));
     if (Formula.Recalc.OnStack > 0)
         std::replace(FStack.begin(), FStack.end(), &Formula, static_cast<IGdCellFormula*>(nullptr));
+    for (TCycleNotice& notice : FCycleNotices)
+        if (notice.Formula == &Formula) notice.Formula = nullptr;
 }
 
 void TGdRecalcHold::Release()

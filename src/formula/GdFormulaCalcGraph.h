@@ -50,6 +50,10 @@ private:
     void Pop();
     void ExpandOrEvaluate(IGdCellFormula& Formula);
     void BreakCycle(IGdCellFormula& Closing);
+    // The formulas of a cycle get their error results; their owners (and, when Report is set,
+    // the user) are told later by TellCycles, when no walk holds formulas any more.
+    void NoteCycle(const std::vector<IGdCellFormula*>& Cycle, bool Report);
+    void TellCycles();
 
     std::int32_t FDepth = 0;
     std::uint64_t FVisit = 0;
@@ -58,6 +62,13 @@ private:
     std::vector<IGdCellFormula*> FStack;
     std::vector<TMarkFrame> FFrames;   // kept between walks to spare allocations
     std::vector<IGdCellFormula*> FOrder;
+    // Formulas found on cycles whose owners are still to be told; freed ones are cleared.
+    struct TCycleNotice {
+        IGdCellFormula* Formula;
+        bool Report;
+    };
+    std::vector<TCycleNotice> FCycleNotices;
+    bool FTellingCycles = false;
 };
 
 // Holds recalculation back while a grid changes its structure: the formulas marked meanwhile (the

@@ -61,12 +61,9 @@ void TGdGridFormulaItem::Evaluate()
     if (FCell) FCell->FormulaChanged();
 }
 
-void TGdGridFormulaItem::CycleFound(bool Report)
-{
-    FValue = TGdFormulaValue::FromError(TGdFormulaError::feRef);
-    if (Report) FOwner.ReportCycle();
-    if (FCell) FCell->FormulaChanged();
-}
+void TGdGridFormulaItem::CycleFound() { FValue = TGdFormulaValue::FromError(TGdFormulaError::feRef); }
+
+void TGdGridFormulaItem::ReportCycle() { FOwner.ReportCycle(); }
 
 void TGdGridFormulaItem::ForEachFormulaPrecedent(const std::function<void(IGdCellFormula&)>& Visit)
 {

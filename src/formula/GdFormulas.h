@@ -50,7 +50,8 @@ public:
     const TGdFormulaValue& Result() override;
     void Calculate() override;
     void Evaluate() override;
-    void CycleFound(bool Report) override;
+    void CycleFound() override;
+    void ReportCycle() override;
     void ForEachFormulaPrecedent(const std::function<void(IGdCellFormula&)>& Visit) override;
     void MoveReferences(int GlobalSheetIndex, int DCol, int DRow) override { FixupReferences(GlobalSheetIndex, DCol, DRow); }
     void Assign(const IGdCellFormula& Source) override;

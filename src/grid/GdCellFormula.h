@@ -50,9 +50,12 @@ public:
     // Computes the result now from what it reads, which the caller has brought up to date,
     // and reports it to the owner.
     virtual void Evaluate() = 0;
-    // The formula is part of a cycle of references: its result becomes an error. Report is set
-    // for one formula of each cycle found, which tells the user.
-    virtual void CycleFound(bool Report) = 0;
+    // The formula is part of a cycle of references: its result becomes an error. Nobody is told
+    // here: the worklist tells the owner (FormulaChanged) once the walk that found the cycle is
+    // over, since what the owner's listeners do may free formulas that walk holds.
+    virtual void CycleFound() = 0;
+    // Tells the user that a cycle of references was found (once for each cycle).
+    virtual void ReportCycle() = 0;
     // Calls Visit for every formula it reads (directly or inside a range it reads).
     virtual void ForEachFormulaPrecedent(const std::function<void(IGdCellFormula&)>& Visit) = 0;
 

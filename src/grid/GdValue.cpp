@@ -264,9 +264,10 @@ void TGdValue::AttachFormula(IGdCellFormula* Formula, int SourceCol, bool Calcul
             Formula->MoveReferences(GetGlobalSheetIndex(), GetCol() - SourceCol, GetRow() - SourceRow);
         RegisterWithPrecedents();
         // The dependents are marked first, so a formula that reads itself is calculated once.
+        // Listeners told of a cycle found meanwhile may have replaced this value's formula.
         if (Calculate) {
             TGdFormulaCalcGraph::Instance().ValueChanged(*this);
-            Formula->Calculate();
+            if (IGdCellFormula* current = GetFormulaObject()) current->Calculate();
         }
     } catch (...) {
         ClearValue(false);

@@ -61,6 +61,34 @@ TEST(GridFormulas, CyclesGetAnErrorAndAreReportedOnce)
     EXPECT_EQ(sheet.CycleReports(), 2u);
 }
 
+// A listener told of a cycle's error result replaces every formula of the cycle, freeing them
+// while the cycle is still being reported: found while marking (the closing entry) and while
+// calculating (RecalcAll).
+TEST(GridFormulas, CycleListenersMayFreeTheCyclesFormulas)
+{
+    for (const bool byRecalcAll : {false, true}) {
+        TFormulaSheet sheet;
+        bool replaced = false;
+        sheet.Grid.OnCellValueChanged2 = [&sheet, &replaced](TGdCustomGrid& grid, int col, int row) {
+            if (replaced || grid.Cells(col, row).GetText() != u"#REF!") return;
+            replaced = true;
+            for (int column : {0, 1, 2}) sheet.Enter(column, 0, Utf8ToWide(std::to_string(column + 1)));
+        };
+        sheet.Enter(0, 0, u"=B1");
+        sheet.Enter(1, 0, u"=C1+1");
+        replaced = byRecalcAll; // RecalcAll finds the cycle again: the listener waits for it
+        sheet.Enter(2, 0, u"=A1");
+        if (byRecalcAll) {
+            replaced = false;
+            sheet.Formulas->RecalcAll();
+        }
+        EXPECT_TRUE(replaced);
+        EXPECT_EQ(sheet.Formulas->Count(), 0u);
+        for (int col : {0, 1, 2}) EXPECT_EQ(sheet.Text(col, 0), Utf8ToWide(std::to_string(col + 1)));
+        EXPECT_EQ(TGdFormulaCalcGraph::Instance().PendingCount(), 0u);
+    }
+}
+
 TEST(GridFormulas, RangesReachCellsCreatedAfterTheFormula)
 {
     TFormulaSheet sheet;

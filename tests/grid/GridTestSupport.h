@@ -39,7 +39,8 @@ public:
         FResult = (FPrecedent && FPrecedent->IsNumeric() ? FPrecedent->GetAsFloat() : 0) + 1;
         if (FOwner) FOwner->FormulaChanged();
     }
-    void CycleFound(bool) override { FResult = 0; }
+    void CycleFound() override { FResult = 0; }
+    void ReportCycle() override {}
     void ForEachFormulaPrecedent(const std::function<void(IGdCellFormula&)>& visit) override
     {
         if (FPrecedent && FPrecedent->GetFormulaObject()) visit(*FPrecedent->GetFormulaObject());

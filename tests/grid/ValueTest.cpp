@@ -159,7 +159,8 @@ public:
         for (TGdValue* value : FPrecedents) FResult += value->GetAsFloat();
         if (FOwner) FOwner->FormulaChanged();
     }
-    void CycleFound(bool) override { FResult = 0; }
+    void CycleFound() override { FResult = 0; }
+    void ReportCycle() override {}
     void ForEachFormulaPrecedent(const std::function<void(IGdCellFormula&)>& visit) override
     {
         for (TGdValue* value : FPrecedents)
