@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr std::size_t CacheLimit = 256;
+constexpr std::size_t CacheLimit = 256;      // fonts
+constexpr std::size_t WidthCacheLimit = 8192; // texts per font
 
 } // namespace
 
@@ -17,20 +18,20 @@ const TGdQtTextMetrics& TGdQtTextMetrics::Shared()
     return metrics;
 }
 
-const QFontMetrics& TGdQtTextMetrics::MetricsOf(const TGdFont& font) const
+TGdQtTextMetrics::TEntry& TGdQtTextMetrics::EntryOf(const TGdFont& font) const
 {
     const auto it = FCache.find(&font.Data());
-    if (it != FCache.end()) return it->second->Metrics;
+    if (it != FCache.end()) return *it->second;
     if (FCache.size() >= CacheLimit) FCache.clear();
-    auto entry = std::make_unique<TEntry>(TEntry{font, QFontMetrics(ToQFont(font))});
-    const QFontMetrics& metrics = entry->Metrics;
+    auto entry = std::make_unique<TEntry>(TEntry{font, QFontMetrics(ToQFont(font)), {}});
+    TEntry& added = *entry;
     FCache.emplace(&font.Data(), std::move(entry));
-    return metrics;
+    return added;
 }
 
 TGdFontMetrics TGdQtTextMetrics::FontMetrics(const TGdFont& font) const
 {
-    const QFontMetrics& fm = MetricsOf(font);
+    const QFontMetrics& fm = EntryOf(font).Metrics;
     TGdFontMetrics metrics;
     metrics.Ascent = fm.ascent();
     metrics.Descent = fm.descent();
@@ -43,5 +44,10 @@ TGdFontMetrics TGdQtTextMetrics::FontMetrics(const TGdFont& font) const
 
 int TGdQtTextMetrics::TextWidth(const TGdFont& font, WideStringView text) const
 {
-    return MetricsOf(font).horizontalAdvance(ToQString(text));
+    TEntry& entry = EntryOf(font);
+    if (const auto known = entry.Widths.find(text); known != entry.Widths.end()) return known->second;
+    if (entry.Widths.size() >= WidthCacheLimit) entry.Widths.clear();
+    const int width = entry.Metrics.horizontalAdvance(ToQString(text));
+    entry.Widths.emplace(WideString(text), width);
+    return width;
 }
