@@ -99,10 +99,11 @@ WideString Caption(const TGdCellPaint& Paint)
 void PaintCaption(const TGdCellPaint& Paint)
 {
     const WideString caption = Caption(Paint);
-    if (caption.empty()) return;
+    if (caption.empty() && !Paint.HasTextDrawEvent()) return;
     TGdFont font = Paint.Font();
     font.SetColor(Paint.Grid.GetFixedCellStyle().GetFontColor());
     Paint.Canvas.SetFont(font);
+    if (!Paint.DefaultTextDraw(caption) || caption.empty()) return;
     const TGdGridStyle& alignment = Paint.EffectiveStyle(TGdStyleGroup::sgAlignment);
     TGdCellTextLayout layout;
     layout.HorzAlign = alignment.GetHorzAlign();

@@ -44,6 +44,9 @@ using TGridOptionsEx = TGdSet<TGridOptionEx>;
 // What the grid is busy with; other parts set it around their operations.
 enum TGdGridState : std::uint8_t { gsIdle, gsResizing, gsMoving, gsEditing, gsPasting, gsPrinting, gsFitting, gsLoading };
 
+// The stages of custom cell drawing: around a position's background (erase) and content (paint).
+enum TGxCustomDrawStage : std::uint8_t { cdPrePaint, cdPostPaint, cdPreErase, cdPostErase };
+
 // The cell classes a grid makes by default: for fixed (header) cells and for data cells.
 struct TGdDefaultCellClasses {
     const TGdCellClass& Fixed;
@@ -410,6 +413,24 @@ public:
     std::function<void(TGdCustomGrid& Sender, const TRect& ARange, bool& Allow)> OnBeforeClear;
     std::function<void(TGdCustomGrid& Sender, TGdCellCoord ACoord, bool AClearStyle, bool& AUseDefault)> OnCellCustomClear;
     std::function<void(TGdCustomGrid& Sender, const TRect& ARange)> OnAfterClear;
+    // Custom drawing of a position (data or header) before and after its background and its
+    // content; a handler at a pre-stage that clears ADefaultDraw skips the default drawing.
+    std::function<void(TGdCustomGrid& Sender, TGdCanvas& ACanvas, const TRect& ARect, TGdCellCoord ACoord,
+                       TGxCustomDrawStage AStage, bool& ADefaultDraw)>
+        OnDrawCell;
+    // Before a position's text is drawn (in its font and colour); clearing ADefaultDraw skips it.
+    std::function<void(TGdCustomGrid& Sender, TGdCanvas& ACanvas, const TRect& ARect, TGdCellCoord ACoord,
+                       const WideString& Text, bool& ADefaultDraw)>
+        OnDrawCellTextW;
+    std::function<void(TGdCustomGrid& Sender, TGdCanvas& ACanvas, const TRect& ARect, TGdCellCoord ACoord,
+                       const std::string& Text, bool& ADefaultDraw)>
+        OnDrawCellText;
+    // The font a position is drawn in, to adjust.
+    std::function<void(TGdCustomGrid& Sender, TGdCellCoord ACoord, TGdFont& AFont)> OnCellGetFont;
+    // A hint over a data cell: setting CanShow shows HintStr for HintInfo's area (the cell's pixels
+    // to begin with) instead of the cell's own hint or cut-off text.
+    std::function<void(TGdCustomGrid& Sender, WideString& HintStr, bool& CanShow, TGdHint& HintInfo, TGdCellCoord ACoord)>
+        OnShowHint;
     // The view scrolled.
     std::function<void(TGdCustomGrid& Sender)> OnScroll;
     // The frozen panes changed.
@@ -464,6 +485,10 @@ private:
     void ClampView();
     void ScrollColumns(TGdScrollCode Code, int Position);
     void ScrollRows(TGdScrollCode Code, int Position);
+    // Shown rows between the frozen ones and Row, and the row a vertical bar position stands for.
+    int ShownRowsBefore(int Row) const;
+    int RowAtScrollPosition(int Position) const;
+    void FillClientWithLastLines();
     // The pixels of what is drawn over the cells (selection frame, outlines, comment boxes).
     TGdRegion OverlayPixels() const;
     TGdRegion CopyOutlinePixels() const;

@@ -214,11 +214,28 @@ private:
 
     void PaintContent(const TGdCellPaint& Paint, bool Data)
     {
-        if (Data) PaintBackground(Paint);
-        const TGdCellClass& cellClass = Paint.Cell ? Paint.Cell->GetClass() : FGrid.GetCellClass(Paint.Col, Paint.Row);
-        // Text keeps inside the cell by itself (it is drawn clipped to its rectangle).
-        cellClass.Paint(Paint);
+        if (Data) {
+            if (CustomDraw(Paint, cdPreErase)) PaintBackground(Paint);
+            CustomDraw(Paint, cdPostErase);
+        }
+        if (CustomDraw(Paint, cdPrePaint)) {
+            const TGdCellClass& cellClass = Paint.Cell ? Paint.Cell->GetClass() : FGrid.GetCellClass(Paint.Col, Paint.Row);
+            // Text keeps inside the cell by itself (it is drawn clipped to its rectangle).
+            cellClass.Paint(Paint);
+        }
+        CustomDraw(Paint, cdPostPaint);
         if (Paint.Cell && Paint.Cell->HasPostil()) PaintCommentMark(Paint.Rect);
+    }
+
+    // Offers a stage to OnDrawCell; whether the default drawing goes ahead.
+    bool CustomDraw(const TGdCellPaint& Paint, TGxCustomDrawStage Stage)
+    {
+        if (!FGrid.OnDrawCell) return true;
+        bool defaultDraw = true;
+        FCanvas.SaveState();
+        FGrid.OnDrawCell(FGrid, FCanvas, Paint.Rect, {Paint.Col, Paint.Row}, Stage, defaultDraw);
+        FCanvas.RestoreState();
+        return defaultDraw;
     }
 
     // A red triangle in the top-right corner of a cell with a comment.

@@ -142,8 +142,11 @@ void TGdCustomGrid::UpdateScrollBars()
     TGdScrollInfo vertical;
     const int maxTop = MaxTopRow();
     if (!FOptionsEx.Contains(goxHideVertScrollBar) && maxTop > FViewLockRow) {
-        // Positions count the rows below the frozen ones.
-        vertical = {0, FRowCount - FViewLockRow - 1, last.Y - FTopRow + 1, FTopRow - FViewLockRow, true};
+        // Positions count the shown rows below the frozen ones. (The host's bars take 32-bit
+        // positions, so even the largest sheet needs no scaling of the thumb.)
+        const int shownRows = FRowCount - FViewLockRow - FRowHeights.HiddenCount(FViewLockRow, FRowCount);
+        const int rowsInView = last.Y - FTopRow + 1 - FRowHeights.HiddenCount(FTopRow, last.Y + 1);
+        vertical = {0, shownRows - 1, rowsInView, ShownRowsBefore(FTopRow), true};
     }
     TGdScrollInfo horizontal;
     const int maxLeft = MaxLeftCol();
@@ -158,10 +161,26 @@ void TGdCustomGrid::UpdateScrollBars()
 void TGdCustomGrid::Resize()
 {
     if (IsDestroying()) return;
+    FillClientWithLastLines();
     ClampView();
     // A view scrolled past its end after growing shows as much as it can.
     SetTopLeft(std::min(FLeftCol, MaxLeftCol()), std::min(FTopRow, MaxTopRow()));
     UpdateScrollBars();
+}
+
+// With goxHorzFullSize (goxVertFullSize) the last column (row) takes what the others leave of
+// the client width (height).
+void TGdCustomGrid::FillClientWithLastLines()
+{
+    const TSize client = ViewSize();
+    if (FOptionsEx.Contains(goxHorzFullSize) && FColCount > 0) {
+        const int rest = client.cx - FColumnSizes.SumSizes(0, FColCount - 1);
+        if (rest > 0) SetColWidth(FColCount - 1, UnzoomValue(rest));
+    }
+    if (FOptionsEx.Contains(goxVertFullSize) && FRowCount > 0) {
+        const int rest = client.cy - FRowSizes.SumSizes(0, FRowCount - 1);
+        if (rest > 0) SetRowHeight(FRowCount - 1, UnzoomValue(rest));
+    }
 }
 
 void TGdCustomGrid::ScrollColumns(TGdScrollCode Code, int Position)
@@ -181,6 +200,26 @@ void TGdCustomGrid::ScrollColumns(TGdScrollCode Code, int Position)
     }
 }
 
+int TGdCustomGrid::ShownRowsBefore(int Row) const
+{
+    return Row - FViewLockRow - FRowHeights.HiddenCount(FViewLockRow, Row);
+}
+
+// The first shown row after Position shown rows below the frozen ones.
+int TGdCustomGrid::RowAtScrollPosition(int Position) const
+{
+    int low = FViewLockRow;
+    int high = std::max(FViewLockRow, FRowCount - 1);
+    while (low < high) { // the first row with Position shown rows before it
+        const int middle = low + (high - low) / 2;
+        if (ShownRowsBefore(middle) >= Position)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return RowLayout().NextShown(low);
+}
+
 void TGdCustomGrid::ScrollRows(TGdScrollCode Code, int Position)
 {
     const int page = std::max(1, Host() ? Host()->GetScrollInfo(TGdScrollBarKind::sbVertical).Page : 1);
@@ -191,9 +230,7 @@ void TGdCustomGrid::ScrollRows(TGdScrollCode Code, int Position)
     case TGdScrollCode::scPageUp: SetTopRow(FTopRow - page); break;
     case TGdScrollCode::scPageDown: SetTopRow(std::min(FTopRow + page, maxTop)); break;
     case TGdScrollCode::scThumbTrack:
-    case TGdScrollCode::scThumbPosition:
-        SetTopRow(std::min(RowLayout().NextShown(FViewLockRow + Position), maxTop));
-        break;
+    case TGdScrollCode::scThumbPosition: SetTopRow(std::min(RowAtScrollPosition(Position), maxTop)); break;
     case TGdScrollCode::scTop: SetTopRow(FViewLockRow); break;
     case TGdScrollCode::scBottom: SetTopRow(maxTop); break;
     case TGdScrollCode::scEndScroll: break;

@@ -58,15 +58,26 @@ std::optional<TGdHint> TGdCustomGrid::HintAt(TPoint Point)
 {
     const TPoint at = CellAt(Point.X, Point.Y);
     if (at.X < FFixedColCount || at.Y < FFixedRowCount || at.X >= FColCount || at.Y >= FRowCount) return std::nullopt;
+    if (IsSelectionFrameShown() && SelectionFrameRegion().Contains(Point)) return std::nullopt;
     const TGdCell* cell = FindCell(at.X, at.Y);
-    if (!cell) return std::nullopt;
     TRect cells{at.X, at.Y, at.X, at.Y};
-    if (const TUnion* merge = cell->GetUnion()) {
+    if (const TUnion* merge = cell ? cell->GetUnion() : nullptr) {
         const TRect& r = merge->GetRect();
         cells = {r.Left, r.Top, r.Right - 1, r.Bottom - 1};
         cell = merge->GetMainCell();
     }
     const TRect area = CellRectToPixels(cells);
+    if (OnShowHint) {
+        WideString text;
+        bool canShow = false;
+        TGdHint info{{}, area};
+        OnShowHint(*this, text, canShow, info, {at.X, at.Y});
+        if (canShow) {
+            info.Text = std::move(text);
+            return info;
+        }
+    }
+    if (!cell) return std::nullopt;
     if (WideString hint = cell->GetHint(); !hint.empty()) return TGdHint{std::move(hint), area};
     if (cell->GetCellType() == cellCheckBox) return std::nullopt;
     WideString text = cell->GetText();

@@ -2,6 +2,7 @@
 
 #include "grid/GXGrid.h"
 #include "grid/GdDrawCellText.h"
+#include "platform/TextCodec.h"
 
 const TGdGridStyle& TGdCellPaint::EffectiveStyle(TGdStyleGroup Group) const
 {
@@ -13,7 +14,25 @@ const TGdGridStyle& TGdCellPaint::EffectiveStyle(TGdStyleGroup Group) const
                             rowData ? rowData->FindStyle() : nullptr, DefaultStyle());
 }
 
-TGdFont TGdCellPaint::Font() const { return Cell ? Cell->GetFont() : Grid.GetFont(); }
+TGdFont TGdCellPaint::Font() const
+{
+    const TGdGridColumn* column = InFixedRow() ? nullptr : Grid.FindColumn(Col);
+    TGdFont font = column && column->GetUseColumnFont() ? column->GetFont() : Cell ? Cell->GetFont() : Grid.GetFont();
+    if (Grid.OnCellGetFont) Grid.OnCellGetFont(Grid, {Col, Row}, font);
+    return font;
+}
+
+bool TGdCellPaint::HasTextDrawEvent() const { return Grid.OnDrawCellTextW || Grid.OnDrawCellText; }
+
+bool TGdCellPaint::DefaultTextDraw(const WideString& Text) const
+{
+    bool defaultDraw = true;
+    if (Grid.OnDrawCellTextW)
+        Grid.OnDrawCellTextW(Grid, Canvas, Rect, {Col, Row}, Text, defaultDraw);
+    else if (Grid.OnDrawCellText)
+        Grid.OnDrawCellText(Grid, Canvas, Rect, {Col, Row}, WideToUtf8(Text), defaultDraw);
+    return defaultDraw;
+}
 
 WideString TGdCellPaint::DisplayText(TColor& Color) const
 {
@@ -28,12 +47,13 @@ bool TGdCellPaint::InFixedCol() const { return Col < Grid.GetFixedColCount(); }
 
 void PaintCellContent(const TGdCellPaint& Paint)
 {
+    TColor formatColor = clNone;
+    const WideString text = Paint.DisplayText(formatColor);
+    if (text.empty() && !Paint.HasTextDrawEvent()) return;
     TGdFont font = Paint.Font();
-    TColor color = font.GetColor();
-    const WideString text = Paint.DisplayText(color);
-    if (text.empty()) return;
-    font.SetColor(color);
+    if (formatColor != clNone) font.SetColor(formatColor);
     Paint.Canvas.SetFont(font);
+    if (!Paint.DefaultTextDraw(text) || text.empty()) return;
 
     const TGdGridStyle& alignment = Paint.EffectiveStyle(TGdStyleGroup::sgAlignment);
     TGdCellTextLayout layout;

@@ -17,8 +17,13 @@ struct TGdCellPaint {
 
     // The style that decides an attribute group, as the cell would resolve it.
     const TGdGridStyle& EffectiveStyle(TGdStyleGroup Group) const;
-    // The font to draw with: the column's when it uses its own, else the cell's (the grid's).
+    // The font to draw with: for data rows the column's when it uses its own, else the cell's
+    // (the grid's); OnCellGetFont may adjust it.
     TGdFont Font() const;
+    // Offers the text about to be drawn to the grid's text-drawing event; whether the default
+    // drawing goes ahead.
+    bool DefaultTextDraw(const WideString& Text) const;
+    bool HasTextDrawEvent() const;
     // The display text, and Color changed to a number format's colour when it names one.
     WideString DisplayText(TColor& Color) const;
     bool IsNumeric() const { return Cell && Cell->IsNumeric(); }

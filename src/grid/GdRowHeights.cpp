@@ -113,8 +113,10 @@ int TGdRowHeights::FindIndexAt(int StartIndex, int& Pos, int StartPos) const
     return FIndex.FindIndexAt(StartIndex, Pos, StartPos, Zoomed(FDefaultHeight), FRowCount);
 }
 
-int TGdRowHeights::HiddenCount() const
+int TGdRowHeights::HiddenCount() const { return HiddenCount(0, FRowCount); }
+
+int TGdRowHeights::HiddenCount(int From, int To) const
 {
     Refresh();
-    return FZeroIndex.SumSizes(0, FRowCount, 0);
+    return FZeroIndex.SumSizes(From, To, 0);
 }

@@ -40,6 +40,8 @@ public:
     int FindIndexAt(int StartIndex, int& Pos, int StartPos) const;
     // Rows below the row count that show no pixels (hidden, or sized to 0).
     int HiddenCount() const;
+    // Rows in [From, To) that show no pixels.
+    int HiddenCount(int From, int To) const;
 
     // The store inserted, deleted or moved rows: the indexes are rebuilt on the next query.
     void RowsMoved() { FStale = true; }

@@ -174,6 +174,37 @@ TEST_F(GridViewTest, WheelScrollsByTheSystemLinesAndSidewaysWithControl)
     EXPECT_FALSE(Grid.MouseWheel(-WheelDelta, {}, 0, 0));
 }
 
+TEST_F(GridViewTest, TheVerticalBarCountsOnlyShownRows)
+{
+    Grid.SetRowVisible(3, false);
+    Grid.SetRowVisible(4, false);
+    Grid.SetRowHeight(60, 0);
+    TGdScrollInfo vertical = Host.GetScrollInfo(TGdScrollBarKind::sbVertical);
+    EXPECT_EQ(vertical.Max, 198 - 3);
+    EXPECT_EQ(vertical.Page, 14);
+    // Position 3 means three shown rows (1, 2, 5) above the top one: row 6.
+    Grid.ScrollBar(TGdScrollBarKind::sbVertical, TGdScrollCode::scThumbTrack, 3);
+    EXPECT_EQ(Grid.GetTopRow(), 6);
+    EXPECT_EQ(Host.GetScrollInfo(TGdScrollBarKind::sbVertical).Position, 3);
+    Grid.ScrollBar(TGdScrollBarKind::sbVertical, TGdScrollCode::scThumbTrack, 2);
+    EXPECT_EQ(Grid.GetTopRow(), 5); // the hidden rows are passed over
+    Grid.ScrollBar(TGdScrollBarKind::sbVertical, TGdScrollCode::scThumbTrack, 100);
+    EXPECT_EQ(Grid.GetTopRow(), 104);
+}
+
+TEST_F(GridViewTest, FullSizeOptionsLetTheLastLinesFillTheClientArea)
+{
+    Grid.SetColCount(4); // 40 + 3 x 73 = 259 pixels
+    Grid.SetRowCount(6); // 19 + 5 x 19 = 114 pixels
+    Grid.SetOptionsEx(Grid.GetOptionsEx().Include(goxHorzFullSize).Include(goxVertFullSize));
+    Host.Resize({400, 300});
+    EXPECT_EQ(Grid.GetColWidths(3), 400 - 40 - 2 * 73);
+    EXPECT_EQ(Grid.GetRowHeights(5), 300 - 19 - 4 * 19);
+    Grid.SetZoom(200);
+    Host.Resize({500, 300});
+    EXPECT_EQ(Grid.ZoomValue(Grid.GetColWidths(3)), 500 - 80 - 2 * 146);
+}
+
 TEST_F(GridViewTest, ScrollingOneRowMovesPixelsAndRepaintsOnlyTheUncoveredStrip)
 {
     Grid.GetSelection().SetCurrent({3, 8}); // its frame moves with the pixels
