@@ -12,12 +12,19 @@ public:
     const TGdCellClass& GetClass() const override { return CellClassOf<TGdDataCell>(); }
 };
 
-// A cell edited through the in-place editor.
+// A cell edited through the in-place editor: typing a character opens the editor with the
+// character replacing the content, a double click opens it keeping the content.
 class TGdBaseEditCell : public TGdDataCell {
 public:
     static constexpr const char* ClassName = "TGdBaseEditCell";
     using TGdDataCell::TGdDataCell;
     const TGdCellClass& GetClass() const override { return CellClassOf<TGdBaseEditCell>(); }
+    void KeyPress(char16_t& Key) override;
+    void DblClick() override;
+    // Only an editable cell attaches the editor.
+    void EditorShown() override;
+    // Commits only when asked and the cell may be modified.
+    bool EditorHidden(bool Commit) override;
 };
 
 // The default class of data cells: text, numbers, dates and formulas typed into the editor.

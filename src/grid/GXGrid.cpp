@@ -2,6 +2,8 @@
 
 #include "cells/GdStdCells.h"
 #include "grid/GdCellNames.h"
+#include "grid/GdEditor.h"
+#include "grid/GdGridInput.h"
 #include "platform/GdError.h"
 #include "platform/TextCodec.h"
 
@@ -27,9 +29,15 @@ TGdCustomGrid::TGdCustomGrid(const TGdDefaultCellClasses& Classes)
     ApplyFixedColWidths();
     ApplyFixedRowHeights();
     FSelection = std::make_unique<TGdGridSelection>(*this);
+    FInput = std::make_unique<TGdGridInput>(*this);
 }
 
-void TGdCustomGrid::CurrentChanging() {}
+// An editor still open on the old current cell commits (not while it picks references); should
+// the commit be refused, it stays open on its own cell.
+void TGdCustomGrid::CurrentChanging()
+{
+    if (IsEditing() && !FInput->Editor().IsPointMode()) HideEditor(true);
+}
 
 // The history forgets the grid first. Cells go while the grid is whole; their formulas are freed
 // without withdrawing from precedents that are going too, and the name list is emptied first so
@@ -38,6 +46,7 @@ TGdCustomGrid::~TGdCustomGrid()
 {
     if (FCommandSink) FCommandSink->RemoveCommandsOf(*this);
     FDestroying = true;
+    FInput.reset();
     FNameCells.Clear();
     FUnions.Clear();
     FCells.Clear();
@@ -180,6 +189,7 @@ void TGdCustomGrid::CellValueChanged(TGdCell& Cell)
 
 void TGdCustomGrid::CellDestroying(TGdCell& Cell)
 {
+    if (FInput) FInput->CellDestroying(Cell);
     if (Cell.HasName()) FNameCells.RemoveCell(Cell);
     if (Cell.HasData() && OnCellFreeData) OnCellFreeData(*this, Cell.GetCol(), Cell.GetRow());
 }

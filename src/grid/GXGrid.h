@@ -41,8 +41,24 @@ enum TGridOptionEx {
 };
 using TGridOptionsEx = TGdSet<TGridOptionEx>;
 
-// What the grid is busy with; other parts set it around their operations.
-enum TGdGridState : std::uint8_t { gsIdle, gsResizing, gsMoving, gsEditing, gsPasting, gsPrinting, gsFitting, gsLoading };
+// What the grid is busy with, as its one-byte code; other parts set it around their operations
+// and restore the previous value afterwards.
+enum TGdGridState : std::uint8_t {
+    gsIdle = 0,
+    gsRowSizing = 2,   // a row's edge is being dragged
+    gsColSizing = 3,   // a column's edge is being dragged
+    gsRowMoving = 4,   // a selected row is being dragged by its header
+    gsColMoving = 5,   // the current column is being dragged by its header
+    gsEditing = 6,     // the in-place editor is open
+    gsPasting = 7,     // a text table is being pasted
+    gsPrinting = 8,    // cells measure for the printer
+    gsRowFitting = 9,  // a row's height was fitted by a double click on its edge
+    gsColFitting = 10, // a column's width was fitted by a double click on its edge
+    gsLoading = 11,
+};
+
+// Directions of keyboard moves; gdAuto stands for the grid's CurrentMoveDir.
+enum TGridDir : std::uint8_t { gdAuto, gdLeft, gdRight, gdUp, gdDown, gdNone };
 
 // The stages of custom cell drawing: around a position's background (erase) and content (paint).
 enum TGxCustomDrawStage : std::uint8_t { cdPrePaint, cdPostPaint, cdPreErase, cdPostErase };
@@ -58,6 +74,10 @@ TGdDefaultCellClasses StandardCellClasses();
 // The grid control: its cells (created on demand in a sparse store), the registry of cell
 // classes, the cells' formats, named cells, and the update bracket that holds back events and
 // repaints during bulk changes. Painting and input come through the window host (TGdControl).
+class TGdEditor;
+class TGdGridInput;
+class IGdPrompts;
+
 class TGdCustomGrid : public TGdControl {
 public:
     explicit TGdCustomGrid(const TGdDefaultCellClasses& Classes = StandardCellClasses());
@@ -353,6 +373,30 @@ public:
     TGdFixedCellStyle& GetFixedCellStyle() { return FFixedCellStyle; }
     const TGdFixedCellStyle& GetFixedCellStyle() const { return FFixedCellStyle; }
 
+    // Keyboard moves of the current cell (Extend: of the selection's extend end).
+    void MoveCurrent(TGridDir Dir, bool Extend);
+    TGridDir GetCurrentMoveDir() const { return FCurrentMoveDir; }
+    void SetCurrentMoveDir(TGridDir Dir) { FCurrentMoveDir = Dir; }
+    // Moving past the last column or row wraps around.
+    bool GetCurrentCycleMove() const { return FCurrentCycleMove; }
+    void SetCurrentCycleMove(bool Value) { FCurrentCycleMove = Value; }
+    // The in-place editor of the current cell. HideEditor returns false while the editor stays
+    // open (a refused or failing commit).
+    void ShowEditor();
+    bool HideEditor(bool Commit);
+    bool IsEditing() const { return FGridState == gsEditing; }
+    TGdEditor& GetInplaceEditor();
+    // The open editor's text; empty, and writing ignored, when no editor is open.
+    WideString GetEditorText() const;
+    void SetEditorText(const WideString& Text);
+    // Fills Dest (which extends the inclusive rectangle Source downward or rightward) with copies
+    // of Source or with the series it starts; one undoable step when the grid has a history.
+    void FillRange(const TRect& Source, const TRect& Dest, TGdGridPasteMode PasteMode, bool Ctrl);
+    // Where failures of the user's mouse and key actions are reported (not owned; may be nil,
+    // then they are dropped: the action has changed nothing).
+    IGdPrompts* GetPrompts() const { return FPrompts; }
+    void SetPrompts(IGdPrompts* Prompts) { FPrompts = Prompts; }
+
     // The window host's calls.
     void Paint(TGdCanvas& Canvas, const TRect& UpdateRect) override;
     void Resize() override;
@@ -366,6 +410,17 @@ public:
     // Over a data cell: its own hint, else its display text when that is cut off (wider than the
     // cell or reaching past the window).
     std::optional<TGdHint> HintAt(TPoint Point) override;
+    void KeyDown(TVirtualKey& Key, TShiftState Shift) override;
+    void KeyPress(char16_t& Key) override;
+    TRect CompositionArea() const override;
+    bool WantsKey(TVirtualKey Key, TShiftState Shift) const override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void DblClick(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void FocusOut() override;
+    void Timer(int Id) override;
+    void CancelMode() override;
 
     virtual int GetSheetIndex() const { return -1; }
     virtual int GetGlobalSheetIndex() const { return -1; }
@@ -435,6 +490,28 @@ public:
     std::function<void(TGdCustomGrid& Sender)> OnScroll;
     // The frozen panes changed.
     std::function<void(TGdCustomGrid& Sender)> OnViewLockChange;
+    // A keyboard move is about to go to NewCurrent, which the handler may change.
+    std::function<void(TGdCustomGrid& Sender, TPoint& NewCurrent, TGridDir ADir)> OnMoveCurrent;
+    // A character typed into the editor; Accept starts true.
+    std::function<void(TGdCustomGrid& Sender, char16_t& AKey, bool& Accept)> OnCanEditAcceptKey;
+    // The editor is about to commit AText into the cell; Allow starts true.
+    std::function<void(TGdCustomGrid& Sender, TGdCellCoord ACoord, const WideString& AText, bool& Allow)> OnCompleteEditW;
+    std::function<void(TGdCustomGrid& Sender, TGdCellCoord ACoord, const std::string& AText, bool& Allow)> OnCompleteEdit;
+    // The editor's control was loaded from, or saved into, the cell.
+    std::function<void(TGdCustomGrid& Sender, TGdCellCoord ACoord, TGdControl& AControl)> OnEditorLoadCell;
+    std::function<void(TGdCustomGrid& Sender, TGdCellCoord ACoord, TGdControl& AControl)> OnEditorSaveCell;
+    std::function<void(TGdCustomGrid& Sender)> OnShowEditor;
+    std::function<void(TGdCustomGrid& Sender)> OnHideEditor;
+    // The editor's text changed while editing.
+    std::function<void(TGdCustomGrid& Sender)> OnEditChange;
+    // Keys typed into the editor, before the editor handles them; a handler may consume them.
+    std::function<void(TGdCustomGrid& Sender, TVirtualKey& Key, TShiftState Shift)> OnEditKeyDown;
+    std::function<void(TGdCustomGrid& Sender, char16_t& Key)> OnEditKeyPress;
+    std::function<void(TGdCustomGrid& Sender, TVirtualKey& Key, TShiftState Shift)> OnEditKeyUp;
+    // A drag of the fill handle is about to fill ADestRange from ASourRange; AAutoFill starts true.
+    std::function<void(TGdCustomGrid& Sender, const TRect& ASourRange, const TRect& ADestRange, bool& AAutoFill)> OnDragFill;
+    // The focus went to a window other than the editor.
+    std::function<void(TGdCustomGrid& Sender)> OnKillFocus;
 
 protected:
     // After a cell's value changed (not while updating): fires the value-changed events (not
@@ -464,6 +541,7 @@ private:
     void TruncateColumns(int Index);
     // Cells pushed past the grid's maximum by an insertion go.
     void DropBeyondMaximum(TGdGridAxis Axis);
+    void FillCell(TPoint At, const TGdCell* Source, const WideString& Text, TGdGridPasteMode PasteMode);
     void ApplyFixedColWidths();
     void ApplyFixedRowHeights();
     void SizeStored(TGdGridAxis Axis, int Index, int Value);
@@ -510,6 +588,7 @@ private:
     std::vector<IGdGridLineListener*> FLineListeners;
     std::set<int> FPendingRowFits;        // rows to fit when the update bracket closes
     std::unique_ptr<TGdGridSelection> FSelection;
+    std::unique_ptr<TGdGridInput> FInput; // keys, mouse, the editor
     TGdAxisSizesOf<TSizes> FColumnSizes{FColWidths};
     TGdAxisSizesOf<TGdRowHeights> FRowSizes{FRowHeights};
     TGdFixedCellStyle FFixedCellStyle;
@@ -522,6 +601,7 @@ private:
     const TGdLocale* FLocale = &TGdLocale::ChineseSimplified();
     const IGdClock* FClock = nullptr;
     IGdGridCommandSink* FCommandSink = nullptr;
+    IGdPrompts* FPrompts = nullptr;
     TGridOptions FOptions;
     TGridOptionsEx FOptionsEx;
     int FColCount = 5;
@@ -555,6 +635,8 @@ private:
     bool FUseLockedCellColor = false;
     bool FZebraRowColor = false;
     TGdGridState FGridState = gsIdle;
+    TGridDir FCurrentMoveDir = gdDown;
+    bool FCurrentCycleMove = true;
     bool FAllowEdit = true;
     bool FIsProtected = false;
     bool FDontShowZero = false;
@@ -563,4 +645,5 @@ private:
 
     friend class TGdCell;
     friend class TGdGridSelection;
+    friend class TGdGridInput;
 };

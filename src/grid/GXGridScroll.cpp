@@ -3,6 +3,8 @@
 // count and need no conversion through the mouse position.
 #include "grid/GXGrid.h"
 
+#include "grid/GdGridInput.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -27,7 +29,11 @@ void TGdCustomGrid::LineCountChanged(TGdGridAxis Axis, int, int NewCount)
         InvalidateRows(NewCount);
 }
 
-void TGdCustomGrid::SizeChanged(TGdGridAxis, int) { UpdateScrollBars(); }
+void TGdCustomGrid::SizeChanged(TGdGridAxis, int)
+{
+    UpdateScrollBars();
+    if (FInput) FInput->ViewChanged();
+}
 
 void TGdCustomGrid::SetTopLeft(int Col, int Row)
 {
@@ -81,6 +87,7 @@ void TGdCustomGrid::ScrollView(int OldLeftCol, int OldTopRow, const TGdRegion& O
     }
     InvalidateOverlay(OverlayChange(OverlayBefore, movedArea, movedX, movedY));
     UpdateScrollBars();
+    if (FInput) FInput->ViewChanged();
     if (OnScroll) OnScroll(*this);
 }
 
@@ -166,6 +173,7 @@ void TGdCustomGrid::Resize()
     // A view scrolled past its end after growing shows as much as it can.
     SetTopLeft(std::min(FLeftCol, MaxLeftCol()), std::min(FTopRow, MaxTopRow()));
     UpdateScrollBars();
+    if (FInput) FInput->ViewChanged();
 }
 
 // With goxHorzFullSize (goxVertFullSize) the last column (row) takes what the others leave of

@@ -5,6 +5,7 @@
 #include "grid/GdValue.h"
 #include "grid/GdVariant.h"
 #include "platform/Geometry.h"
+#include "platform/Keys.h"
 #include "style/GdGridStyle.h"
 
 #include <cstdint>
@@ -185,6 +186,21 @@ public:
     void AssignFormat(const TGdCell& Source);
     void CopyFrom(const TGdCell& Source, TGdGridPasteMode PasteMode, bool ViaCommand);
     void Assign(const TGdCell& Source);
+
+    // Input the grid routes through its current cell; a handler consumes a key by setting it to 0.
+    // Navigation keys (Tab, Enter, Escape, arrows, Delete) reach KeyDown only when the cell wants
+    // them; otherwise the grid handles them.
+    virtual bool WantSpecialKey(TVirtualKey) const { return false; }
+    virtual void KeyDown(TVirtualKey&, TShiftState) {}
+    virtual void KeyPress(char16_t&) {}
+    // A double click on the cell when it is current.
+    virtual void DblClick() {}
+    // Editing starts: an editable cell type attaches the grid's in-place editor.
+    virtual void EditorShown() {}
+    // Editing ends, committing the editor's text with Commit; false while the editor stays open.
+    virtual bool EditorHidden(bool Commit);
+    // Whether a character typed into the editor is taken (asks the grid's OnCanEditAcceptKey).
+    virtual bool EditorAcceptKey(char16_t& Key) const;
 
     // Operations of list-like cell types; the base raises "此单元格类型不支持该方法".
     virtual int GetItemCount() const;

@@ -28,6 +28,9 @@ public:
     TPoint GetIntended() const { return FIntended; }
     TPoint GetExtendEnd() const { return FExtendEnd; }
 
+    // Whether a cell may become current: always, unless the grid is protected and the cell's
+    // locking is not among the selectable kinds.
+    bool IsSelectable(TPoint Point) const;
     // Moves the current cell (to the main cell of a merge at Point); with Collapse the
     // selection becomes that cell. Non-data and (protected) unselectable cells are ignored.
     void SetCurrent(TPoint Point, bool Collapse = true);
@@ -117,7 +120,6 @@ protected:
 
 private:
     bool IsDataCell(TPoint Point) const;
-    bool IsSelectable(TPoint Point) const;
     void ChangeFontStyle(TFontStyle Style, bool On);
     void ChangeFont(const std::function<void(TGdFont&)>& Change);
     void MergeRect(const TRect& Inclusive);

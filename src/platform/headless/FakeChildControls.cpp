@@ -32,6 +32,34 @@ void TGdFakeTextChild<Interface>::InsertText(const WideString& text)
     Changed();
 }
 
+template <typename Interface>
+void TGdFakeTextChild<Interface>::PressKey(TVirtualKey key, TShiftState shift)
+{
+    const TVirtualKey pressed = key;
+    if (this->OnKeyDown) this->OnKeyDown(key, shift);
+    const int size = static_cast<int>(FText.size());
+    switch (key) {
+    case VK_LEFT: SetSelection(FSelLength > 0 ? FSelStart : FSelStart - 1, 0); break;
+    case VK_RIGHT: SetSelection(FSelLength > 0 ? FSelStart + FSelLength : FSelStart + 1, 0); break;
+    case VK_HOME: SetSelection(0, 0); break;
+    case VK_END: SetSelection(size, 0); break;
+    case VK_BACK:
+        if (FSelLength == 0 && FSelStart > 0) SetSelection(FSelStart - 1, 1);
+        InsertText({});
+        break;
+    case VK_DELETE:
+        if (FSelLength == 0) SetSelection(FSelStart, 1);
+        InsertText({});
+        break;
+    case VK_RETURN:
+        if (FMultiLine) InsertText(u"\n");
+        break;
+    default: break;
+    }
+    TVirtualKey released = pressed;
+    if (this->OnKeyUp) this->OnKeyUp(released, shift);
+}
+
 template class TGdFakeTextChild<IGdTextControl>;
 template class TGdFakeTextChild<IGdComboControl>;
 

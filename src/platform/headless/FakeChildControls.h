@@ -83,6 +83,14 @@ public:
         if (this->OnKeyPress) this->OnKeyPress(c);
         if (c != 0) InsertText(WideString(1, c));
     }
+    void Type(WideStringView text)
+    {
+        for (char16_t c : text) Type(c);
+    }
+    // Pressing and releasing a key: key-down handlers first; a key they leave moves the caret or
+    // edits as an edit box does (Left, Right, Home, End, Backspace, Delete, and Enter, which
+    // breaks the line of a multi-line box); then the key-up handlers.
+    void PressKey(TVirtualKey key, TShiftState shift = {});
 
 private:
     void Changed()

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "grid/GdGridHosts.h"
+#include "platform/GdControl.h"
+#include "platform/Geometry.h"
+#include "platform/Keys.h"
+
+#include <memory>
+#include <optional>
+
+class EGdError;
+class TGdCell;
+class TGdCustomGrid;
+class TGdEditor;
+enum TGridDir : std::uint8_t;
+
+// How a grid answers the user: keys routed through the current cell, keyboard moves, mouse
+// selection with automatic scrolling, resizing and moving rows and columns by their headers, the
+// fill handle, cursors and focus. The grid owns one and hands its window calls to it.
+class TGdGridInput {
+public:
+    explicit TGdGridInput(TGdCustomGrid& Grid);
+    ~TGdGridInput();
+    TGdGridInput(const TGdGridInput&) = delete;
+    TGdGridInput& operator=(const TGdGridInput&) = delete;
+
+    // The id of the automatic-scrolling timer in the grid's window.
+    static constexpr int AutoScrollTimerId = 1;
+
+    void KeyDown(TVirtualKey& Key, TShiftState Shift);
+    void KeyPress(char16_t& Key);
+    void MoveCurrent(TGridDir Dir, bool Extend);
+
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void DblClick(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void MouseMove(TShiftState Shift, int X, int Y);
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Timer(int Id);
+    // Ends any drag without its effect (Escape, lost capture).
+    void CancelDrag();
+
+    TGdEditor& Editor();
+    bool HasEditor() const { return FEditor != nullptr; }
+    // The view scrolled or a line's size changed: the editor follows its cell.
+    void ViewChanged();
+    // A cell is going away: nothing may keep pointing at it.
+    void CellDestroying(const TGdCell& Cell);
+
+    // What a drag shows over the grid, in cells (inclusive), for painting: the range the fill
+    // handle reaches, and the reference being picked while a formula is typed.
+    std::optional<TRect> FillOutline() const;
+    std::optional<TRect> PickingRect() const;
+
+private:
+    enum class TDrag : std::uint8_t { dkNone, dkCells, dkRows, dkColumns, dkFill, dkPicking, dkRowMove, dkColMove };
+    // An edge of a header that resizing grabs: the line and the pixel of its far edge.
+    struct TSizingHit {
+        TGdGridAxis Axis = TGdGridAxis::gaColumns;
+        int Index = -1;
+        int Edge = 0;
+    };
+
+    bool IsDataCell(TPoint Cell) const;
+    TPoint ClampToData(TPoint Cell) const;
+    void Report(const EGdError& Error) const;
+    // Keys.
+    void GridKey(TVirtualKey& Key, TShiftState Shift);
+    void PageMove(int Direction, bool Extend);
+    TPoint ExtendStep(TGridDir Dir) const;
+    std::optional<TPoint> MoveStep(TGridDir Dir) const;
+    // Mouse.
+    void LeftDown(TShiftState Shift, int X, int Y, bool Double);
+    void HeaderOrCellDown(TPoint Cell, TShiftState Shift);
+    void StartDrag(TDrag Drag);
+    bool OnFillHandle(int X, int Y) const;
+    void FollowMouse();
+    void PickTo(TPoint Cell);
+    bool UpdateAutoScroll();
+    int AutoScrollDistance() const;
+    void StopAutoScroll();
+    void UpdateCursor(int X, int Y);
+    // Resizing and moving lines.
+    std::optional<TSizingHit> SizingEdgeAt(int X, int Y) const;
+    bool StartSizing(int X, int Y, bool Double);
+    void ResizeTo(int X, int Y);
+    void ShowSizeHint();
+    void EndResize();
+    void EndLineMove(TDrag Drag, int X, int Y);
+    // The fill handle.
+    TRect FillTarget(int X, int Y) const;
+    void EndFill(TShiftState Shift);
+
+    TGdCustomGrid& FGrid;
+    std::unique_ptr<TGdEditor> FEditor;
+    TDrag FDrag = TDrag::dkNone;
+    TPoint FDragStart;  // the cell (row, column) a drag selects from or picks from
+    TRect FDragRect;    // the fill or picked range (inclusive)
+    TPoint FMouse;      // the last mouse position of a drag
+    bool FAutoScrolling = false;
+    TSizingHit FSizing; // the line being resized
+    int FSizeGrab = 0;  // from the mouse to the line's far edge when resizing began
+    int FSizeOldHeight = 0;
+    TPoint FHintPoint;  // screen point of the size hint
+    bool FSwallowUp = false; // the button-up after a fitting double click
+};
