@@ -392,6 +392,10 @@ public:
     // Fills Dest (which extends the inclusive rectangle Source downward or rightward) with copies
     // of Source or with the series it starts; one undoable step when the grid has a history.
     void FillRange(const TRect& Source, const TRect& Dest, TGdGridPasteMode PasteMode, bool Ctrl);
+    // What a mouse drag shows over the cells (inclusive rectangles): the range the fill handle
+    // reaches, and the reference being picked while a formula is typed.
+    std::optional<TRect> GetFillOutline() const;
+    std::optional<TRect> GetPickingRect() const;
     // Where failures of the user's mouse and key actions are reported (not owned; may be nil,
     // then they are dropped: the action has changed nothing).
     IGdPrompts* GetPrompts() const { return FPrompts; }

@@ -32,6 +32,10 @@ void TGdCustomGrid::SetEditorText(const WideString& Text)
     if (FInput->HasEditor()) FInput->Editor().SetText(Text);
 }
 
+std::optional<TRect> TGdCustomGrid::GetFillOutline() const { return FInput->FillOutline(); }
+
+std::optional<TRect> TGdCustomGrid::GetPickingRect() const { return FInput->PickingRect(); }
+
 void TGdCustomGrid::KeyDown(TVirtualKey& Key, TShiftState Shift) { FInput->KeyDown(Key, Shift); }
 
 void TGdCustomGrid::KeyPress(char16_t& Key) { FInput->KeyPress(Key); }

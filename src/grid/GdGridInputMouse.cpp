@@ -260,10 +260,16 @@ void TGdGridInput::FollowMouse()
         }
         return;
     }
+    // Past the far edges the selection stops at the last line that shows whole, so that it does
+    // not scroll the view by itself.
     const TSize size = FGrid.ViewSize();
     const TPoint point{std::clamp(FMouse.X, FGrid.ColumnLayout().ScrollStart(), std::max(0, size.cx - 1)),
                        std::clamp(FMouse.Y, FGrid.RowLayout().ScrollStart(), std::max(0, size.cy - 1))};
-    const TPoint cell = ClampToData(FGrid.CellAt(point.X, point.Y));
+    TPoint cell = FGrid.CellAt(point.X, point.Y);
+    const TPoint lastWhole = FGrid.LastVisibleCell(true);
+    if (FMouse.X >= size.cx) cell.X = std::min(cell.X, lastWhole.X);
+    if (FMouse.Y >= size.cy) cell.Y = std::min(cell.Y, lastWhole.Y);
+    cell = ClampToData(cell);
     TGdGridSelection& selection = FGrid.GetSelection();
     switch (FDrag) {
     case TDrag::dkCells: selection.ExtendTo(cell); break;
