@@ -16,5 +16,11 @@ void ApplyStartupSheetSettings(TGdCustomGrid& Grid)
     Grid.SetVisualStyle(TGdGridVisualStyle::vsExcel2007);
     Grid.GetFixedCellStyle().SetUseGradientColorValue(true);
     Grid.SetIsProtected(true);
+    TGridOptions options = Grid.GetOptions();
+    options.Include(goRowMoving).Include(goColMoving);
+    Grid.SetOptions(options);
+    TGridOptionsEx optionsEx = Grid.GetOptionsEx();
+    optionsEx.Include(goxSupportFormula);
+    Grid.SetOptionsEx(optionsEx);
     Grid.EndUpdate();
 }

@@ -4,13 +4,16 @@
 #include "app/qt/AppTitle.h"
 #include "grid/GXGrid.h"
 #include "platform/qt/QtControlHost.h"
+#include "platform/qt/QtPrompts.h"
 
 #include <QScreen>
 
-TVelaMainWindow::TVelaMainWindow(QWidget* parent) : QMainWindow(parent), FGrid(std::make_unique<TGdCustomGrid>())
+TVelaMainWindow::TVelaMainWindow(QWidget* parent)
+    : QMainWindow(parent), FPrompts(std::make_unique<TQtPrompts>(this)), FGrid(std::make_unique<TGdCustomGrid>())
 {
     setWindowTitle(ApplicationTitle());
     ApplyStartupSheetSettings(*FGrid);
+    FGrid->SetPrompts(FPrompts.get());
     FGridHost = new TGdQtControlHost(*FGrid, this);
     setCentralWidget(FGridHost);
     resize(DefaultWidth, DefaultHeight);

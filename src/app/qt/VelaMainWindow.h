@@ -6,6 +6,7 @@
 
 class TGdCustomGrid;
 class TGdQtControlHost;
+class TQtPrompts;
 
 // The application's main window: for now one sheet's grid filling it, scrollable with its scroll
 // bars and the wheel.
@@ -24,6 +25,7 @@ public:
     TGdCustomGrid& Grid() const { return *FGrid; }
 
 private:
+    std::unique_ptr<TQtPrompts> FPrompts; // where the grid reports what the user's actions met
     std::unique_ptr<TGdCustomGrid> FGrid;
     TGdQtControlHost* FGridHost; // owned by the window as its central widget
 };
