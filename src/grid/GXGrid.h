@@ -419,11 +419,8 @@ public:
     TRect CompositionArea() const override;
     bool WantsKey(TVirtualKey Key, TShiftState Shift) const override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void DblClick(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void FocusOut() override;
-    void Timer(int Id) override;
     void CancelMode() override;
 
     virtual int GetSheetIndex() const { return -1; }
@@ -574,6 +571,8 @@ private:
     // The pixels of what is drawn over the cells (selection frame, outlines, comment boxes).
     TGdRegion OverlayPixels() const;
     TGdRegion CopyOutlinePixels() const;
+    // The outline of the range a fill-handle drag reaches or a reference being picked.
+    TGdRegion DragOutlinePixels() const;
     TGdRegion OverlayChange(const TGdRegion& Before, const TRect& MovedArea, int Dx, int Dy) const;
     TRect PostilPixels(TPoint Cell) const;
     void InvalidateOverlay(const TGdRegion& Pixels);

@@ -2,6 +2,7 @@
 // the editor's entries open, close and read the in-place editor.
 #include "grid/GXGrid.h"
 
+#include "grid/GXGridViewParts.h"
 #include "grid/GdCellMaskEdit.h"
 #include "grid/GdEditor.h"
 #include "grid/GdGridInput.h"
@@ -36,6 +37,16 @@ std::optional<TRect> TGdCustomGrid::GetFillOutline() const { return FInput->Fill
 
 std::optional<TRect> TGdCustomGrid::GetPickingRect() const { return FInput->PickingRect(); }
 
+TGdRegion TGdCustomGrid::DragOutlinePixels() const
+{
+    const std::optional<TRect> cells = FInput ? (FInput->FillOutline() ? FInput->FillOutline() : FInput->PickingRect()) : std::nullopt;
+    if (!cells) return {};
+    TGdRegion dark;
+    TGdRegion light;
+    CopyOutlineRegions(CellRectToPixelsWithLines(*cells), TGdCopyOutline{true, *cells, 0}, dark, light);
+    return (dark | light) & TGdRegion(ShownAreaOf(*this, *cells));
+}
+
 void TGdCustomGrid::KeyDown(TVirtualKey& Key, TShiftState Shift) { FInput->KeyDown(Key, Shift); }
 
 void TGdCustomGrid::KeyPress(char16_t& Key) { FInput->KeyPress(Key); }
@@ -65,15 +76,24 @@ bool TGdCustomGrid::WantsKey(TVirtualKey Key, TShiftState) const
 }
 
 void TGdCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) { FInput->MouseDown(Button, Shift, X, Y); }
-void TGdCustomGrid::MouseMove(TShiftState Shift, int X, int Y) { FInput->MouseMove(Shift, X, Y); }
+// The header under the mouse is hot; then the mouse drags or sets the cursor.
+void TGdCustomGrid::MouseMove(TShiftState Shift, int X, int Y)
+{
+    const TPoint cell = CellAt(X, Y);
+    const bool header = cell.X >= 0 && cell.Y >= 0 && cell.X < FColCount && cell.Y < FRowCount &&
+                        (cell.X < FFixedColCount || cell.Y < FFixedRowCount);
+    SetHotFixedCell(header ? cell : TPoint{-1, -1});
+    FInput->MouseMove(Shift, X, Y);
+}
 void TGdCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) { FInput->MouseUp(Button, Shift, X, Y); }
 void TGdCustomGrid::DblClick(TMouseButton Button, TShiftState Shift, int X, int Y) { FInput->DblClick(Button, Shift, X, Y); }
-void TGdCustomGrid::Timer(int Id) { FInput->Timer(Id); }
 void TGdCustomGrid::CancelMode() { FInput->CancelDrag(); }
 
-// Focus going to the editor is still the grid's.
+// Focus going to the editor is still the grid's: the selection stays active.
 void TGdCustomGrid::FocusOut()
 {
     const bool toEditor = FInput->HasEditor() && FInput->Editor().IsEditing() && FInput->Editor().GetControl().Edit().Focused();
-    if (!toEditor && OnKillFocus) OnKillFocus(*this);
+    if (toEditor) return;
+    FSelection->SetActive(false);
+    if (OnKillFocus) OnKillFocus(*this);
 }

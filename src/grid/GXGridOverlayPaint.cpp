@@ -56,6 +56,21 @@ void PaintCopyOutline(const TGdCustomGrid& Grid, TGdCanvas& Canvas, const TRect&
     Canvas.PaintRegion(light & area);
 }
 
+// The range a fill-handle drag reaches, or the reference being picked: a still dashed outline.
+void PaintDragOutline(const TGdCustomGrid& Grid, TGdCanvas& Canvas, const TRect& Update)
+{
+    const std::optional<TRect> cells = Grid.GetFillOutline() ? Grid.GetFillOutline() : Grid.GetPickingRect();
+    if (!cells) return;
+    TGdRegion dark;
+    TGdRegion light;
+    CopyOutlineRegions(Grid.CellRectToPixelsWithLines(*cells), TGdCopyOutline{true, *cells, 0}, dark, light);
+    const TGdRegion area(IntersectRect(ShownAreaOf(Grid, *cells), Update));
+    Canvas.SetBrush(TGdBrush::Solid(clBlack));
+    Canvas.PaintRegion(dark & area);
+    Canvas.SetBrush(TGdBrush::Solid(clWhite));
+    Canvas.PaintRegion(light & area);
+}
+
 // Each reference: a 1-pixel frame on its grid lines and a filled 5 x 5 square on each corner.
 void PaintReferenceOutlines(const TGdCustomGrid& Grid, TGdCanvas& Canvas, const TRect& Update)
 {
@@ -138,6 +153,7 @@ void PaintSelection(const TGdCustomGrid& Grid, TGdCanvas& Canvas, const TRect& U
 void PaintOverlays(const TGdCustomGrid& Grid, TGdCanvas& Canvas, const TRect& Update)
 {
     PaintCopyOutline(Grid, Canvas, Update);
+    PaintDragOutline(Grid, Canvas, Update);
     PaintReferenceOutlines(Grid, Canvas, Update);
     if (Grid.GetShownPostils().empty()) return;
     Canvas.SaveState();

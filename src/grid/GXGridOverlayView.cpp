@@ -2,6 +2,7 @@
 // changes: the marching copy outline, the outlines of a formula's references, comment boxes.
 #include "grid/GXGrid.h"
 #include "grid/GXGridViewParts.h"
+#include "grid/GdGridInput.h"
 
 #include <algorithm>
 #include <array>
@@ -42,6 +43,7 @@ void TGdCustomGrid::HideCopyOutline()
 
 void TGdCustomGrid::Timer(int Id)
 {
+    if (Id == gtAutoScroll) FInput->AutoScrollTick();
     if (Id != gtCopyOutline || !FCopyOutline.Shown) return;
     FCopyOutline.Phase = (FCopyOutline.Phase + 1) % (2 * TGdCopyOutline::Dash);
     InvalidateOverlay(CopyOutlinePixels());
@@ -102,7 +104,7 @@ void TGdCustomGrid::ShowPostil(int Col, int Row, bool Show)
 
 TGdRegion TGdCustomGrid::OverlayPixels() const
 {
-    TGdRegion pixels = CopyOutlinePixels();
+    TGdRegion pixels = CopyOutlinePixels() | DragOutlinePixels();
     if (IsSelectionFrameShown()) pixels = pixels | SelectionFrameRegion();
     for (const TGdReferenceOutline& outline : FReferenceOutlines)
         pixels = pixels | ReferenceOutlinePixels(CellRectToPixelsWithLines(outline.Cells));

@@ -8,7 +8,7 @@
 // edited refers to, and comment boxes.
 
 // The timers the grid asks of its window, by id.
-enum TGdGridTimer : int { gtCopyOutline = 1 };
+enum TGdGridTimer : int { gtCopyOutline = 1, gtAutoScroll = 2 };
 
 // The copied range (inclusive cells) and how far its dashes have marched.
 struct TGdCopyOutline {

@@ -104,16 +104,6 @@ void TGdCustomGrid::SetHotFixedCell(TPoint Cell)
     if (Cell.X >= 0) InvalidateCells({Cell.X, Cell.Y, Cell.X, Cell.Y});
 }
 
-void TGdCustomGrid::MouseMove(TShiftState, int X, int Y)
-{
-    const TPoint cell = CellAt(X, Y);
-    const bool header = cell.X >= 0 && cell.Y >= 0 && cell.X < FColCount && cell.Y < FRowCount &&
-                        (cell.X < FFixedColCount || cell.Y < FFixedRowCount);
-    SetHotFixedCell(header ? cell : TPoint{-1, -1});
-}
-
 void TGdCustomGrid::MouseLeave() { SetHotFixedCell({-1, -1}); }
 
 void TGdCustomGrid::FocusIn() { FSelection->SetActive(true); }
-
-void TGdCustomGrid::FocusOut() { FSelection->SetActive(false); }

@@ -2,6 +2,7 @@
 
 #include "grid/GdGridHosts.h"
 #include "platform/GdControl.h"
+#include "platform/GdRegion.h"
 #include "platform/Geometry.h"
 #include "platform/Keys.h"
 
@@ -24,9 +25,6 @@ public:
     TGdGridInput(const TGdGridInput&) = delete;
     TGdGridInput& operator=(const TGdGridInput&) = delete;
 
-    // The id of the automatic-scrolling timer in the grid's window.
-    static constexpr int AutoScrollTimerId = 1;
-
     void KeyDown(TVirtualKey& Key, TShiftState Shift);
     void KeyPress(char16_t& Key);
     void MoveCurrent(TGridDir Dir, bool Extend);
@@ -35,7 +33,8 @@ public:
     void DblClick(TMouseButton Button, TShiftState Shift, int X, int Y);
     void MouseMove(TShiftState Shift, int X, int Y);
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
-    void Timer(int Id);
+    // The automatic-scrolling timer fired.
+    void AutoScrollTick();
     // Ends any drag without its effect (Escape, lost capture).
     void CancelDrag();
 
@@ -72,6 +71,8 @@ private:
     void LeftDown(TShiftState Shift, int X, int Y, bool Double);
     void HeaderOrCellDown(TPoint Cell, TShiftState Shift);
     void StartDrag(TDrag Drag);
+    void SetDragRect(const TRect& Cells);
+    TGdRegion OutlineOf(TDrag Drag);
     bool OnFillHandle(int X, int Y) const;
     void FollowMouse();
     void PickTo(TPoint Cell);

@@ -27,7 +27,6 @@ TRect TGdGridInput::FillTarget(int X, int Y) const
 
 void TGdGridInput::EndFill(TShiftState Shift)
 {
-    FGrid.InvalidateCells(FDragRect);
     TGdGridSelection& selection = FGrid.GetSelection();
     const TRect source = selection.GetInclusiveRect();
     const TRect dest = FDragRect;

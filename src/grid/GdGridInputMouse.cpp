@@ -6,7 +6,6 @@
 #include "grid/GdCellMaskEdit.h"
 #include "grid/GdCellNames.h"
 #include "grid/GdEditor.h"
-#include "grid/GdFillHandle.h"
 #include "grid/GdUnion.h"
 #include "platform/GdError.h"
 #include "platform/GdPrompts.h"
@@ -31,10 +30,7 @@ TPoint TGdGridInput::ClampToData(TPoint Cell) const
 
 bool TGdGridInput::OnFillHandle(int X, int Y) const
 {
-    const TGdGridSelection& selection = FGrid.GetSelection();
-    if (!selection.GetShowSelection() || FGrid.GetOptions().Contains(goRowSelect) || FGrid.GetOptions().Contains(goColSelect))
-        return false;
-    return FillHandleRect(FGrid.CellRectToPixels(selection.GetInclusiveRect())).Contains({X, Y});
+    return FGrid.IsSelectionFrameShown() && FGrid.FillHandleRect().Contains({X, Y});
 }
 
 void TGdGridInput::Report(const EGdError& Error) const
@@ -45,7 +41,26 @@ void TGdGridInput::Report(const EGdError& Error) const
 void TGdGridInput::StartDrag(TDrag Drag)
 {
     FDrag = Drag;
+    FGrid.InvalidateOverlay(FGrid.DragOutlinePixels());
     if (FGrid.Host()) FGrid.Host()->SetCapture();
+}
+
+// The outline a drag showed, after it ended.
+TGdRegion TGdGridInput::OutlineOf(TDrag Drag)
+{
+    const TDrag current = FDrag;
+    FDrag = Drag;
+    TGdRegion pixels = FGrid.DragOutlinePixels();
+    FDrag = current;
+    return pixels;
+}
+
+void TGdGridInput::SetDragRect(const TRect& Cells)
+{
+    if (Cells == FDragRect) return;
+    FGrid.InvalidateOverlay(FGrid.DragOutlinePixels());
+    FDragRect = Cells;
+    FGrid.InvalidateOverlay(FGrid.DragOutlinePixels());
 }
 
 void TGdGridInput::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
@@ -192,7 +207,7 @@ bool TGdGridInput::UpdateAutoScroll()
         StopAutoScroll();
         return false;
     }
-    if (!FAutoScrolling) host->SetTimer(AutoScrollTimerId, AutoScrollFirstInterval);
+    if (!FAutoScrolling) host->SetTimer(gtAutoScroll, AutoScrollFirstInterval);
     FAutoScrolling = true;
     return true;
 }
@@ -217,13 +232,12 @@ int TGdGridInput::AutoScrollDistance() const
 
 void TGdGridInput::StopAutoScroll()
 {
-    if (FAutoScrolling && FGrid.Host()) FGrid.Host()->KillTimer(AutoScrollTimerId);
+    if (FAutoScrolling && FGrid.Host()) FGrid.Host()->KillTimer(gtAutoScroll);
     FAutoScrolling = false;
 }
 
-void TGdGridInput::Timer(int Id)
+void TGdGridInput::AutoScrollTick()
 {
-    if (Id != AutoScrollTimerId) return;
     IGdWindowHost* host = FGrid.Host();
     const int distance = AutoScrollDistance();
     if (!host || FDrag == TDrag::dkNone || distance == 0) {
@@ -244,7 +258,7 @@ void TGdGridInput::Timer(int Id)
             FGrid.SetTopRow(std::min(FGrid.GetTopRow() + 1, FGrid.MaxTopRow()));
     }
     FollowMouse();
-    host->SetTimer(AutoScrollTimerId, AutoScrollInterval(distance));
+    host->SetTimer(gtAutoScroll, AutoScrollInterval(distance));
 }
 
 // The selection, the picked reference or the fill range follows the mouse, held inside the
@@ -252,12 +266,7 @@ void TGdGridInput::Timer(int Id)
 void TGdGridInput::FollowMouse()
 {
     if (FDrag == TDrag::dkFill) {
-        const TRect target = FillTarget(FMouse.X, FMouse.Y);
-        if (target != FDragRect) {
-            FGrid.InvalidateCells(FDragRect);
-            FDragRect = target;
-            FGrid.InvalidateCells(FDragRect);
-        }
+        SetDragRect(FillTarget(FMouse.X, FMouse.Y));
         return;
     }
     // Past the far edges the selection stops at the last line that shows whole, so that it does
@@ -289,9 +298,7 @@ void TGdGridInput::PickTo(TPoint Cell)
     FGrid.GetUnions().ExpandToMerges(range);
     const TRect picked{range.Left, range.Top, range.Right - 1, range.Bottom - 1};
     if (picked == FDragRect) return;
-    FGrid.InvalidateCells(FDragRect);
-    FDragRect = picked;
-    FGrid.InvalidateCells(FDragRect);
+    SetDragRect(picked);
     TPoint main{picked.Left, picked.Top};
     FGrid.GetUnions().MainCellPosition(main);
     const bool single = FGrid.GetUnions().FindByRect(range) != nullptr || (picked.Left == picked.Right && picked.Top == picked.Bottom);
@@ -318,9 +325,9 @@ void TGdGridInput::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
     FDrag = TDrag::dkNone;
     StopAutoScroll();
     if (host) host->ReleaseCapture();
+    FGrid.InvalidateOverlay(OutlineOf(drag));
     switch (drag) {
     case TDrag::dkPicking:
-        FGrid.InvalidateCells(FDragRect);
         if (FGrid.IsEditing()) Editor().GetControl().Edit().SetFocus();
         break;
     case TDrag::dkFill: EndFill(Shift); break;
@@ -337,8 +344,9 @@ void TGdGridInput::CancelDrag()
         host->ReleaseCapture();
         host->HideHint();
     }
-    if (FDrag == TDrag::dkFill || FDrag == TDrag::dkPicking) FGrid.InvalidateCells(FDragRect);
+    const TDrag drag = FDrag;
     FDrag = TDrag::dkNone;
+    FGrid.InvalidateOverlay(OutlineOf(drag));
     switch (FGrid.GetGridState()) {
     case gsRowSizing:
     case gsColSizing:

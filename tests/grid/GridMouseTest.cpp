@@ -1,6 +1,4 @@
 #include "grid/GridInputSupport.h"
-#include "grid/GdFillHandle.h"
-#include "grid/GdGridInput.h"
 #include "platform/headless/ScriptedPrompts.h"
 
 #include <functional>
@@ -73,20 +71,20 @@ TEST(GridMouse, DraggingPastTheBottomScrollsOnTheTimer)
     const TPoint start = g.Middle(1, 2);
     g.Grid.MouseDown(TMouseButton::mbLeft, {}, start.X, start.Y);
     g.Grid.MouseMove({}, start.X, 300 + 9);
-    ASSERT_TRUE(g.Host.TimerRunning(TGdGridInput::AutoScrollTimerId));
-    EXPECT_EQ(g.Host.TimerInterval(TGdGridInput::AutoScrollTimerId), 30);
+    ASSERT_TRUE(g.Host.TimerRunning(gtAutoScroll));
+    EXPECT_EQ(g.Host.TimerInterval(gtAutoScroll), 30);
     const int topBefore = g.Grid.GetTopRow();
     g.Host.AdvanceTime(30);
     EXPECT_EQ(g.Grid.GetTopRow(), topBefore + 1);
-    EXPECT_EQ(g.Host.TimerInterval(TGdGridInput::AutoScrollTimerId), 400) << "10 pixels past the edge";
+    EXPECT_EQ(g.Host.TimerInterval(gtAutoScroll), 400) << "10 pixels past the edge";
     g.Host.AdvanceTime(800);
     EXPECT_EQ(g.Grid.GetTopRow(), topBefore + 3);
     EXPECT_EQ(g.Selected().Bottom, g.Grid.LastVisibleCell(true).Y) << "the selection follows to the edge";
     g.Grid.MouseMove({}, start.X, 300 + 100);
     g.Host.AdvanceTime(400);
-    EXPECT_EQ(g.Host.TimerInterval(TGdGridInput::AutoScrollTimerId), 10) << "49 pixels and more: the fastest";
+    EXPECT_EQ(g.Host.TimerInterval(gtAutoScroll), 10) << "49 pixels and more: the fastest";
     g.Grid.MouseMove({}, start.X, 150);
-    EXPECT_FALSE(g.Host.TimerRunning(TGdGridInput::AutoScrollTimerId)) << "back inside, the timer stops";
+    EXPECT_FALSE(g.Host.TimerRunning(gtAutoScroll)) << "back inside, the timer stops";
     g.Grid.MouseUp(TMouseButton::mbLeft, {}, start.X, 150);
     EXPECT_EQ(g.Current(), (TPoint{1, 2}));
 }
@@ -234,7 +232,7 @@ TEST(GridMouse, DraggingARowHeaderMovesTheRow)
 TEST(GridMouse, CursorsOverTheParts)
 {
     TInputGrid g;
-    const TRect handle = FillHandleRect(g.Grid.CellRectToPixels(g.Selected()));
+    const TRect handle = g.Grid.FillHandleRect();
     const struct {
         TPoint Point;
         TGdCursor Cursor;
@@ -272,7 +270,7 @@ TEST(GridMouse, TheFillHandleFillsTheRangeItIsDraggedOver)
         const int sourceRows = static_cast<int>(c.Source.size());
         for (int i = 0; i < sourceRows; ++i) g.Grid.Cells(1, 1 + i).SetText(c.Source[static_cast<std::size_t>(i)]);
         g.Selection().SelectRange(1, 1, 1, sourceRows);
-        const TRect handle = FillHandleRect(g.Grid.CellRectToPixels(g.Selected()));
+        const TRect handle = g.Grid.FillHandleRect();
         const int lastRow = sourceRows + static_cast<int>(c.Filled.size());
         const TPoint target = g.Middle(1, lastRow);
         g.Grid.MouseDown(TMouseButton::mbLeft, c.Shift, handle.Left + 2, handle.Top + 2);
@@ -292,7 +290,7 @@ TEST(GridMouse, TheFillHandleGoesRightWhenTheMouseLeansRight)
     g.Grid.Cells(1, 1).SetText(u"1");
     g.Grid.Cells(1, 2).SetText(u"2");
     g.Selection().SelectRange(1, 1, 1, 2);
-    const TRect handle = FillHandleRect(g.Grid.CellRectToPixels(g.Selected()));
+    const TRect handle = g.Grid.FillHandleRect();
     g.Grid.MouseDown(TMouseButton::mbLeft, {}, handle.Left + 2, handle.Top + 2);
     const TPoint right = g.Middle(3, 2);
     g.Grid.MouseMove({}, right.X + 5, right.Y);
@@ -311,7 +309,7 @@ TEST(GridMouse, OnDragFillMayRefuse)
         offered = dest;
         autoFill = false;
     };
-    const TRect handle = FillHandleRect(g.Grid.CellRectToPixels(g.Selected()));
+    const TRect handle = g.Grid.FillHandleRect();
     const TPoint target = g.Middle(1, 3);
     g.Drag({handle.Left + 2, handle.Top + 2}, {target.X, target.Y + 2});
     EXPECT_EQ(offered, (TRect{1, 1, 1, 3}));
