@@ -73,6 +73,14 @@ void TGdCustomGrid::EnterCellText(int Col, int Row, WideStringView Text)
         cell.SetEditText(Text);
 }
 
+void TGdCustomGrid::RecordEdit(const TGdEditScope& Scope, const WideString& Text, const std::function<void()>& Change)
+{
+    if (FCommandSink && !IsLoading())
+        FCommandSink->RecordChange(*this, Scope, Text, Change);
+    else
+        Change();
+}
+
 void TGdCustomGrid::EndUpdate(bool Repaint)
 {
     if (FUpdateCount == 0) return;

@@ -103,6 +103,10 @@ public:
     // as the cell's edit text.
     void EnterCellText(int Col, int Row, WideStringView Text);
 
+    // A user's edit of properties within Scope: through the edit history as one step named Text
+    // when the grid has one (and is not loading), else directly.
+    void RecordEdit(const TGdEditScope& Scope, const WideString& Text, const std::function<void()>& Change);
+
     // The update bracket: nests by a counter; while it is above zero, text events are not fired,
     // formulas are not calculated on assignment, dependents are not told and nothing repaints.
     void BeginUpdate() { ++FUpdateCount; }
@@ -120,6 +124,8 @@ public:
     const TGdCellClass* GetRowCellClass(int Row) const { return FClassManager.Infos().GetRowClass(Row); }
     // The class a cell made at the position gets.
     const TGdCellClass& GetCellClass(int Col, int Row) const;
+    // The class set for that very position (SetCellClass), or nil.
+    const TGdCellClass* GetOwnCellClass(int Col, int Row) const { return FClassManager.Infos().GetCellClass(Col, Row); }
 
     // Counts, fixed (header) lines included. Shrinking a count frees the cells from the new count
     // on and cuts the merges there.
@@ -189,8 +195,8 @@ public:
     // Measuring text outside painting: the window's, else fixed metrics.
     const IGdTextMetrics& GetTextMetrics() const;
 
-    // Structural operations as the user asks for them: rows through the edit history when the
-    // grid has one, otherwise (and for columns always) directly.
+    // Structural operations as the user asks for them: through the edit history when the grid
+    // has one, otherwise directly.
     void InsertRows(int Index, int Count);
     void DeleteRows(int Index, int Count);
     void InsertColumns(int Index, int Count);

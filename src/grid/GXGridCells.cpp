@@ -43,10 +43,15 @@ void TGdCustomGrid::SetRowCellClass(int Row, const TGdCellClass* Class)
 void TGdCustomGrid::SetCellClass(int Col, int Row, const TGdCellClass* Class)
 {
     CheckPosition(Col, Row);
-    TCellInfos& infos = FClassManager.Infos();
-    infos.SetCellClass(Col, Row, nullptr);
-    if (Class && Class != &GetCellClass(Col, Row)) infos.SetCellClass(Col, Row, Class);
-    RetypeCells(Col, Row, Col, Row);
+    TGdEditScope scope;
+    scope.CellRects.push_back({Col, Row, Col, Row});
+    scope.CellClasses = true;
+    RecordEdit(scope, u"设置单元格类型", [&] {
+        TCellInfos& infos = FClassManager.Infos();
+        infos.SetCellClass(Col, Row, nullptr);
+        if (Class && Class != &GetCellClass(Col, Row)) infos.SetCellClass(Col, Row, Class);
+        RetypeCells(Col, Row, Col, Row);
+    });
 }
 
 void TGdCustomGrid::RetypeCells(int Left, int Top, int Right, int Bottom)

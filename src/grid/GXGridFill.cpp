@@ -33,7 +33,7 @@ void TGdCustomGrid::FillRange(const TRect& Source, const TRect& Dest, TGdGridPas
     // A series comes from one cell with Ctrl, or from two without.
     const bool trySeries = sourceLength == (Ctrl ? 1 : 2);
 
-    if (FCommandSink) FCommandSink->BeginCompound(u"填充");
+    if (FCommandSink) FCommandSink->BeginCompound(*this, u"填充");
     try {
         for (int line = 0; line < lines; ++line) {
             std::vector<const TGdCell*> cells;

@@ -137,11 +137,20 @@ void TGdCustomGrid::DeleteRows(int Index, int Count)
     FSelection->Validate(true);
 }
 
-void TGdCustomGrid::InsertColumns(int Index, int Count) { DoInsertColumns(Index, Count); }
+void TGdCustomGrid::InsertColumns(int Index, int Count)
+{
+    if (FCommandSink)
+        FCommandSink->InsertColumns(*this, Index, Count);
+    else
+        DoInsertColumns(Index, Count);
+}
 
 void TGdCustomGrid::DeleteColumns(int Index, int Count)
 {
-    DoDeleteColumns(Index, Count);
+    if (FCommandSink)
+        FCommandSink->DeleteColumns(*this, Index, Count);
+    else
+        DoDeleteColumns(Index, Count);
     FSelection->Validate(true);
 }
 

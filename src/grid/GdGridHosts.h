@@ -7,6 +7,7 @@
 #include "style/GdStyleRecord.h"
 
 #include <functional>
+#include <vector>
 
 class TGdCustomGrid;
 
@@ -27,6 +28,18 @@ public:
     virtual void ForEachAreaDependent(const TGdCell& Cell, const std::function<void(TGdValue&)>& Visit) const = 0;
 };
 
+// What an edit of the grid's properties may change, captured before and after it so that it can
+// be undone: the cells of inclusive rectangles (values, styles and fonts; with CellClasses also
+// the cell class of every position), and the sizes and hiding of a band of columns and of rows.
+struct TGdEditScope {
+    std::vector<TRect> CellRects;
+    bool CellClasses = false;
+    int FirstCol = 0;
+    int ColCount = 0;
+    int FirstRow = 0;
+    int RowCount = 0;
+};
+
 // The edit history as a grid's cells use it: each call records an undoable command that performs
 // the change. The grid holds a sink it does not own; without one, changes are made directly.
 class IGdGridCommandSink {
@@ -41,14 +54,22 @@ public:
     // DoInsertRows and DoDeleteRows.
     virtual void InsertRows(TGdCustomGrid& Grid, int Index, int Count) = 0;
     virtual void DeleteRows(TGdCustomGrid& Grid, int Index, int Count) = 0;
+    // Likewise columns: the command performs DoInsertColumns and DoDeleteColumns.
+    virtual void InsertColumns(TGdCustomGrid& Grid, int Index, int Count) = 0;
+    virtual void DeleteColumns(TGdCustomGrid& Grid, int Index, int Count) = 0;
     // Merging and splitting an inclusive rectangle.
     virtual void MergeCells(TGdCustomGrid& Grid, const TRect& Rect) = 0;
     virtual void SplitCells(TGdCustomGrid& Grid, const TRect& Rect) = 0;
     // One cell's background, or border slots, as a range formats them.
     virtual void SetCellBackground(TGdCell& Cell, TColor Color) = 0;
     virtual void SetCellBorders(TGdCell& Cell, TGdBorderSlots Slots, std::uint8_t LineStyle, TColor Color) = 0;
+    // Any other edit (fonts, alignment, formats, sizes, hiding, cell types): Change performs it,
+    // and the history records what it did within Scope as one step with the description Text.
+    // Calls made while the history performs a command are carried out directly.
+    virtual void RecordChange(TGdCustomGrid& Grid, const TGdEditScope& Scope, const WideString& Text,
+                              const std::function<void()>& Change) = 0;
     // The commands between these two form one undoable step with the description Text.
-    virtual void BeginCompound(const WideString& Text) = 0;
+    virtual void BeginCompound(TGdCustomGrid& Grid, const WideString& Text) = 0;
     virtual void EndCompound() = 0;
 
 protected:

@@ -57,43 +57,57 @@ void TGdGridRange::ForEachFormattedCell(const std::function<void(TGdCell&)>& Pro
             for (int col = rect.Left; col <= rect.Right; ++col) Proc(FGrid.Cells(col, row));
 }
 
+void TGdGridRange::EditFormattedCells(const char16_t* Text, const std::function<void(TGdCell&)>& Change) const
+{
+    TGdEditScope scope;
+    scope.CellRects = FormattedRects();
+    FGrid.RecordEdit(scope, Text, [&] { ForEachFormattedCell(Change); });
+}
+
 void TGdGridRange::SetHorzAlign(TGdGridHorzAlign Align)
 {
-    ForEachFormattedCell([Align](TGdCell& cell) { cell.ChangeStyle([Align](TGdGridStyle& style) { style.SetHorzAlign(Align); }); });
+    EditFormattedCells(u"设置对齐方式", [Align](TGdCell& cell) { cell.ChangeStyle([Align](TGdGridStyle& style) { style.SetHorzAlign(Align); }); });
 }
 
 void TGdGridRange::SetVertAlign(TGdGridVertAlign Align)
 {
-    ForEachFormattedCell([Align](TGdCell& cell) { cell.ChangeStyle([Align](TGdGridStyle& style) { style.SetVertAlign(Align); }); });
+    EditFormattedCells(u"设置对齐方式", [Align](TGdCell& cell) { cell.ChangeStyle([Align](TGdGridStyle& style) { style.SetVertAlign(Align); }); });
 }
 
 void TGdGridRange::SetWrapText(bool Wrap)
 {
-    ForEachFormattedCell([Wrap](TGdCell& cell) { cell.ChangeStyle([Wrap](TGdGridStyle& style) { style.SetWrapText(Wrap); }); });
+    EditFormattedCells(u"自动换行", [Wrap](TGdCell& cell) { cell.ChangeStyle([Wrap](TGdGridStyle& style) { style.SetWrapText(Wrap); }); });
 }
 
 void TGdGridRange::SetFontStyles(TFontStyles Styles)
 {
-    ForEachFormattedCell([Styles](TGdCell& cell) {
+    EditFormattedCells(u"设置字体", [Styles](TGdCell& cell) {
         TGdFont font = cell.GetFont();
         font.SetStyle(Styles);
         cell.SetFont(font);
     });
 }
 
-void TGdGridRange::FormatThroughHistory(const char16_t* Text, const std::function<void(TGdCell&, const TRect&)>& Change)
+void TGdGridRange::RunAsOneStep(const char16_t* Text, bool WithHistory, const std::function<void()>& Steps) const
 {
-    IGdGridCommandSink* sink = FGrid.GetCommandSink();
-    if (sink) sink->BeginCompound(Text);
+    IGdGridCommandSink* sink = WithHistory ? FGrid.GetCommandSink() : nullptr;
+    if (sink) sink->BeginCompound(FGrid, Text);
     try {
-        for (const TRect& rect : FormattedRects())
-            for (int row = rect.Top; row <= rect.Bottom; ++row)
-                for (int col = rect.Left; col <= rect.Right; ++col) Change(FGrid.Cells(col, row), rect);
+        Steps();
     } catch (...) {
         if (sink) sink->EndCompound();
         throw;
     }
     if (sink) sink->EndCompound();
+}
+
+void TGdGridRange::FormatThroughHistory(const char16_t* Text, const std::function<void(TGdCell&, const TRect&)>& Change)
+{
+    RunAsOneStep(Text, true, [&] {
+        for (const TRect& rect : FormattedRects())
+            for (int row = rect.Top; row <= rect.Bottom; ++row)
+                for (int col = rect.Left; col <= rect.Right; ++col) Change(FGrid.Cells(col, row), rect);
+    });
 }
 
 void TGdGridRange::SetBgColor(TColor Color)

@@ -77,6 +77,11 @@ protected:
     virtual std::vector<TRect> FormattedRects() const;
     // Each cell of every formatted rectangle, creating cells.
     void ForEachFormattedCell(const std::function<void(TGdCell&)>& Proc) const;
+    // Runs Steps as one compound command named Text when the grid has a history (WithHistory),
+    // else directly.
+    void RunAsOneStep(const char16_t* Text, bool WithHistory, const std::function<void()>& Steps) const;
+    // ForEachFormattedCell as one edit of the grid named Text (undoable when it has a history).
+    void EditFormattedCells(const char16_t* Text, const std::function<void(TGdCell&)>& Change) const;
 
     TGdCustomGrid& FGrid;
     TRect FRect; // Right and Bottom exclusive

@@ -212,26 +212,24 @@ void TGdGridSelection::Split()
 void TGdGridSelection::MergeEachRow()
 {
     const TRect rect = GetInclusiveRect();
-    for (int row = rect.Top; row <= rect.Bottom; ++row) MergeRect({rect.Left, row, rect.Right, row});
+    RunAsOneStep(u"合并单元格", true, [&] {
+        for (int row = rect.Top; row <= rect.Bottom; ++row) MergeRect({rect.Left, row, rect.Right, row});
+    });
 }
 
 void TGdGridSelection::MergeEachColumn()
 {
     const TRect rect = GetInclusiveRect();
-    for (int col = rect.Left; col <= rect.Right; ++col) MergeRect({col, rect.Top, col, rect.Bottom});
+    RunAsOneStep(u"合并单元格", true, [&] {
+        for (int col = rect.Left; col <= rect.Right; ++col) MergeRect({col, rect.Top, col, rect.Bottom});
+    });
 }
 
 void TGdGridSelection::ClearContents(bool ViaCommand)
 {
-    IGdGridCommandSink* sink = ViaCommand ? FGrid.GetCommandSink() : nullptr;
-    if (sink) sink->BeginCompound(u"清除");
-    try {
+    RunAsOneStep(u"清除", ViaCommand, [&] {
         for (const TRect& rect : FormattedRects()) ClearRect(rect, ViaCommand);
-    } catch (...) {
-        if (sink) sink->EndCompound();
-        throw;
-    }
-    if (sink) sink->EndCompound();
+    });
 }
 
 void TGdGridSelection::ClearRect(const TRect& Inclusive, bool ViaCommand)
@@ -276,12 +274,12 @@ void TGdGridSelection::DeleteSelectedColumns() { FGrid.DeleteColumns(GetLeft(), 
 
 void TGdGridSelection::SetLocked(bool Locked)
 {
-    ForEachFormattedCell([Locked](TGdCell& cell) { cell.ChangeStyle([Locked](TGdGridStyle& style) { style.SetLocked(Locked); }); });
+    EditFormattedCells(u"设置保护", [Locked](TGdCell& cell) { cell.ChangeStyle([Locked](TGdGridStyle& style) { style.SetLocked(Locked); }); });
 }
 
 void TGdGridSelection::ChangeFont(const std::function<void(TGdFont&)>& Change)
 {
-    ForEachFormattedCell([&Change](TGdCell& cell) {
+    EditFormattedCells(u"设置字体", [&Change](TGdCell& cell) {
         TGdFont font = cell.GetFont();
         Change(font);
         cell.SetFont(font);
@@ -314,17 +312,24 @@ void TGdGridSelection::SetFontName(const std::string& Name)
 
 void TGdGridSelection::SetFormatString(WideStringView Format)
 {
-    ForEachFormattedCell([Format](TGdCell& cell) { cell.ChangeStyle([Format](TGdGridStyle& style) { style.SetFormatString(Format); }); });
+    EditFormattedCells(u"设置格式", [Format](TGdCell& cell) { cell.ChangeStyle([Format](TGdGridStyle& style) { style.SetFormatString(Format); }); });
 }
 
 void TGdGridSelection::AssignFont(const TGdFont& Font)
 {
-    ForEachCell([&Font](TGdCell& cell) { cell.SetFont(Font); });
+    TGdEditScope scope;
+    scope.CellRects.push_back(GetInclusiveRect());
+    FGrid.RecordEdit(scope, u"设置字体", [&] { ForEachCell([&Font](TGdCell& cell) { cell.SetFont(Font); }); });
 }
 
 void TGdGridSelection::AutoFitRowHeights()
 {
-    for (int row = GetTop(); row <= GetBottom(); ++row) FGrid.AdjustRowHeight(row);
+    TGdEditScope scope;
+    scope.FirstRow = GetTop();
+    scope.RowCount = GetRowCount();
+    FGrid.RecordEdit(scope, u"自动调整行高", [this] {
+        for (int row = GetTop(); row <= GetBottom(); ++row) FGrid.AdjustRowHeight(row);
+    });
 }
 
 const TGdFont& TGdGridSelection::GetCurrentFont() const

@@ -2,8 +2,27 @@
 
 #include <algorithm>
 
+int TGdGridCommand::FRunning = 0;
+
+namespace {
+
+// Counts a command as running for as long as it lives.
+class TRunningCommand {
+public:
+    explicit TRunningCommand(int& Running) : FRunning(Running) { ++FRunning; }
+    ~TRunningCommand() { --FRunning; }
+    TRunningCommand(const TRunningCommand&) = delete;
+    TRunningCommand& operator=(const TRunningCommand&) = delete;
+
+private:
+    int& FRunning;
+};
+
+} // namespace
+
 void TGdGridCommand::Execute()
 {
+    const TRunningCommand running(FRunning);
     BeforeExecute();
     DoExecute();
     AfterExecute();
@@ -12,6 +31,7 @@ void TGdGridCommand::Execute()
 
 void TGdGridCommand::Undo()
 {
+    const TRunningCommand running(FRunning);
     BeforeUndo();
     DoUndo();
     AfterUndo();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/GdGridHosts.h"
 #include "platform/WideString.h"
 
 #include <functional>
@@ -17,6 +18,9 @@ public:
 
     void Execute();
     void Undo();
+    // Whether some command is executing or undoing now: edits it makes through a grid are then
+    // carried out directly instead of being recorded again.
+    static bool IsRunning() { return FRunning > 0; }
 
     // The user-facing text shown in the undo and redo lists; the command name unless overridden.
     virtual WideString GetDescription() const { return GetCommandName(); }
@@ -40,6 +44,9 @@ protected:
     virtual void AfterUndo() {}
 
     friend class TGdCommandManager;
+
+private:
+    static int FRunning;
 };
 
 // Commands that execute and undo as one step. Children execute first to last and undo last to
@@ -135,5 +142,27 @@ private:
     std::vector<TGdCommandManager*> FLinkedFrom; // managers forwarding to this one
 };
 
-// The history a grid holds; sheets of one workbook share one through LinkHistory.
-class TVelaGridCommandHistory final : public TGdCommandManager {};
+// The history a grid holds (grids record their edits in it as their command sink); sheets of one
+// workbook share one through LinkHistory. Edits asked for while a command runs are made directly.
+class TVelaGridCommandHistory final : public TGdCommandManager, public IGdGridCommandSink {
+public:
+    using TGdCommandManager::BeginCompound;
+    using TGdCommandManager::RemoveCommandsOf;
+
+    void InputCellText(TGdCell& Cell, WideStringView Text) override;
+    void ClearCell(TGdCell& Cell, bool ClearStyle) override;
+    void CopyCell(TGdCell& Target, const TGdCell& Source, TGdGridPasteMode PasteMode) override;
+    void RemoveCommandsOf(const TGdCustomGrid& Grid) override;
+    void InsertRows(TGdCustomGrid& Grid, int Index, int Count) override;
+    void DeleteRows(TGdCustomGrid& Grid, int Index, int Count) override;
+    void InsertColumns(TGdCustomGrid& Grid, int Index, int Count) override;
+    void DeleteColumns(TGdCustomGrid& Grid, int Index, int Count) override;
+    void MergeCells(TGdCustomGrid& Grid, const TRect& Rect) override;
+    void SplitCells(TGdCustomGrid& Grid, const TRect& Rect) override;
+    void SetCellBackground(TGdCell& Cell, TColor Color) override;
+    void SetCellBorders(TGdCell& Cell, TGdBorderSlots Slots, std::uint8_t LineStyle, TColor Color) override;
+    void RecordChange(TGdCustomGrid& Grid, const TGdEditScope& Scope, const WideString& Text,
+                      const std::function<void()>& Change) override;
+    void BeginCompound(TGdCustomGrid& Grid, const WideString& Text) override;
+    void EndCompound() override;
+};

@@ -25,7 +25,7 @@ TEST(CommandSink, UserEditsGoThroughTheHistoryWhenThereIsOne)
     EXPECT_EQ(sink.Calls, (std::vector<std::string>{"input A1 2", "clear A1 style", "copy A1 B2", "forget grid"}));
 }
 
-TEST(CommandSink, RowsAreInsertedAndDeletedThroughTheHistoryColumnsDirectly)
+TEST(CommandSink, RowsAndColumnsAreInsertedAndDeletedThroughTheHistory)
 {
     TRecordingSink sink;
     TGdCustomGrid grid;
@@ -35,9 +35,33 @@ TEST(CommandSink, RowsAreInsertedAndDeletedThroughTheHistoryColumnsDirectly)
     grid.DeleteRows(4, 50);
     grid.SetFixedRowCount(2);
     grid.InsertColumns(2, 1);
-    EXPECT_EQ(sink.Calls, (std::vector<std::string>{"insert rows 3 2", "delete rows 4 50", "insert rows 0 1"}));
+    grid.GetSelection().DeleteSelectedColumns();
+    EXPECT_EQ(sink.Calls, (std::vector<std::string>{"insert rows 3 2", "delete rows 4 50", "insert rows 0 1",
+                                                    "insert columns 2 1", "delete columns 1 1"}));
     EXPECT_EQ(grid.GetRowCount(), 10) << "the history performs the row operations";
-    EXPECT_EQ(grid.GetColCount(), 6) << "columns are never recorded";
+    EXPECT_EQ(grid.GetColCount(), 5) << "and the column operations";
+    grid.SetCommandSink(nullptr);
+}
+
+TEST(CommandSink, PropertyEditsAreRecordedAsChangesThatTheHistoryPerforms)
+{
+    TRecordingSink sink;
+    TGdCustomGrid grid;
+    grid.SetCommandSink(&sink);
+    TGdGridSelection& selection = grid.GetSelection();
+    selection.SetBold(true);
+    selection.SetFormatString(u"0.00");
+    selection.SetHorzAlign(TGdGridHorzAlign::haCenter);
+    selection.SetWrapText(true);
+    selection.SetLocked(false);
+    grid.SetColWidth(2, 90);
+    grid.SetRowVisible(3, false);
+    EXPECT_EQ(sink.Calls, (std::vector<std::string>{"change 设置字体", "change 设置格式", "change 设置对齐方式", "change 自动换行",
+                                                    "change 设置保护", "change 设置列宽", "change 隐藏行"}));
+    EXPECT_TRUE(grid.Cells(1, 1).GetFont().GetStyle().Contains(fsBold));
+    EXPECT_EQ(grid.Cells(1, 1).GetStyle().GetFormatString(), u"0.00");
+    EXPECT_EQ(grid.GetColWidths(2), 90);
+    EXPECT_FALSE(grid.GetRowVisible(3));
     grid.SetCommandSink(nullptr);
 }
 

@@ -31,6 +31,14 @@ public:
     {
         Calls.push_back("delete rows " + std::to_string(index) + " " + std::to_string(count));
     }
+    void InsertColumns(TGdCustomGrid&, int index, int count) override
+    {
+        Calls.push_back("insert columns " + std::to_string(index) + " " + std::to_string(count));
+    }
+    void DeleteColumns(TGdCustomGrid&, int index, int count) override
+    {
+        Calls.push_back("delete columns " + std::to_string(index) + " " + std::to_string(count));
+    }
     void MergeCells(TGdCustomGrid&, const TRect& rect) override { Calls.push_back("merge " + Name(rect)); }
     void SplitCells(TGdCustomGrid&, const TRect& rect) override { Calls.push_back("split " + Name(rect)); }
     void SetCellBackground(TGdCell& cell, TColor) override { Calls.push_back("background " + cell.GetRefName()); }
@@ -38,7 +46,13 @@ public:
     {
         Calls.push_back("borders " + cell.GetRefName() + " " + std::to_string(slots));
     }
-    void BeginCompound(const WideString& text) override { Calls.push_back("begin " + WideToUtf8(text)); }
+    // Runs the change, as a history does.
+    void RecordChange(TGdCustomGrid&, const TGdEditScope&, const WideString& text, const std::function<void()>& change) override
+    {
+        Calls.push_back("change " + WideToUtf8(text));
+        change();
+    }
+    void BeginCompound(TGdCustomGrid&, const WideString& text) override { Calls.push_back("begin " + WideToUtf8(text)); }
     void EndCompound() override { Calls.push_back("end"); }
 
     static std::string Name(const TRect& rect) { return RangeName(rect.Left, rect.Top, rect.Right, rect.Bottom); }

@@ -1,0 +1,73 @@
+#include "history/GdCellValueHolder.h"
+
+#include "grid/GXGrid.h"
+#include "platform/GdError.h"
+
+namespace {
+
+bool CarriesFormat(TGdGridPasteMode Mode) { return Mode != pmPasteValue; }
+
+} // namespace
+
+void TGdCellValueHolder::KeepFormat(const TGdGridStyle& Style, bool KeepFont, const std::optional<TGdFont>& Font)
+{
+    if (!CarriesFormat(FMode)) return;
+    FStyle = std::make_unique<TGdGridStyle>(Style);
+    FKeepsFont = KeepFont;
+    FFont = Font;
+}
+
+void TGdCellValueHolder::ApplyTo(TGdCell& Cell) const
+{
+    if (FStyle) {
+        Cell.SetStyle(*FStyle);
+        if (FKeepsFont) {
+            if (FFont)
+                Cell.SetFont(*FFont);
+            else
+                Cell.SetParentFont(true);
+        }
+    }
+    if (FMode == pmPasteNormal || FMode == pmPasteValue) ApplyValue(Cell);
+}
+
+void TGdCellNullValueHolder::ApplyValue(TGdCell& Cell) const
+{
+    if (Cell.GetValueType() != zvtNull) Cell.ClearValueAndNotify();
+}
+
+void TGdCellNumberValueHolder::ApplyValue(TGdCell& Cell) const { Cell.SetAsFloat(FNumber); }
+
+void TGdCellIntegerValueHolder::ApplyValue(TGdCell& Cell) const { Cell.SetAsInteger(FNumber); }
+
+void TGdCellStringValueHolder::ApplyValue(TGdCell& Cell) const { Cell.SetAsWideString(FText); }
+
+void TGdCellFormulaValueHolder::ApplyValue(TGdCell& Cell) const
+{
+    Cell.SetFormulaEx(FText, FSourceCol, !Cell.GetGrid().IsUpdating(), FSourceRow);
+}
+
+std::unique_ptr<TGdCellValueHolder> CaptureCellValue(const TGdCell& Cell, TGdGridPasteMode Mode, bool WithFormat)
+{
+    std::unique_ptr<TGdCellValueHolder> holder;
+    switch (Cell.GetValueType()) {
+    case zvtNull: holder = std::make_unique<TGdCellNullValueHolder>(Mode); break;
+    case zvtNumber: holder = std::make_unique<TGdCellNumberValueHolder>(Mode, Cell.GetAsFloat()); break;
+    case zvtString: holder = std::make_unique<TGdCellStringValueHolder>(Mode, Cell.GetAsWideString()); break;
+    case zvtFormula:
+        holder = std::make_unique<TGdCellFormulaValueHolder>(Mode, Cell.GetFormula(), Cell.GetCol(), Cell.GetRow());
+        break;
+    case zvtInteger: holder = std::make_unique<TGdCellIntegerValueHolder>(Mode, Cell.GetAsInteger()); break;
+    default: throw EGdError(u"not support ValueType");
+    }
+    if (WithFormat) {
+        const std::optional<TGdFont> font = Cell.GetParentFont() ? std::nullopt : std::optional<TGdFont>(Cell.GetFont());
+        holder->KeepFormat(Cell.GetStyle(), true, font);
+    }
+    return holder;
+}
+
+bool IsBlankCell(const TGdCell& Cell)
+{
+    return Cell.GetValueType() == zvtNull && Cell.GetStyle().IsDefault() && Cell.GetParentFont();
+}

@@ -1,0 +1,118 @@
+#include "history/GdGridSnapshot.h"
+
+#include "grid/GXGrid.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+TGdGridSnapshot::TGdGridSnapshot(const TGdCustomGrid& Grid, const TGdEditScope& Scope, bool WithMerges)
+    : FScope(Scope), FWithMerges(WithMerges), FCellRects(Scope.CellRects)
+{
+    // Merging again restyles every cell a merge covers and clears the facing borders of the cells
+    // around it, so those cells are kept too.
+    if (WithMerges) {
+        const auto grown = [](const TRect& r) { return TRect{std::max(r.Left - 1, 0), std::max(r.Top - 1, 0), r.Right + 1, r.Bottom + 1}; };
+        for (TRect& rect : FCellRects) rect = grown(rect);
+        for (const TRect& rect : Scope.CellRects)
+            for (const TUnion* merge : Grid.GetUnions().UnionsInRect(rect, false)) {
+                const TRect& r = merge->GetRect();
+                const TRect inclusive{r.Left, r.Top, r.Right - 1, r.Bottom - 1};
+                if (std::find(FMerges.begin(), FMerges.end(), inclusive) != FMerges.end()) continue;
+                FMerges.push_back(inclusive);
+                FCellRects.push_back(grown(inclusive));
+            }
+    }
+    std::set<std::pair<int, int>> seen;
+    for (const TRect& rect : FCellRects)
+        Grid.GetCellStore().ForEachIn(rect.Left, rect.Top, rect.Right, rect.Bottom, [&](TGdCell& cell) {
+            if (seen.insert({cell.GetCol(), cell.GetRow()}).second && !IsBlankCell(cell))
+                FCells.push_back({cell.GetCol(), cell.GetRow(), CaptureCellValue(cell, pmPasteNormal, true)});
+        });
+    if (Scope.CellClasses)
+        ForEachPosition(Grid, [&](int col, int row) {
+            if (const TGdCellClass* own = Grid.GetOwnCellClass(col, row)) FClasses[{col, row}] = own;
+        });
+    for (int col = Scope.FirstCol; col < Scope.FirstCol + Scope.ColCount; ++col)
+        FColumns.push_back({Grid.GetColWidths(col), Grid.GetColVisible(col)});
+    for (int row = Scope.FirstRow; row < Scope.FirstRow + Scope.RowCount; ++row) {
+        const TGdGridRow* data = Grid.FindRowData(row);
+        FRows.push_back({Grid.GetRowHeightList().GetStoredHeight(row), Grid.GetRowVisible(row),
+                         data != nullptr && data->GetCustomHeight()});
+    }
+}
+
+void TGdGridSnapshot::ForEachPosition(const TGdCustomGrid& Grid, const std::function<void(int, int)>& Visit) const
+{
+    for (const TRect& rect : FScope.CellRects) {
+        const int right = std::min(rect.Right, Grid.GetColCount() - 1);
+        const int bottom = std::min(rect.Bottom, Grid.GetRowCount() - 1);
+        for (int row = rect.Top; row <= bottom; ++row)
+            for (int col = rect.Left; col <= right; ++col) Visit(col, row);
+    }
+}
+
+void TGdGridSnapshot::Restore(TGdCustomGrid& Grid) const
+{
+    if (FWithMerges) RestoreMerges(Grid);
+    RestoreCells(Grid);
+    RestoreSizes(Grid);
+}
+
+// Merges first: merging moves the main cell's style over the covered cells, which the cells
+// written afterwards put right.
+void TGdGridSnapshot::RestoreMerges(TGdCustomGrid& Grid) const
+{
+    TUnions& unions = Grid.GetUnions();
+    for (const TRect& rect : FScope.CellRects) unions.RemoveUnionsIn({rect.Left, rect.Top, rect.Right + 1, rect.Bottom + 1});
+    for (const TRect& merge : FMerges) unions.RemoveUnionsIn({merge.Left, merge.Top, merge.Right + 1, merge.Bottom + 1});
+    for (const TRect& merge : FMerges) Grid.MergeCells(merge);
+}
+
+void TGdGridSnapshot::RestoreCells(TGdCustomGrid& Grid) const
+{
+    if (FScope.CellClasses)
+        ForEachPosition(Grid, [&](int col, int row) {
+            const auto found = FClasses.find({col, row});
+            const TGdCellClass* own = found == FClasses.end() ? nullptr : found->second;
+            if (Grid.GetOwnCellClass(col, row) != own) Grid.SetCellClass(col, row, own);
+        });
+
+    std::set<std::pair<int, int>> kept;
+    for (const TCellEntry& entry : FCells) kept.insert({entry.Col, entry.Row});
+    std::vector<TGdCell*> emptied;
+    for (const TRect& rect : FCellRects)
+        Grid.GetCellStore().ForEachIn(rect.Left, rect.Top, rect.Right, rect.Bottom, [&](TGdCell& cell) {
+            if (!kept.contains({cell.GetCol(), cell.GetRow()}) && !IsBlankCell(cell)) emptied.push_back(&cell);
+        });
+    for (TGdCell* cell : emptied) {
+        cell->SetStyle(DefaultStyle());
+        cell->SetParentFont(true);
+        if (cell->GetValueType() != zvtNull) cell->ClearValueAndNotify();
+    }
+    for (const TCellEntry& entry : FCells) entry.Value->ApplyTo(Grid.Cells(entry.Col, entry.Row));
+}
+
+// Columns hidden then keep the width they had when shown again: hiding a shown column stores its
+// current width for that, which is the width it had before it was hidden.
+void TGdGridSnapshot::RestoreSizes(TGdCustomGrid& Grid) const
+{
+    for (std::size_t i = 0; i < FColumns.size(); ++i) {
+        const int col = FScope.FirstCol + static_cast<int>(i);
+        const TColumnEntry& entry = FColumns[i];
+        if (!entry.Visible) {
+            Grid.SetColVisible(col, false);
+            continue;
+        }
+        Grid.SetColVisible(col, true);
+        Grid.SetColWidth(col, entry.Width);
+    }
+    for (std::size_t i = 0; i < FRows.size(); ++i) {
+        const int row = FScope.FirstRow + static_cast<int>(i);
+        const TRowEntry& entry = FRows[i];
+        Grid.SetRowHeight(row, entry.Height);
+        Grid.SetRowVisible(row, entry.Visible);
+        if (entry.CustomHeight || (Grid.FindRowData(row) && Grid.FindRowData(row)->GetCustomHeight()))
+            Grid.Rows(row).SetCustomHeight(entry.CustomHeight);
+    }
+}

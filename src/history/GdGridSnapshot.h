@@ -1,0 +1,57 @@
+#pragma once
+
+#include "grid/GdGridHosts.h"
+#include "history/GdCellValueHolder.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+struct TGdCellClass;
+
+// What part of a grid looked like, kept to be written back: the cells of the scope's rectangles
+// (values, styles and fonts; with the scope's CellClasses also the classes set on positions
+// within the counts), the merges meeting
+// those rectangles (when asked for), and the sizes and hiding of the scope's column and row
+// bands. Only cells that hold something are kept; writing back empties the other cells of the
+// rectangles.
+class TGdGridSnapshot {
+public:
+    TGdGridSnapshot(const TGdCustomGrid& Grid, const TGdEditScope& Scope, bool WithMerges);
+
+    void Restore(TGdCustomGrid& Grid) const;
+    const TGdEditScope& GetScope() const { return FScope; }
+
+private:
+    struct TCellEntry {
+        int Col;
+        int Row;
+        std::unique_ptr<TGdCellValueHolder> Value;
+    };
+    struct TColumnEntry {
+        int Width;
+        bool Visible;
+    };
+    struct TRowEntry {
+        int Height; // stored height, kept while hidden
+        bool Visible;
+        bool CustomHeight;
+    };
+
+    // Every position of the scope's rectangles within the grid's counts.
+    void ForEachPosition(const TGdCustomGrid& Grid, const std::function<void(int, int)>& Visit) const;
+    void RestoreMerges(TGdCustomGrid& Grid) const;
+    void RestoreCells(TGdCustomGrid& Grid) const;
+    void RestoreSizes(TGdCustomGrid& Grid) const;
+
+    TGdEditScope FScope;
+    bool FWithMerges;
+    std::vector<TRect> FCellRects; // the scope's rectangles and the merges meeting them, with the
+                                   // cells around them when merges are kept
+    std::vector<TCellEntry> FCells;
+    std::map<std::pair<int, int>, const TGdCellClass*> FClasses;
+    std::vector<TRect> FMerges; // inclusive
+    std::vector<TColumnEntry> FColumns;
+    std::vector<TRowEntry> FRows;
+};
