@@ -197,7 +197,7 @@ TEST(GridCommands, UndoingDeletedLinesRestoresThemAndTheFormulasThatReadThem)
         bool Rows;
     };
     for (const TCase c : {TCase{"rows", true}, TCase{"columns", false}}) {
-        TGridTestSheet sheet(8, 8);
+        TGridTestSheet sheet(9, 9);
         // Values along the deleted line and formulas reading them from elsewhere.
         const auto at = [&](int along, int across) -> std::pair<int, int> {
             return c.Rows ? std::pair{across, along} : std::pair{along, across};
@@ -215,12 +215,14 @@ TEST(GridCommands, UndoingDeletedLinesRestoresThemAndTheFormulasThatReadThem)
             enter(1, 3, u"=A2*10");
             enter(4, 3, u"=SUM(A1:A3)");
             enter(5, 3, u"=A3+A1");
+            enter(6, 3, u"=SUM(A1:A2)"); // a range ending at the deleted row
             sheet.Grid.SetRowHeight(2, 40);
             sheet.Grid.MergeCells({4, 2, 5, 3});
         } else {
             enter(1, 3, u"=B1*10");
             enter(4, 3, u"=SUM(A1:C1)");
             enter(5, 3, u"=C1+A1");
+            enter(6, 3, u"=SUM(A1:B1)");
             sheet.Grid.SetColWidth(2, 120);
             sheet.Grid.MergeCells({2, 4, 3, 5});
         }

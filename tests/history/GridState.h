@@ -30,13 +30,7 @@ inline std::vector<std::string> GridState(const TGdCustomGrid& grid)
         case zvtNumber: line << " number " << cell.GetAsFloat(); break;
         case zvtInteger: line << " integer " << cell.GetAsInteger(); break;
         case zvtString: line << " string '" << WideToUtf8(cell.GetAsWideString()) << "'"; break;
-        case zvtFormula: {
-            // Error results show as one: a reference broken by a deletion reads as "#VALUE!"
-            // while the same text compiled afresh reads as "#REF!".
-            const WideString result = cell.GetText();
-            line << " formula '" << WideToUtf8(cell.GetFormula()) << "' = " << (result.starts_with(u'#') ? "error" : WideToUtf8(result));
-            break;
-        }
+        case zvtFormula: line << " formula '" << WideToUtf8(cell.GetFormula()) << "' = " << WideToUtf8(cell.GetText()); break;
         default: break;
         }
         line << " style " << int(style.AttrMask) << "/" << int(style.HorzAlign) << "/" << int(style.VertAlign) << "/"

@@ -105,14 +105,6 @@ private:
     std::mt19937 FRandom;
 };
 
-// The grid's state with every formula calculated afresh: formulas whose ranges do not follow
-// inserted and deleted lines may show results out of date, which is not the history's concern.
-std::vector<std::string> Settled(TGridTestSheet& sheet)
-{
-    sheet.Grid.GetFormulaHost()->RecalcAll();
-    return GridState(sheet.Grid);
-}
-
 // A few hundred random edits undone all at once give back the grid they started from; redone all
 // at once they give the grid as it was before the undo.
 TEST(GridUndoProperty, UndoingEverythingRestoresTheGridAndRedoingEverythingRepeatsIt)
@@ -124,16 +116,16 @@ TEST(GridUndoProperty, UndoingEverythingRestoresTheGridAndRedoingEverythingRepea
         TRandomEditor editor(sheet, seed);
         for (int i = 0; i < 10; ++i) editor.Edit(); // something to start from
         const int start = sheet.History.GetCurrent();
-        const std::vector<std::string> original = Settled(sheet);
+        const std::vector<std::string> original = GridState(sheet.Grid);
 
         std::string done;
         for (int i = 0; i < Edits; ++i) done += editor.Edit() + ", ";
-        const std::vector<std::string> edited = Settled(sheet);
+        const std::vector<std::string> edited = GridState(sheet.Grid);
 
         sheet.History.Undo(sheet.History.GetCurrent() - start);
-        ASSERT_EQ(Settled(sheet), original) << "seed " << seed << " after " << done;
+        ASSERT_EQ(GridState(sheet.Grid), original) << "seed " << seed << " after " << done;
         sheet.History.Redo(-1);
-        ASSERT_EQ(Settled(sheet), edited) << "seed " << seed << " after " << done;
+        ASSERT_EQ(GridState(sheet.Grid), edited) << "seed " << seed << " after " << done;
     }
 }
 

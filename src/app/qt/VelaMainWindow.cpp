@@ -3,24 +3,49 @@
 #include "app/VelaSheetSettings.h"
 #include "app/qt/AppTitle.h"
 #include "grid/GXGrid.h"
+#include "history/GdGridUnRedo.h"
+#include "platform/GdError.h"
 #include "platform/qt/QtControlHost.h"
 #include "platform/qt/QtPrompts.h"
 
+#include <QAction>
 #include <QScreen>
 
 TVelaMainWindow::TVelaMainWindow(QWidget* parent)
-    : QMainWindow(parent), FPrompts(std::make_unique<TQtPrompts>(this)), FGrid(std::make_unique<TGdCustomGrid>())
+    : QMainWindow(parent),
+      FPrompts(std::make_unique<TQtPrompts>(this)),
+      FHistory(std::make_unique<TVelaGridCommandHistory>()),
+      FGrid(std::make_unique<TGdCustomGrid>())
 {
     setWindowTitle(ApplicationTitle());
     ApplyStartupSheetSettings(*FGrid);
     FGrid->SetPrompts(FPrompts.get());
+    FGrid->SetCommandSink(FHistory.get());
     FGridHost = new TGdQtControlHost(*FGrid, this);
     setCentralWidget(FGridHost);
     resize(DefaultWidth, DefaultHeight);
+
+    FUndoAction = new QAction(QStringLiteral("撤销"), this);
+    FUndoAction->setShortcut(QKeySequence::Undo);
+    connect(FUndoAction, &QAction::triggered, this, [this] { RunCommand([this] { FHistory->Undo(); }); });
+    FRedoAction = new QAction(QStringLiteral("恢复"), this);
+    FRedoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    connect(FRedoAction, &QAction::triggered, this, [this] { RunCommand([this] { FHistory->Redo(); }); });
+    addActions({FUndoAction, FRedoAction});
 }
 
-// The host widget goes first: it detaches itself from the grid it shows.
+// The host widget goes first: it detaches itself from the grid it shows. The grid goes before
+// the history it records into.
 TVelaMainWindow::~TVelaMainWindow() { delete FGridHost; }
+
+void TVelaMainWindow::RunCommand(const std::function<void()>& Command)
+{
+    try {
+        Command();
+    } catch (const EGdError& error) {
+        FPrompts->ShowError(error.Message());
+    }
+}
 
 void TVelaMainWindow::CenterOnScreen()
 {

@@ -2,14 +2,17 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
+class QAction;
 class TGdCustomGrid;
 class TGdQtControlHost;
 class TQtPrompts;
+class TVelaGridCommandHistory;
 
 // The application's main window: for now one sheet's grid filling it, scrollable with its scroll
-// bars and the wheel.
+// bars and the wheel, with its edit history: Ctrl+Z undoes, Ctrl+Y redoes.
 class TVelaMainWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -23,9 +26,18 @@ public:
     // Centres the window on the screen it is on.
     void CenterOnScreen();
     TGdCustomGrid& Grid() const { return *FGrid; }
+    TVelaGridCommandHistory& History() const { return *FHistory; }
+    QAction& UndoAction() const { return *FUndoAction; }
+    QAction& RedoAction() const { return *FRedoAction; }
 
 private:
+    // Runs an edit command of the window; what it throws is shown in an error box.
+    void RunCommand(const std::function<void()>& Command);
+
     std::unique_ptr<TQtPrompts> FPrompts; // where the grid reports what the user's actions met
+    std::unique_ptr<TVelaGridCommandHistory> FHistory; // outlives the grid, which leaves it when destroyed
     std::unique_ptr<TGdCustomGrid> FGrid;
+    QAction* FUndoAction; // owned by the window
+    QAction* FRedoAction;
     TGdQtControlHost* FGridHost; // owned by the window as its central widget
 };

@@ -2,6 +2,7 @@
 
 #include "grid/GXGrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -63,4 +64,29 @@ TEST(MainWindow, ShowsAScrollableSheetGrid)
     // The wheel scrolls rows.
     window.Grid().MouseWheel(-120, {}, 100, 100);
     EXPECT_GT(window.Grid().GetTopRow(), 1);
+}
+
+TEST(MainWindow, CtrlZUndoesAndCtrlYRedoesTheGridsEdits)
+{
+    int argc = 1;
+    char name[] = "vela";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+
+    TVelaMainWindow window;
+    EXPECT_EQ(window.UndoAction().shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(window.RedoAction().shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_TRUE(window.actions().contains(&window.UndoAction()));
+    EXPECT_TRUE(window.actions().contains(&window.RedoAction()));
+
+    window.Grid().EnterCellText(1, 1, u"00123");
+    window.Grid().EnterCellText(1, 1, u"abc");
+    window.UndoAction().trigger();
+    EXPECT_EQ(window.Grid().Cells(1, 1).GetText(), u"123");
+    window.UndoAction().trigger();
+    EXPECT_EQ(window.Grid().Cells(1, 1).GetValueType(), zvtNull);
+    window.UndoAction().trigger(); // nothing left to undo
+    window.RedoAction().trigger();
+    window.RedoAction().trigger();
+    EXPECT_EQ(window.Grid().Cells(1, 1).GetText(), u"abc");
 }
