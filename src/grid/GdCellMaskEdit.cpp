@@ -114,9 +114,11 @@ void TGdCellMaskEdit::SetModes(bool Formula, bool MultiLine)
 
 void TGdCellMaskEdit::SwitchToMultiLine() { SetModes(FFormula, true); }
 
+// A line break that arrived by pasting makes the control show several lines.
 void TGdCellMaskEdit::TextChanged()
 {
     if (FLoading) return;
+    if (!FMultiLine && FEdit->GetText().find(u'\n') != WideString::npos) SwitchToMultiLine();
     FitToText();
     if (FGrid.IsEditing() && FGrid.OnEditChange) FGrid.OnEditChange(FGrid);
 }

@@ -169,7 +169,8 @@ void TGdGridInput::HeaderOrCellDown(TPoint Cell, TShiftState Shift)
         selection.ExtendTo(Cell);
     else
         selection.SetCurrent(Cell);
-    StartDrag(TDrag::dkCells);
+    // An editor that opened with the new current cell keeps the mouse.
+    if (!FGrid.IsEditing()) StartDrag(TDrag::dkCells);
 }
 
 void TGdGridInput::MouseMove(TShiftState, int X, int Y)

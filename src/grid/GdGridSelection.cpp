@@ -56,6 +56,7 @@ void TGdGridSelection::SetCurrent(TPoint Point, bool Collapse)
     }
     if (Collapse) ExtendTo(FCurrent);
     if (FOldCurrent != FCurrent && !FGrid.IsUpdating() && FGrid.OnCurrentChanged) FGrid.OnCurrentChanged(FGrid, FCurrent.X, FCurrent.Y);
+    if (FGrid.GetOptions().Contains(goAlwaysShowEditor) && !FGrid.IsEditing()) FGrid.ShowEditor();
 }
 
 void TGdGridSelection::ExtendTo(TPoint Point)

@@ -155,6 +155,16 @@ TEST(GridEditor, AltEnterBreaksTheLineAndTheCellKeepsIt)
     EXPECT_EQ(g.Current(), (TPoint{1, 2}));
 }
 
+TEST(GridEditor, PastedLinesMakeTheEditorMultiLine)
+{
+    TInputGrid g;
+    g.Type(u"a");
+    g.Edit().InsertText(u"b\r\nc");
+    EXPECT_TRUE(g.Edit().IsMultiLine());
+    g.Edit().PressKey(VK_RETURN);
+    EXPECT_EQ(g.Grid.Cells(1, 1).GetText(), u"ab\r\nc");
+}
+
 TEST(GridEditor, GrowsOverTheNextColumnsAsTheCellAligns)
 {
     // Cells are 73 pixels wide; the fixed metrics give 6 pixels per Latin character. The width
@@ -267,4 +277,21 @@ TEST(GridEditor, ClickingCellsWhileTypingAFormulaInsertsReferences)
     EXPECT_FALSE(g.Grid.IsEditing()) << "after an operand a click ends editing";
     EXPECT_EQ(g.Grid.Cells(1, 1).GetEditText(), u"=A2+B2:C5*E11");
     EXPECT_EQ(g.Current(), (TPoint{5, 2}));
+}
+
+TEST(GridEditor, AlwaysShowEditorOpensItWhereverTheCurrentCellGoes)
+{
+    TInputGrid g;
+    g.Grid.Cells(2, 3).SetText(u"b3");
+    TGridOptions options = g.Grid.GetOptions();
+    options.Include(goAlwaysShowEditor);
+    g.Grid.SetOptions(options);
+    g.Click(2, 3);
+    ASSERT_TRUE(g.Grid.IsEditing());
+    EXPECT_EQ(g.Grid.GetEditorText(), u"b3");
+    EXPECT_FALSE(g.Host.HasCapture()) << "no drag selection while editing";
+    g.Edit().PressKey(VK_RIGHT);
+    EXPECT_EQ(g.Current(), (TPoint{3, 3}));
+    EXPECT_TRUE(g.Grid.IsEditing());
+    EXPECT_EQ(g.Grid.GetInplaceEditor().GetCell(), &g.Grid.Cells(3, 3));
 }
