@@ -199,18 +199,6 @@ bool TGdCellMaskEdit::AtEnd() const
     return (selected == 0 && start == length) || selected == length;
 }
 
-bool TGdCellMaskEdit::OnFirstLine() const
-{
-    const WideString text = FEdit->GetText();
-    return text.find(u'\n') >= static_cast<std::size_t>(FEdit->GetSelStart());
-}
-
-bool TGdCellMaskEdit::OnLastLine() const
-{
-    const WideString text = FEdit->GetText();
-    return text.find(u'\n', static_cast<std::size_t>(FEdit->GetSelStart() + FEdit->GetSelLength())) == WideString::npos;
-}
-
 // The grid's editor handling first; then navigation keys leave the text for the grid when the
 // caret stands at the edge they point past.
 void TGdCellMaskEdit::EditKeyDown(TVirtualKey& Key, TShiftState Shift)
@@ -239,8 +227,8 @@ void TGdCellMaskEdit::EditKeyDown(TVirtualKey& Key, TShiftState Shift)
     case VK_HOME: toGrid = !FMultiLine && AtStart(); break;
     case VK_LEFT: toGrid = AtStart(); break;
     case VK_RIGHT: toGrid = AtEnd(); break;
-    case VK_UP: toGrid = !FMultiLine || OnFirstLine(); break;
-    case VK_DOWN: toGrid = !FMultiLine || OnLastLine(); break;
+    case VK_UP: toGrid = !FMultiLine || FEdit->CaretOnFirstLine(); break;
+    case VK_DOWN: toGrid = !FMultiLine || FEdit->CaretOnLastLine(); break;
     default: toGrid = Key >= VK_F1 && Key <= VK_F12; break;
     }
     if (!toGrid) return;

@@ -49,8 +49,6 @@ private:
     // Whether a key at the caret should leave the text for the grid.
     bool AtStart() const;
     bool AtEnd() const;
-    bool OnFirstLine() const;
-    bool OnLastLine() const;
     void FitWidth();
     void FitHeight();
 

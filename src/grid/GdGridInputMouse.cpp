@@ -73,10 +73,13 @@ void TGdGridInput::DblClick(TMouseButton Button, TShiftState Shift, int X, int Y
     if (Button == TMouseButton::mbLeft) LeftDown(Shift, X, Y, true);
 }
 
+// Clicks reach the grid only while it is idle or editing (not while it loads, prints, pastes).
 void TGdGridInput::LeftDown(TShiftState Shift, int X, int Y, bool Double)
 {
     FSwallowUp = false;
-    if (FGrid.GetGridState() == gsIdle && StartSizing(X, Y, Double)) return;
+    const TGdGridState state = FGrid.GetGridState();
+    if (state != gsIdle && state != gsEditing) return;
+    if (state == gsIdle && StartSizing(X, Y, Double)) return;
     IGdWindowHost* host = FGrid.Host();
     if (host && !FGrid.IsEditing() && !host->Focused()) host->SetFocus();
     const TPoint cell = FGrid.CellAt(X, Y);

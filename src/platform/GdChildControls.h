@@ -55,6 +55,9 @@ public:
     virtual void SetAlignment(TGdTextAlign alignment) = 0;
     // Inserts text at the caret, replacing the selection, as typing or pasting would.
     virtual void InsertText(const WideString& text) = 0;
+    // Whether the caret stands on the first (last) line the box shows, wrapped lines counted.
+    virtual bool CaretOnFirstLine() const = 0;
+    virtual bool CaretOnLastLine() const = 0;
 
     // The text changed, by the user or by SetText.
     std::function<void()> OnChange;

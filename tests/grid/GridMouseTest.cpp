@@ -43,6 +43,13 @@ TEST(GridMouse, ClicksAndDragsSelect)
          [](TInputGrid& g) { g.Drag(g.Middle(1, 1), g.Middle(2, 2)); g.Click(4, 4, Ctrl); }, {4, 4}, {4, 4, 4, 4}, 1},
         {"a plain click drops the other ranges",
          [](TInputGrid& g) { g.Click(1, 1); g.Click(4, 4, Ctrl); g.Click(5, 5); }, {5, 5}, {5, 5, 5, 5}, 0},
+        {"while loading a click does nothing",
+         [](TInputGrid& g) {
+             g.Grid.SetGridState(gsLoading);
+             g.Click(3, 4);
+             g.Grid.SetGridState(gsIdle);
+         },
+         {1, 1}, {1, 1, 1, 1}, 0},
         {"without range selection a drag only moves the current cell",
          [](TInputGrid& g) {
              TGridOptions options = g.Grid.GetOptions();

@@ -33,6 +33,18 @@ void TGdFakeTextChild<Interface>::InsertText(const WideString& text)
 }
 
 template <typename Interface>
+bool TGdFakeTextChild<Interface>::CaretOnFirstLine() const
+{
+    return FText.substr(0, static_cast<std::size_t>(FSelStart)).find(u'\n') == WideString::npos;
+}
+
+template <typename Interface>
+bool TGdFakeTextChild<Interface>::CaretOnLastLine() const
+{
+    return FText.find(u'\n', static_cast<std::size_t>(FSelStart + FSelLength)) == WideString::npos;
+}
+
+template <typename Interface>
 void TGdFakeTextChild<Interface>::PressKey(TVirtualKey key, TShiftState shift)
 {
     const TVirtualKey pressed = key;

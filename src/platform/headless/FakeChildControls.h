@@ -76,6 +76,9 @@ public:
     void SetAlignment(TGdTextAlign alignment) override { FAlignment = alignment; }
     TGdTextAlign Alignment() const { return FAlignment; }
     void InsertText(const WideString& text) override;
+    // Lines end at line feeds only (the fake never wraps).
+    bool CaretOnFirstLine() const override;
+    bool CaretOnLastLine() const override;
 
     // Typing one character: key press handlers first, then the character replaces the selection.
     void Type(char16_t c)

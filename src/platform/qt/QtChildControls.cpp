@@ -273,6 +273,22 @@ void TGdQtEdit::InsertText(const WideString& text)
     if (Edit() != nullptr) Edit()->insertPlainText(ToQString(text));
 }
 
+// The caret can move up (down) a shown line, wrapped lines included, unless it is on the first
+// (last) one.
+bool TGdQtEdit::CaretOnFirstLine() const
+{
+    if (Edit() == nullptr) return true;
+    QTextCursor probe = Edit()->textCursor();
+    return !probe.movePosition(QTextCursor::Up);
+}
+
+bool TGdQtEdit::CaretOnLastLine() const
+{
+    if (Edit() == nullptr) return true;
+    QTextCursor probe = Edit()->textCursor();
+    return !probe.movePosition(QTextCursor::Down);
+}
+
 // ---- combo box
 
 TGdQtComboBox::TGdQtComboBox(TGdQtControlHost* host) : TGdQtChild(new QComboBox(host))

@@ -55,6 +55,8 @@ public:
     bool IsMultiLine() const override { return FMultiLine; }
     void SetAlignment(TGdTextAlign alignment) override;
     void InsertText(const WideString& text) override;
+    bool CaretOnFirstLine() const override;
+    bool CaretOnLastLine() const override;
 
 private:
     QPlainTextEdit* Edit() const;
@@ -74,6 +76,8 @@ public:
     bool IsMultiLine() const override { return false; }
     void SetAlignment(TGdTextAlign alignment) override;
     void InsertText(const WideString& text) override;
+    bool CaretOnFirstLine() const override { return true; }
+    bool CaretOnLastLine() const override { return true; }
     void SetItems(const std::vector<WideString>& items) override;
     const std::vector<WideString>& GetItems() const override { return FItems; }
     void SetItemIndex(int index) override;

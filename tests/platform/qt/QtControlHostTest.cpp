@@ -173,6 +173,27 @@ TEST(QtControlHost, EditChildOffersKeysToItsOwnerFirst)
     EXPECT_EQ(host.findChild<QPlainTextEdit*>(), nullptr);
 }
 
+// A multi-line edit counts its wrapped lines: the caret on the second shown line of one long
+// paragraph is not on the first line.
+TEST(QtChildControls, CaretLinesCountWrappedLines)
+{
+    TProbeControl control;
+    TGdQtControlHost host(control);
+    host.resize(300, 200);
+    host.show();
+    std::unique_ptr<IGdTextControl> edit = host.CreateEdit(true);
+    edit->SetBounds({0, 0, 60, 120});
+    edit->SetVisible(true);
+    edit->SetText(u"wrapped words wrapped words wrapped words");
+    QApplication::processEvents();
+    edit->SetSelection(0, 0);
+    EXPECT_TRUE(edit->CaretOnFirstLine());
+    EXPECT_FALSE(edit->CaretOnLastLine());
+    edit->SetSelection(static_cast<int>(edit->GetText().size()), 0);
+    EXPECT_FALSE(edit->CaretOnFirstLine());
+    EXPECT_TRUE(edit->CaretOnLastLine());
+}
+
 } // namespace
 
 namespace {
