@@ -43,7 +43,10 @@ void PaintHeaderBackground(const TGdCellPaint& Paint, TGdFixedCellState State)
     TColor from = clNone;
     TColor to = clNone;
     style.GradientColors(State, from, to);
-    canvas.GradientFill(Paint.Rect, canvas.NearestColor(from), canvas.NearestColor(to), TGdGradientDirection::gdVertical);
+    const TRect& r = Paint.Rect;
+    const TGdBitmap& gradient = Paint.Grid.GetHeaderGradients().Vertical(canvas, canvas.NearestColor(from), canvas.NearestColor(to),
+                                                                         {r.Width(), r.Height()});
+    canvas.DrawBitmap(r, gradient, gradient.Bounds());
 }
 
 // Highlighted: a row header of the last header column beside selected rows, or a cell of the

@@ -4,6 +4,7 @@
 #include "grid/GdCellFormats.h"
 #include "grid/GdCellStore.h"
 #include "grid/GdFixedCellStyle.h"
+#include "grid/GdGradientCache.h"
 #include "grid/GdGridClasses.h"
 #include "grid/GdGridHosts.h"
 #include "grid/GdGridLimits.h"
@@ -378,6 +379,8 @@ public:
     void SetFixedColFirstNo(int Value) { SetDisplay(FFixedColFirstNo, Value); }
     TGdFixedCellStyle& GetFixedCellStyle() { return FFixedCellStyle; }
     const TGdFixedCellStyle& GetFixedCellStyle() const { return FFixedCellStyle; }
+    // The header gradients drawn so far, by size and colours (painting fills it).
+    TGdGradientCache& GetHeaderGradients() const { return FHeaderGradients; }
 
     // Keyboard moves of the current cell (Extend: of the selection's extend end).
     void MoveCurrent(TGridDir Dir, bool Extend);
@@ -601,6 +604,7 @@ private:
     TGdAxisSizesOf<TSizes> FColumnSizes{FColWidths};
     TGdAxisSizesOf<TGdRowHeights> FRowSizes{FRowHeights};
     TGdFixedCellStyle FFixedCellStyle;
+    mutable TGdGradientCache FHeaderGradients;
     TGdCopyOutline FCopyOutline;
     std::vector<TGdReferenceOutline> FReferenceOutlines;
     std::vector<TPoint> FShownPostils;

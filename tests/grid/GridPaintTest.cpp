@@ -147,10 +147,8 @@ TEST_F(GridPaintTest, FrozenPanesGetABlackLineAndTheSpreadsheetCornerItsColours)
     EXPECT_TRUE(freezeLine);
     EXPECT_EQ(FillsOf(screen, {0, 0, 40, 19}), std::vector<TColor>{0x00E9C4A9});
     // Column headers: a gradient of the explicit colours; row headers flat.
-    bool gradient = false;
-    for (const TGdCanvasCall* call : screen.CallsOf(TGdCanvasOp::coGradientFill))
-        if (call->Rect == TRect{41, 0, 113, 19} && call->From == 0x00FDFCF9 && call->To == 0x00E9DCD3) gradient = true;
-    EXPECT_TRUE(gradient);
+    EXPECT_EQ(screen.Pixel(50, 0), 0x00FDFCF9);  // A's header, top row
+    EXPECT_EQ(screen.Pixel(50, 18), 0x00E9DCD3); // bottom row
     EXPECT_EQ(FillsOf(screen, {0, 20, 40, 38}), std::vector<TColor>{0x00F7ECE4});
 }
 

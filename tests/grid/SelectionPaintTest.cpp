@@ -123,11 +123,8 @@ TEST_F(SelectionPaintTest, HeadersOfTheSelectionAreHighlightedAndTheHeaderUnderT
 {
     SelectB2C3();
     const TGdFixedCellStyle& style = Grid.GetFixedCellStyle();
-    const auto gradientOf = [&](const TGdRecordingCanvas& Screen, const TRect& Rect) {
-        for (const TGdCanvasCall* call : Screen.CallsOf(TGdCanvasOp::coGradientFill))
-            if (call->Rect == Rect) return call->From;
-        return clNone;
-    };
+    // The first colour of a header cell's gradient: its top row.
+    const auto gradientOf = [&](const TRect& Rect) { return Pixel(Rect.Left + 3, Rect.Top); };
     const auto startColour = [&](TGdFixedCellState State) {
         TColor from = clNone;
         TColor to = clNone;
@@ -139,10 +136,10 @@ TEST_F(SelectionPaintTest, HeadersOfTheSelectionAreHighlightedAndTheHeaderUnderT
     const TRect headerRow3{0, 58, 40, 76};
     Grid.MouseMove({}, 300, 10); // over D's header
     const TGdRecordingCanvas& screen = PaintAll();
-    EXPECT_EQ(gradientOf(screen, headerB), startColour(fcsHighlight));
-    EXPECT_EQ(gradientOf(screen, headerRow3), startColour(fcsHighlight));
-    EXPECT_EQ(gradientOf(screen, headerD), startColour(fcsHot));
-    EXPECT_EQ(gradientOf(screen, {0, 77, 40, 95}), startColour(fcsNormal)); // row 4
+    EXPECT_EQ(gradientOf(headerB), startColour(fcsHighlight));
+    EXPECT_EQ(gradientOf(headerRow3), startColour(fcsHighlight));
+    EXPECT_EQ(gradientOf(headerD), startColour(fcsHot));
+    EXPECT_EQ(gradientOf({0, 77, 40, 95}), startColour(fcsNormal)); // row 4
     // The header edge along the selection in the highlight colour.
     bool edge = false;
     for (const TGdCanvasCall* call : screen.CallsOf(TGdCanvasOp::coPolyline))
@@ -155,7 +152,8 @@ TEST_F(SelectionPaintTest, HeadersOfTheSelectionAreHighlightedAndTheHeaderUnderT
     Grid.MouseLeave();
     EXPECT_EQ(Grid.GetHotFixedCell(), (TPoint{-1, -1}));
     Grid.MouseMove({}, 150, 10);
-    EXPECT_EQ(gradientOf(Host.Paint(), headerB), startColour(fcsHighlightHot));
+    Host.Paint();
+    EXPECT_EQ(gradientOf(headerB), startColour(fcsHighlightHot));
 }
 
 TEST_F(SelectionPaintTest, WholeColumnsInvertTheirHeaders)
