@@ -379,6 +379,10 @@ public:
     void SetFixedColFirstNo(int Value) { SetDisplay(FFixedColFirstNo, Value); }
     TGdFixedCellStyle& GetFixedCellStyle() { return FFixedCellStyle; }
     const TGdFixedCellStyle& GetFixedCellStyle() const { return FFixedCellStyle; }
+    // A picture tiled behind the data cells and scrolling with them; cells without a colour of
+    // their own show it.
+    const TGdPicture& GetBackgroundImage() const { return FBackgroundImage; }
+    void SetBackgroundImage(TGdPicture Picture);
     // The header gradients drawn so far, by size and colours (painting fills it).
     TGdGradientCache& GetHeaderGradients() const { return FHeaderGradients; }
 
@@ -605,6 +609,7 @@ private:
     TGdAxisSizesOf<TGdRowHeights> FRowSizes{FRowHeights};
     TGdFixedCellStyle FFixedCellStyle;
     mutable TGdGradientCache FHeaderGradients;
+    TGdPicture FBackgroundImage;
     TGdCopyOutline FCopyOutline;
     std::vector<TGdReferenceOutline> FReferenceOutlines;
     std::vector<TPoint> FShownPostils;

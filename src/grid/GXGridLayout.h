@@ -43,8 +43,14 @@ struct TGdAxisLayout {
 
     // The pixel where the scrolled part starts (the end of the frozen lines).
     int ScrollStart() const { return Sizes.SumSizes(0, Lock); }
+    // The pixel where the header lines end: the last header's grid line. (Edge of the first line
+    // after the headers is its scrolled position when nothing is frozen.)
+    int HeaderEnd(int FixedCount) const { return Sizes.SumSizes(0, FixedCount); }
     // The leading edge of a line.
     int Edge(int Index) const;
+    // The trailing edge of a line (where the next line's leading edge is, except that the last
+    // frozen or header line ends where the scrolled part starts, wherever it is scrolled to).
+    int EndOf(int Index) const { return Index + 1 == Lock ? ScrollStart() : Edge(Index + 1); }
     // The line under a pixel: a frozen line left of ScrollStart, else a scrolled one; -1 before
     // pixel 0 and Count past the last line.
     int IndexAt(int Pixel) const;

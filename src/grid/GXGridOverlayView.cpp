@@ -72,7 +72,7 @@ TRect TGdCustomGrid::PostilBoxRect(int Col, int Row) const
 {
     using L = TGdPostilBoxLayout;
     const TRect cell = CellRectToPixels({Col, Row, Col, Row});
-    const int headerBottom = RowLayout().Edge(FFixedRowCount) + 1;
+    const int headerBottom = RowLayout().HeaderEnd(FFixedRowCount) + 1;
     TRect box = Bounds(cell.Right + L::GapRight, std::max(cell.Top - L::Rise, headerBottom), L::Width, L::Height);
     if (!Host()) return box;
     const TSize client = ViewSize();

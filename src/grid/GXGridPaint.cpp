@@ -34,7 +34,7 @@ struct TAxisParts {
 TAxisParts SplitAxis(const TGdAxisLayout& Layout, int FixedCount, int Extent)
 {
     TAxisParts parts;
-    const int fixedEnd = Layout.Edge(FixedCount);
+    const int fixedEnd = Layout.HeaderEnd(FixedCount);
     const int scrollStart = Layout.ScrollStart();
     parts.Fixed = {0, FixedCount - 1, 0, std::min(fixedEnd + 1, Extent)};
     parts.Frozen = {FixedCount, Layout.Lock - 1, fixedEnd + 1, std::min(scrollStart + 1, Extent)};
@@ -61,6 +61,7 @@ public:
     {
         const TAxisParts& c = FColumnParts;
         const TAxisParts& r = FRowParts;
+        PaintBackgroundImage();
         PaintBlock(c.Frozen, r.Frozen, TBlockKind::bkData);
         PaintBlock(c.Frozen, r.Scrolled, TBlockKind::bkData);
         PaintBlock(c.Scrolled, r.Frozen, TBlockKind::bkData);
@@ -83,7 +84,7 @@ private:
     // The pixel rectangle of a cell from its left and top grid lines to its right and bottom ones.
     TRect CellFrame(int Col, int Row) const
     {
-        return {FColumns.Edge(Col), FRows.Edge(Row), FColumns.Edge(Col + 1), FRows.Edge(Row + 1)};
+        return {FColumns.Edge(Col), FRows.Edge(Row), FColumns.EndOf(Col), FRows.EndOf(Row)};
     }
     // The inside of a cell: the frame without the left and top grid lines (none at index 0).
     static TRect Inside(const TRect& Frame, int Col, int Row)
@@ -125,7 +126,7 @@ private:
     TRect MergeFrame(const TUnion& Merge) const
     {
         const TRect& r = Merge.GetRect();
-        return {FColumns.Edge(r.Left), FRows.Edge(r.Top), FColumns.Edge(r.Right), FRows.Edge(r.Bottom)};
+        return {FColumns.Edge(r.Left), FRows.Edge(r.Top), FColumns.EndOf(r.Right - 1), FRows.EndOf(r.Bottom - 1)};
     }
 
     // A merge shows its main cell over the whole rectangle.
@@ -139,7 +140,7 @@ private:
 
     void FillBlock(const TRect& Block)
     {
-        if (FGrid.GetOptionsEx().Contains(goTransparent)) return;
+        if (FGrid.GetOptionsEx().Contains(goTransparent) || FGrid.GetBackgroundImage().IsDecoded()) return;
         FCanvas.SetBrush(TGdBrush::Solid(FGrid.GetColor()));
         FCanvas.FillRect(Block);
     }
@@ -160,13 +161,13 @@ private:
         std::vector<std::vector<TPoint>> vertical;
         for (int col = FirstCol; col <= LastCol; ++col) {
             if (FColumns.Sizes.Size(col) == 0) continue;
-            const int x = FColumns.Edge(col + 1);
+            const int x = FColumns.EndOf(col);
             vertical.push_back({{x, Block.Top}, {x, Block.Bottom}});
         }
         std::vector<std::vector<TPoint>> horizontal;
         for (int row = FirstRow; row <= LastRow; ++row) {
             if (FRows.Sizes.Size(row) == 0) continue;
-            const int y = FRows.Edge(row + 1);
+            const int y = FRows.EndOf(row);
             horizontal.push_back({{Block.Left, y}, {Block.Right, y}});
         }
         FCanvas.SaveState();
@@ -190,10 +191,10 @@ private:
         const TRect shown = ShownAreaOf(FGrid, cells);
         FCanvas.SetPen({FGrid.GetFixedCellStyle().GetGridLineHightlightColor(), 1, TPenStyle::psSolid});
         if (ColumnHeader) {
-            const int y = FRows.Edge(FGrid.GetFixedRowCount());
+            const int y = FRows.HeaderEnd(FGrid.GetFixedRowCount());
             FCanvas.Polyline({{std::max(lines.Left, shown.Left), y}, {lines.Right, y}});
         } else {
-            const int x = FColumns.Edge(FGrid.GetFixedColCount());
+            const int x = FColumns.HeaderEnd(FGrid.GetFixedColCount());
             FCanvas.Polyline({{x, std::max(lines.Top, shown.Top)}, {x, lines.Bottom}});
         }
     }
@@ -268,6 +269,31 @@ private:
         return color;
     }
 
+    // The background picture tiled over the data area, moved by the scrolled distance so that it
+    // scrolls with the cells.
+    void PaintBackgroundImage()
+    {
+        const TGdPicture& picture = FGrid.GetBackgroundImage();
+        const int width = picture.Width();
+        const int height = picture.Height();
+        if (width <= 0 || height <= 0) return;
+        const int left = FColumns.HeaderEnd(FGrid.GetFixedColCount()) + 1;
+        const int top = FRows.HeaderEnd(FGrid.GetFixedRowCount()) + 1;
+        const TRect area = IntersectRect({left, top, DataRight(), DataBottom()}, FUpdate);
+        if (area.IsEmpty()) return;
+        const auto firstTile = [](int Start, int Scrolled, int Size, int From) {
+            const int origin = Start - Scrolled % Size;
+            return origin + (From - origin) / Size * Size;
+        };
+        const int x0 = firstTile(left, FColumns.Sizes.SumSizes(FColumns.Lock, FColumns.First), width, area.Left);
+        const int y0 = firstTile(top, FRows.Sizes.SumSizes(FRows.Lock, FRows.First), height, area.Top);
+        FCanvas.SaveState();
+        FCanvas.IntersectClipRect(area);
+        for (int y = y0; y < area.Bottom; y += height)
+            for (int x = x0; x < area.Right; x += width) FCanvas.DrawPictureAt(x, y, picture);
+        FCanvas.RestoreState();
+    }
+
     // 1-pixel black lines between the frozen and the scrolled parts, over the data area.
     void PaintFreezeLines()
     {
@@ -276,17 +302,17 @@ private:
         FCanvas.SetPen({clBlack, 1, TPenStyle::psSolid});
         if (FColumns.Lock > FGrid.GetFixedColCount()) {
             const int x = FColumns.ScrollStart();
-            FCanvas.Polyline({{x, FRows.Edge(FGrid.GetFixedRowCount())}, {x, DataBottom()}});
+            FCanvas.Polyline({{x, FRows.HeaderEnd(FGrid.GetFixedRowCount())}, {x, DataBottom()}});
         }
         if (FRows.Lock > FGrid.GetFixedRowCount()) {
             const int y = FRows.ScrollStart();
-            FCanvas.Polyline({{FColumns.Edge(FGrid.GetFixedColCount()), y}, {DataRight(), y}});
+            FCanvas.Polyline({{FColumns.HeaderEnd(FGrid.GetFixedColCount()), y}, {DataRight(), y}});
         }
         FCanvas.RestoreState();
     }
 
-    int DataRight() const { return std::min(FExtent.cx, FColumns.Edge(FGrid.GetColCount()) + 1); }
-    int DataBottom() const { return std::min(FExtent.cy, FRows.Edge(FGrid.GetRowCount()) + 1); }
+    int DataRight() const { return std::min(FExtent.cx, FColumns.EndOf(FGrid.GetColCount() - 1) + 1); }
+    int DataBottom() const { return std::min(FExtent.cy, FRows.EndOf(FGrid.GetRowCount() - 1) + 1); }
 
     // The area right of the last column and below the last row.
     void PaintBeyondCells()

@@ -56,7 +56,8 @@ void TGdCustomGrid::ScrollView(int OldLeftCol, int OldTopRow, const TGdRegion& O
 {
     if (!Host()) return;
     const TSize size = ViewSize();
-    const bool repaint = FOptionsEx.Contains(goTransparent);
+    // The background picture moves under the frozen panes too, so its pixels cannot be moved.
+    const bool repaint = FOptionsEx.Contains(goTransparent) || FBackgroundImage.IsDecoded();
     TRect movedArea;
     int movedX = 0;
     int movedY = 0;

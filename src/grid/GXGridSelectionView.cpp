@@ -29,7 +29,7 @@ TGdRegion FrameBand(const TRect& Lines)
 int ShownStart(const TGdAxisLayout& Axis, int FixedCount, int FirstIndex)
 {
     if (FirstIndex >= Axis.Lock && Axis.Lock > FixedCount) return Axis.ScrollStart() + 1;
-    return Axis.Edge(FixedCount);
+    return Axis.HeaderEnd(FixedCount);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ TRect TGdCustomGrid::CellRectToPixels(const TRect& Cells) const
 {
     const TGdAxisLayout columns = ColumnLayout();
     const TGdAxisLayout rows = RowLayout();
-    return {columns.Edge(Cells.Left), rows.Edge(Cells.Top), columns.Edge(Cells.Right + 1), rows.Edge(Cells.Bottom + 1)};
+    return {columns.Edge(Cells.Left), rows.Edge(Cells.Top), columns.EndOf(Cells.Right), rows.EndOf(Cells.Bottom)};
 }
 
 TPoint TGdCustomGrid::CellAt(int X, int Y) const { return {ColumnLayout().IndexAt(X), RowLayout().IndexAt(Y)}; }
@@ -52,6 +52,12 @@ void TGdCustomGrid::SetVisualStyle(TGdGridVisualStyle Style)
     FFixedCellStyle.ApplyVisualStyle(Style);
     if (const TColor lines = PresetGridLineColor(Style); lines != clNone) FGridLineColor = lines;
     EndUpdate();
+}
+
+void TGdCustomGrid::SetBackgroundImage(TGdPicture Picture)
+{
+    FBackgroundImage = std::move(Picture);
+    InvalidateGrid();
 }
 
 std::optional<TGdHint> TGdCustomGrid::HintAt(TPoint Point)

@@ -198,3 +198,29 @@ TEST_F(GridPaintTest, HintsShowCutOffTextsAndOwnHints)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GridPaintTest, TheBackgroundPictureIsTiledUnderTheCellsAndScrollsWithThem)
+{
+    TGdBitmap tile(8, 8, clRed); // red and blue halves
+    tile.Fill({4, 0, 8, 8}, clBlue);
+    Grid.SetBackgroundImage(TGdPicture::FromBitmap(tile));
+    Grid.Cells(1, 3).ChangeStyle([](TGdGridStyle& s) { s.SetBgColor(clLime); });
+    PaintAll();
+    // Tiles start inside the first data cell.
+    EXPECT_EQ(Host.Screen().Pixel(44, 25), clRed);
+    EXPECT_EQ(Host.Screen().Pixel(45, 25), clBlue);
+    EXPECT_EQ(Host.Screen().Pixel(45, 65), clLime); // a cell with its own colour covers it
+    Grid.SetLeftCol(2); // 73 pixels: the pattern moves one pixel left (73 = 9 x 8 + 1)
+    Host.Paint();
+    EXPECT_EQ(Host.Screen().Pixel(43, 25), clRed);
+    EXPECT_EQ(Host.Screen().Pixel(44, 25), clBlue);
+    // The row headers keep their place and grid line.
+    Grid.GetSelection().SetCurrent({4, 10});
+    const TGdRecordingCanvas& whole = PaintAll();
+    EXPECT_NE(whole.FindText(u"1"), nullptr);
+    EXPECT_EQ(whole.Pixel(40, 25), ColorToRGB(Grid.GetFixedCellStyle().GetGridLineColor()));
+}
+
+} // namespace

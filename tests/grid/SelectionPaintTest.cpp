@@ -119,6 +119,17 @@ TEST_F(SelectionPaintTest, BlendingStaysOffHeadersAndFrozenPanesWhenScrolledAway
     EXPECT_EQ(Pixel(150, 50), BlendedWhite()); // D2 shows right of the freeze line
 }
 
+TEST_F(SelectionPaintTest, ASelectionScrolledOutOfViewStaysOffTheRowHeaders)
+{
+    Grid.GetSelection().SetAlphaBlend(true);
+    SelectB2C3();
+    Grid.SetLeftCol(5); // B and C lie left of the view, behind the row headers
+    const TGdRecordingCanvas& screen = PaintAll();
+    for (const TGdCanvasCall* call : screen.CallsOf(TGdCanvasOp::coInvertRegion)) EXPECT_GE(call->Region.Bounds().Left, 40);
+    EXPECT_TRUE(screen.CallsOf(TGdCanvasOp::coBlendRect).empty());
+    EXPECT_NE(screen.FindText(u"2"), nullptr); // the row header is painted, not covered
+}
+
 TEST_F(SelectionPaintTest, HeadersOfTheSelectionAreHighlightedAndTheHeaderUnderTheMouseIsHot)
 {
     SelectB2C3();
