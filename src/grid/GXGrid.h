@@ -22,6 +22,7 @@
 #include "platform/GdLocale.h"
 #include "platform/GdSet.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -339,6 +340,9 @@ public:
     // Shows (or hides) the comment box of a cell next to it.
     void ShowPostil(int Col, int Row, bool Show);
     const std::vector<TPoint>& GetShownPostils() const { return FShownPostils; }
+    // How long (milliseconds) the mouse rests on a commented cell before its comment shows.
+    int GetPostilDelay() const { return FPostilDelay; }
+    void SetPostilDelay(int Milliseconds) { FPostilDelay = std::max(0, Milliseconds); }
     // Where a cell's comment box shows: right of the cell (left of it near the right edge),
     // moved up to stay inside the client area but never above the column headers.
     TRect PostilBoxRect(int Col, int Row) const;
@@ -589,6 +593,8 @@ private:
     TGdRegion OverlayChange(const TGdRegion& Before, const TRect& MovedArea, int Dx, int Dy) const;
     TRect PostilPixels(TPoint Cell) const;
     void InvalidateOverlay(const TGdRegion& Pixels);
+    void TrackHover(int X, int Y);
+    void TrackPostil(TPoint Cell);
 
     // Declared before the store: cells use them until the last one is gone.
     std::unique_ptr<IGdGridFormulaHost> FFormulaHost;
@@ -614,6 +620,8 @@ private:
     std::vector<TGdReferenceOutline> FReferenceOutlines;
     std::vector<TPoint> FShownPostils;
     TPoint FHotFixedCell{-1, -1};
+    TPoint FPostilUnderMouse{-1, -1};
+    int FPostilDelay = 300;
 
     TGdFont FFont;
     const TGdLocale* FLocale = &TGdLocale::ChineseSimplified();

@@ -79,10 +79,7 @@ void TGdCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
 // The header under the mouse is hot; then the mouse drags or sets the cursor.
 void TGdCustomGrid::MouseMove(TShiftState Shift, int X, int Y)
 {
-    const TPoint cell = CellAt(X, Y);
-    const bool header = cell.X >= 0 && cell.Y >= 0 && cell.X < FColCount && cell.Y < FRowCount &&
-                        (cell.X < FFixedColCount || cell.Y < FFixedRowCount);
-    SetHotFixedCell(header ? cell : TPoint{-1, -1});
+    TrackHover(X, Y);
     FInput->MouseMove(Shift, X, Y);
 }
 void TGdCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) { FInput->MouseUp(Button, Shift, X, Y); }

@@ -25,6 +25,14 @@ TColor ReferenceOutlineColor(int Index)
     return Colors[static_cast<std::size_t>(((Index % count) + count) % count)];
 }
 
+std::vector<TGdReferenceOutline> ReferenceOutlinesInTurn(const std::vector<TRect>& Ranges)
+{
+    std::vector<TGdReferenceOutline> outlines;
+    outlines.reserve(Ranges.size());
+    for (const TRect& cells : Ranges) outlines.push_back({cells, ReferenceOutlineColor(static_cast<int>(outlines.size()))});
+    return outlines;
+}
+
 void TGdCustomGrid::ShowCopyOutline(const TRect& Cells)
 {
     InvalidateOverlay(CopyOutlinePixels());
@@ -44,9 +52,27 @@ void TGdCustomGrid::HideCopyOutline()
 void TGdCustomGrid::Timer(int Id)
 {
     if (Id == gtAutoScroll) FInput->AutoScrollTick();
+    if (Id == gtPostilDelay) {
+        if (Host()) Host()->KillTimer(gtPostilDelay);
+        if (FPostilUnderMouse.X >= 0) ShowPostil(FPostilUnderMouse.X, FPostilUnderMouse.Y, true);
+        return;
+    }
     if (Id != gtCopyOutline || !FCopyOutline.Shown) return;
     FCopyOutline.Phase = (FCopyOutline.Phase + 1) % (2 * TGdCopyOutline::Dash);
     InvalidateOverlay(CopyOutlinePixels());
+}
+
+// The mouse is over Cell ((-1, -1): over none with a comment): a comment under the mouse shows
+// after the delay; the one shown for the cell the mouse left goes.
+void TGdCustomGrid::TrackPostil(TPoint Cell)
+{
+    if (Cell == FPostilUnderMouse) return;
+    if (FPostilUnderMouse.X >= 0) {
+        if (Host()) Host()->KillTimer(gtPostilDelay);
+        ShowPostil(FPostilUnderMouse.X, FPostilUnderMouse.Y, false);
+    }
+    FPostilUnderMouse = Cell;
+    if (Cell.X >= 0 && Host()) Host()->SetTimer(gtPostilDelay, FPostilDelay);
 }
 
 TGdRegion TGdCustomGrid::CopyOutlinePixels() const

@@ -3,12 +3,14 @@
 #include "platform/Color.h"
 #include "platform/Geometry.h"
 
+#include <vector>
+
 // What the grid draws over its cells in every paint, as state rather than as pixels inverted
 // on the screen: the outline of a copied range, the outlines of the ranges the formula being
 // edited refers to, and comment boxes.
 
 // The timers the grid asks of its window, by id.
-enum TGdGridTimer : int { gtCopyOutline = 1, gtAutoScroll = 2 };
+enum TGdGridTimer : int { gtCopyOutline = 1, gtAutoScroll = 2, gtPostilDelay = 3 };
 
 // The copied range (inclusive cells) and how far its dashes have marched.
 struct TGdCopyOutline {
@@ -31,6 +33,9 @@ struct TGdReferenceOutline {
 
 // The colour of the Index-th reference of a formula (taken in turn from seven colours).
 TColor ReferenceOutlineColor(int Index);
+// The outlines of a formula's references (inclusive cell rectangles, in the formula's order),
+// each in its turn's colour.
+std::vector<TGdReferenceOutline> ReferenceOutlinesInTurn(const std::vector<TRect>& Ranges);
 
 // Sizes of a comment box and where it opens next to its cell.
 struct TGdPostilBoxLayout {

@@ -3,6 +3,7 @@
 // focus.
 #include "grid/GXGrid.h"
 #include "grid/GXGridViewParts.h"
+#include "grid/GdUnion.h"
 
 namespace {
 
@@ -104,6 +105,27 @@ void TGdCustomGrid::SetHotFixedCell(TPoint Cell)
     if (Cell.X >= 0) InvalidateCells({Cell.X, Cell.Y, Cell.X, Cell.Y});
 }
 
-void TGdCustomGrid::MouseLeave() { SetHotFixedCell({-1, -1}); }
+// The mouse over the grid: the header cell under it turns hot, and a comment of the data cell
+// under it shows after the delay.
+void TGdCustomGrid::TrackHover(int X, int Y)
+{
+    TPoint cell = CellAt(X, Y);
+    const bool inGrid = cell.X >= 0 && cell.Y >= 0 && cell.X < FColCount && cell.Y < FRowCount;
+    const bool header = inGrid && (cell.X < FFixedColCount || cell.Y < FFixedRowCount);
+    SetHotFixedCell(header ? cell : TPoint{-1, -1});
+    const TGdCell* data = inGrid && !header ? FindCell(cell.X, cell.Y) : nullptr;
+    if (data && data->GetUnion()) {
+        const TRect& merge = data->GetUnion()->GetRect();
+        cell = {merge.Left, merge.Top};
+        data = data->GetUnion()->GetMainCell();
+    }
+    TrackPostil(data && data->HasPostil() ? cell : TPoint{-1, -1});
+}
+
+void TGdCustomGrid::MouseLeave()
+{
+    SetHotFixedCell({-1, -1});
+    TrackPostil({-1, -1});
+}
 
 void TGdCustomGrid::FocusIn() { FSelection->SetActive(true); }

@@ -58,7 +58,9 @@ TEST_F(GridOverlayTest, ReferenceOutlinesFrameTheirRangesInTurnColoursWithCorner
 {
     EXPECT_EQ(ReferenceOutlineColor(0), 0x00FF0000);
     EXPECT_EQ(ReferenceOutlineColor(8), ReferenceOutlineColor(1));
-    Grid.SetReferenceOutlines({{{2, 2, 2, 2}, ReferenceOutlineColor(0)}, {{4, 4, 5, 5}, ReferenceOutlineColor(1)}});
+    Grid.SetReferenceOutlines(ReferenceOutlinesInTurn({{2, 2, 2, 2}, {4, 4, 5, 5}}));
+    ASSERT_EQ(Grid.GetReferenceOutlines().size(), 2u);
+    EXPECT_EQ(Grid.GetReferenceOutlines()[1].Color, 0x00008000);
     const TGdRecordingCanvas& screen = Host.Paint();
     std::vector<TRect> frames;
     for (const TGdCanvasCall* call : screen.CallsOf(TGdCanvasOp::coFrameRect)) frames.push_back(call->Rect);
@@ -112,6 +114,26 @@ TEST_F(GridOverlayTest, ACommentBoxShowsTheTextWithShadowFrameAndConnector)
     EXPECT_TRUE(Grid.GetShownPostils().empty());
     EXPECT_EQ(Host.Paint().FindText(u"hello"), nullptr);
     EXPECT_EQ(Pixel(300, 80), clWhite);
+}
+
+TEST_F(GridOverlayTest, ACommentShowsWhenTheMouseRestsOnItsCellAndGoesWhenItLeaves)
+{
+    Grid.Cells(3, 3).SetPostil(u"note");
+    Grid.MouseMove({}, 220, 66); // C3
+    Host.AdvanceTime(299);
+    EXPECT_TRUE(Grid.GetShownPostils().empty());
+    Host.AdvanceTime(1);
+    EXPECT_EQ(Grid.GetShownPostils(), (std::vector<TPoint>{{3, 3}}));
+    EXPECT_FALSE(Host.TimerRunning(gtPostilDelay));
+    Grid.MouseMove({}, 230, 70); // still C3
+    EXPECT_EQ(Grid.GetShownPostils().size(), 1u);
+    Grid.MouseMove({}, 300, 66); // D3 has no comment
+    EXPECT_TRUE(Grid.GetShownPostils().empty());
+
+    Grid.MouseMove({}, 220, 66);
+    Grid.MouseLeave(); // before the delay is over
+    Host.AdvanceTime(1000);
+    EXPECT_TRUE(Grid.GetShownPostils().empty());
 }
 
 } // namespace
