@@ -86,6 +86,8 @@ private:
     void ResizeTo(int X, int Y);
     void ShowSizeHint();
     void EndResize();
+    void RestoreSize();
+    int SizingLineSize() const;
     void EndLineMove(TDrag Drag, int X, int Y);
     // The fill handle.
     TRect FillTarget(int X, int Y) const;
@@ -100,7 +102,7 @@ private:
     bool FAutoScrolling = false;
     TSizingHit FSizing; // the line being resized
     int FSizeGrab = 0;  // from the mouse to the line's far edge when resizing began
-    int FSizeOldHeight = 0;
+    int FSizeOld = 0;   // the line's size when resizing began
     TPoint FHintPoint;  // screen point of the size hint
     bool FSwallowUp = false; // the button-up after a fitting double click
 };

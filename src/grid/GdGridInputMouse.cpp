@@ -354,6 +354,9 @@ void TGdGridInput::CancelDrag()
     switch (FGrid.GetGridState()) {
     case gsRowSizing:
     case gsColSizing:
+        RestoreSize();
+        FGrid.SetGridState(gsIdle);
+        break;
     case gsRowMoving:
     case gsColMoving:
     case gsRowFitting:

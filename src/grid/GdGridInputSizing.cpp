@@ -16,6 +16,20 @@ constexpr int EdgeReach = 4;
 // The size hint shows this far above the mouse.
 constexpr int HintRise = 30;
 
+// Sizes set while the mouse drags are a preview: the edit history records only the size the
+// line has when the button goes up.
+class TWithoutHistory {
+public:
+    explicit TWithoutHistory(TGdCustomGrid& Grid) : FGrid(Grid), FSink(Grid.GetCommandSink()) { Grid.SetCommandSink(nullptr); }
+    ~TWithoutHistory() { FGrid.SetCommandSink(FSink); }
+    TWithoutHistory(const TWithoutHistory&) = delete;
+    TWithoutHistory& operator=(const TWithoutHistory&) = delete;
+
+private:
+    TGdCustomGrid& FGrid;
+    IGdGridCommandSink* FSink;
+};
+
 } // namespace
 
 // Column edges in the column headers win over row edges in the row headers. A press just inside
@@ -69,7 +83,7 @@ bool TGdGridInput::StartSizing(int X, int Y, bool Double)
     }
     FSizing = *hit;
     FSizeGrab = hit->Edge - (columns ? X : Y);
-    FSizeOldHeight = columns ? 0 : FGrid.GetRowHeights(hit->Index);
+    FSizeOld = columns ? FGrid.GetColWidths(hit->Index) : FGrid.GetRowHeights(hit->Index);
     FGrid.SetGridState(columns ? gsColSizing : gsRowSizing);
     IGdWindowHost* host = FGrid.Host();
     FHintPoint = host->ClientToScreen({X, Y - HintRise});
@@ -81,6 +95,7 @@ bool TGdGridInput::StartSizing(int X, int Y, bool Double)
 // The line's far edge follows the mouse, never before its near edge nor past the window.
 void TGdGridInput::ResizeTo(int X, int Y)
 {
+    const TWithoutHistory preview(FGrid);
     const TSize client = FGrid.ViewSize();
     if (FSizing.Axis == TGdGridAxis::gaColumns) {
         const int left = FGrid.ColumnLeft(FSizing.Index);
@@ -90,7 +105,6 @@ void TGdGridInput::ResizeTo(int X, int Y)
         const int top = FGrid.RowTop(FSizing.Index);
         const int size = std::clamp(Y - top + FSizeGrab, 0, std::max(0, client.cy - top));
         FGrid.SetRowHeight(FSizing.Index, FGrid.UnzoomValue(size));
-        FGrid.Rows(FSizing.Index).SetCustomHeight(true);
     }
     ShowSizeHint();
 }
@@ -109,29 +123,58 @@ void TGdGridInput::ShowSizeHint()
     host->ShowHint(Utf8ToWide(text), FHintPoint);
 }
 
-// Rows of equal height: a data row sized to nothing gets its height back, another new height
-// becomes every row's. Otherwise a line sized among whole selected lines sizes them all.
+int TGdGridInput::SizingLineSize() const
+{
+    return FSizing.Axis == TGdGridAxis::gaColumns ? FGrid.GetColWidths(FSizing.Index) : FGrid.GetRowHeights(FSizing.Index);
+}
+
+// The line gets its size from before the drag back, outside the history.
+void TGdGridInput::RestoreSize()
+{
+    const TWithoutHistory restore(FGrid);
+    if (FSizing.Axis == TGdGridAxis::gaColumns)
+        FGrid.SetColWidth(FSizing.Index, FSizeOld);
+    else
+        FGrid.SetRowHeight(FSizing.Index, FSizeOld);
+}
+
+// The new size is applied once, as one step of the history. Rows of equal height: a data row
+// sized to nothing keeps its height, another new height becomes every row's. Otherwise a line
+// sized among whole selected lines sizes them all.
 void TGdGridInput::EndResize()
 {
-    TGdGridSelection& selection = FGrid.GetSelection();
-    const int index = FSizing.Index;
-    if (FSizing.Axis == TGdGridAxis::gaRows) {
-        const int height = FGrid.GetRowHeights(index);
-        if (!FGrid.GetOptions().Contains(goUnequalRowHeight)) {
-            if (index >= FGrid.GetFixedRowCount()) {
-                if (height == 0)
-                    FGrid.SetRowHeight(index, FSizeOldHeight);
-                else if (height != FSizeOldHeight)
-                    FGrid.SetDefaultRowHeight(height);
-            }
-        } else if (selection.IsFullRow() && index >= selection.GetTop() && index <= selection.GetBottom()) {
-            FGrid.SetRowHeights(selection.GetTop(), selection.GetBottom() - selection.GetTop() + 1, height, true);
-        }
-    } else if (selection.IsFullCol() && index >= selection.GetLeft() && index <= selection.GetRight()) {
-        FGrid.SetColWidths(selection.GetLeft(), selection.GetRight() - selection.GetLeft() + 1, FGrid.GetColWidths(index));
-    }
     FGrid.SetGridState(gsIdle);
     if (FGrid.Host()) FGrid.Host()->HideHint();
+    const int size = SizingLineSize();
+    RestoreSize();
+    if (size == FSizeOld) return;
+    const TGdGridSelection& selection = FGrid.GetSelection();
+    const int index = FSizing.Index;
+    const bool columns = FSizing.Axis == TGdGridAxis::gaColumns;
+    IGdGridCommandSink* sink = FGrid.GetCommandSink();
+    if (sink) sink->BeginCompound(FGrid, columns ? u"设置列宽" : u"设置行高");
+    try {
+        if (columns) {
+            if (selection.IsFullCol() && index >= selection.GetLeft() && index <= selection.GetRight())
+                FGrid.SetColWidths(selection.GetLeft(), selection.GetRight() - selection.GetLeft() + 1, size);
+            else
+                FGrid.SetColWidth(index, size);
+        } else if (!FGrid.GetOptions().Contains(goUnequalRowHeight)) {
+            if (index < FGrid.GetFixedRowCount())
+                FGrid.SetRowHeight(index, size);
+            else if (size > 0)
+                FGrid.SetDefaultRowHeight(size);
+        } else if (selection.IsFullRow() && index >= selection.GetTop() && index <= selection.GetBottom()) {
+            FGrid.SetRowHeights(selection.GetTop(), selection.GetBottom() - selection.GetTop() + 1, size, true);
+        } else {
+            FGrid.SetRowHeight(index, size);
+            FGrid.Rows(index).SetCustomHeight(true);
+        }
+    } catch (...) {
+        if (sink) sink->EndCompound();
+        throw;
+    }
+    if (sink) sink->EndCompound();
 }
 
 // Dropping the current column (the current row) on another data column (row) moves it there;

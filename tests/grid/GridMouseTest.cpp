@@ -1,4 +1,5 @@
 #include "grid/GridInputSupport.h"
+#include "grid/RecordingSink.h"
 #include "platform/headless/ScriptedPrompts.h"
 
 #include <functional>
@@ -118,6 +119,29 @@ TEST(GridMouse, ResizingAColumnFollowsTheMouseWithAHint)
     EXPECT_EQ(g.Grid.GetGridState(), gsIdle);
     EXPECT_EQ(g.Host.HintText(), u"");
     EXPECT_EQ(g.Current(), (TPoint{1, 1})) << "resizing does not select";
+}
+
+TEST(GridMouse, AResizeDragIsOneStepOfTheHistoryAndEscapeUndoesIt)
+{
+    TRecordingSink sink;
+    TInputGrid g;
+    g.Grid.SetCommandSink(&sink);
+    const int edge = g.Grid.ColumnLeft(3);
+    const int y = g.Middle(2, 0).Y;
+    g.Grid.MouseDown(TMouseButton::mbLeft, {}, edge - 1, y);
+    for (int x = edge; x <= edge + 30; x += 5) g.Grid.MouseMove({}, x, y);
+    g.Grid.MouseUp(TMouseButton::mbLeft, {}, edge + 30, y);
+    EXPECT_EQ(g.Grid.GetColWidths(2), 73 + 31);
+    EXPECT_EQ(sink.Calls, (std::vector<std::string>{"begin 设置列宽", "change 设置列宽", "end"}));
+
+    sink.Calls.clear();
+    g.Grid.MouseDown(TMouseButton::mbLeft, {}, g.Grid.ColumnLeft(3) - 1, y);
+    g.Grid.MouseMove({}, g.Grid.ColumnLeft(3) + 40, y);
+    g.Press(VK_ESCAPE);
+    EXPECT_EQ(g.Grid.GetColWidths(2), 73 + 31) << "Escape gives the size from before the drag back";
+    EXPECT_EQ(g.Grid.GetGridState(), gsIdle);
+    EXPECT_TRUE(sink.Calls.empty());
+    g.Grid.SetCommandSink(nullptr);
 }
 
 TEST(GridMouse, ResizingRowsFollowsTheHeightRules)
