@@ -121,10 +121,12 @@ bool TGdEditor::Hide(bool Commit)
     return true;
 }
 
-// Parked off-screen and emptied; the grid is idle again.
+// Parked off-screen and emptied; the grid is idle again. The grid takes the focus before the
+// control hides, so that the focus never passes through another window.
 void TGdEditor::Detach()
 {
     IGdTextControl& edit = FControl->Edit();
+    if (edit.Focused() && FGrid.Host() && !FGrid.IsDestroying()) FGrid.Host()->SetFocus();
     edit.SetVisible(false);
     edit.SetBounds({-100, -100, -90, -90});
     FControl->Perform(TGdCellMaskEdit::CM_ATTACHCELL, 0, 0);
@@ -137,7 +139,6 @@ void TGdEditor::CellDestroying(const TGdCell& Cell)
 {
     if (FCell != &Cell) return;
     Detach();
-    if (FGrid.Host() && !FGrid.IsDestroying()) FGrid.Host()->SetFocus();
 }
 
 WideString TGdEditor::GetText() const { return FCell && FControl ? FControl->Edit().GetText() : WideString(); }
