@@ -1,5 +1,7 @@
 #include "formula/GdFormulas.h"
 
+#include "formula/GdCalcLexer.h"
+
 #include "formula/GdFormulaCalcGraph.h"
 #include "grid/GXGrid.h"
 #include "platform/GdPrompts.h"
@@ -276,6 +278,28 @@ IGdCellFormula* TGdDataGridFormulas::CompileFormula(WideStringView Text, IGdCell
 {
     auto* old = Owns(OldFormula) ? static_cast<TGdGridFormulaItem*>(OldFormula) : nullptr;
     return TGdGridFormulas::CompileFormula(Text, old, Cell);
+}
+
+// References of this sheet as the lexer reads them; other sheets' references are not outlined
+// here, and the first token that does not read stops the list.
+std::vector<TRect> TGdDataGridFormulas::FormulaReferences(WideStringView Text, const TGdCell&) const
+{
+    std::vector<TRect> ranges;
+    const int fixedCol = FGrid.GetFixedColCount();
+    const int fixedRow = FGrid.GetFixedRowCount();
+    try {
+        TGdCalcLexer lexer(FOwnEngine, Text, GetSheetIndex());
+        for (TGdLexToken token = lexer.Next(); token.Code != TGdTokenCode::tkEnd; token = lexer.Next()) {
+            const TGdCellRect& r = token.Rect;
+            if (token.Code == TGdTokenCode::tkCell)
+                ranges.push_back({r.Left + fixedCol, r.Top + fixedRow, r.Left + fixedCol, r.Top + fixedRow});
+            else if (token.Code == TGdTokenCode::tkArea)
+                ranges.push_back({r.Left + fixedCol, r.Top + fixedRow, r.Right + fixedCol, r.Bottom + fixedRow});
+        }
+    } catch (const EGdError&) {
+        // A formula still being typed need not read to its end.
+    }
+    return ranges;
 }
 
 void TGdDataGridFormulas::ReleaseFormula(IGdCellFormula* Formula)

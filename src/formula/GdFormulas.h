@@ -135,6 +135,7 @@ public:
     void ReleaseFormula(IGdCellFormula* Formula) override;
     void RecalcAll() override { TGdGridFormulas::RecalcAll(); }
     void ForEachAreaDependent(const TGdCell& Cell, const std::function<void(TGdValue&)>& Visit) const override;
+    std::vector<TRect> FormulaReferences(WideStringView Text, const TGdCell& Cell) const override;
 
     void ForEachValueIn(const IGdFormulaArea& Area, const std::function<void(TGdValue&)>& Visit) const override;
     void ReportCycle() override;

@@ -120,6 +120,7 @@ void TGdCellMaskEdit::TextChanged()
     if (FLoading) return;
     if (!FMultiLine && FEdit->GetText().find(u'\n') != WideString::npos) SwitchToMultiLine();
     FitToText();
+    if (FCell) FGrid.GetInplaceEditor().HighlightReferences();
     if (FGrid.IsEditing() && FGrid.OnEditChange) FGrid.OnEditChange(FGrid);
 }
 

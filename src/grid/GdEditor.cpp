@@ -79,6 +79,7 @@ void TGdEditor::Edit(TGdCell& Cell)
     control.Perform(TGdCellMaskEdit::CM_ATTACHCELL, TGdCellMaskEdit::CellParam(&Cell), 0);
     edit.SetBounds(CellBounds(Cell));
     control.Perform(TGdCellMaskEdit::CM_LOADCELL, 0, 0);
+    HighlightReferences();
     if (FGrid.OnEditorLoadCell) FGrid.OnEditorLoadCell(FGrid, {Cell.GetCol(), Cell.GetRow()}, control);
     FGrid.SetGridState(gsEditing);
     const bool inView = CellInView(Cell);
@@ -132,6 +133,7 @@ void TGdEditor::Detach()
     FControl->Perform(TGdCellMaskEdit::CM_ATTACHCELL, 0, 0);
     FCell = nullptr;
     FPointMode = false;
+    HighlightReferences();
     if (FGrid.GetGridState() == gsEditing) FGrid.SetGridState(gsIdle);
 }
 
@@ -194,6 +196,16 @@ void TGdEditor::InsertReference(const WideString& Name)
     edit.InsertText(Name);
     FPointMode = true;
     FPointCaret = edit.GetSelStart();
+}
+
+void TGdEditor::HighlightReferences()
+{
+    std::vector<TRect> ranges;
+    const WideString text = GetText();
+    const IGdGridFormulaHost* host = FGrid.GetFormulaHost();
+    if (FCell && host && !text.empty() && text.front() == u'=' && FGrid.GetOptionsEx().Contains(goxSupportFormula))
+        ranges = host->FormulaReferences(WideStringView(text).substr(1), *FCell);
+    FGrid.SetReferenceOutlines(ReferenceOutlinesInTurn(ranges));
 }
 
 void TGdEditor::RefreshPointMode()

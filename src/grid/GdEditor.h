@@ -49,6 +49,8 @@ public:
     void InsertReference(const WideString& Name);
     // The caret moved away from the last inserted reference: point mode ends.
     void RefreshPointMode();
+    // Outlines the ranges the formula being typed refers to (none for other texts).
+    void HighlightReferences();
     // The cell is going away: editing ends without saving.
     void CellDestroying(const TGdCell& Cell);
 

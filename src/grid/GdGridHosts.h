@@ -26,6 +26,10 @@ public:
     virtual void RecalcAll() = 0;
     // Calls Visit for every formula value that reads a range holding Cell.
     virtual void ForEachAreaDependent(const TGdCell& Cell, const std::function<void(TGdValue&)>& Visit) const = 0;
+    // The ranges (inclusive grid positions) that formula Text (without "=") typed into Cell refers
+    // to on the grid itself, in the order written; what cannot be read yet (a formula still being
+    // typed) ends the list. An engine that shows no references gives none.
+    virtual std::vector<TRect> FormulaReferences(WideStringView, const TGdCell&) const { return {}; }
 };
 
 // What an edit of the grid's properties may change, captured before and after it so that it can

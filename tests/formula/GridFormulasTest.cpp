@@ -254,3 +254,16 @@ TEST(GridFormulas, AMillionCellChainNeedsNoStack)
 }
 
 } // namespace
+
+// What the editor outlines while a formula is typed: this sheet's cells and ranges in the order
+// written, as grid positions; an unfinished formula gives what reads so far.
+TEST(GridFormulas, FormulaReferencesListTheSheetsRangesInOrder)
+{
+    TFormulaSheet sheet;
+    const TGdCell& cell = sheet.At(5, 5);
+    const IGdGridFormulaHost& host = *sheet.Grid.GetFormulaHost();
+    EXPECT_EQ(host.FormulaReferences(u"A1+SUM(b2:C3)*$D$4", cell),
+              (std::vector<TRect>{{1, 1, 1, 1}, {2, 2, 3, 3}, {4, 4, 4, 4}}));
+    EXPECT_EQ(host.FormulaReferences(u"A1&\"B2", cell), (std::vector<TRect>{{1, 1, 1, 1}}));
+    EXPECT_TRUE(host.FormulaReferences(u"1+2", cell).empty());
+}

@@ -295,3 +295,17 @@ TEST(GridEditor, AlwaysShowEditorOpensItWhereverTheCurrentCellGoes)
     EXPECT_TRUE(g.Grid.IsEditing());
     EXPECT_EQ(g.Grid.GetInplaceEditor().GetCell(), &g.Grid.Cells(3, 3));
 }
+
+TEST(GridEditor, TheFormulaBeingTypedOutlinesItsReferences)
+{
+    TInputGrid g;
+    MakeSheetLike(g.Grid);
+    InstallPlusOneHost(g.Grid);
+    g.Type(u"=B");
+    EXPECT_TRUE(g.Grid.GetReferenceOutlines().empty());
+    g.Edit().Type(u'2');
+    ASSERT_EQ(g.Grid.GetReferenceOutlines().size(), 1u);
+    EXPECT_EQ(g.Grid.GetReferenceOutlines()[0].Cells, (TRect{2, 2, 2, 2}));
+    g.Press(VK_ESCAPE);
+    EXPECT_TRUE(g.Grid.GetReferenceOutlines().empty()) << "the outlines go with the editor";
+}

@@ -95,6 +95,13 @@ public:
     }
     void RecalcAll() override {}
     void ForEachAreaDependent(const TGdCell&, const std::function<void(TGdValue&)>&) const override {}
+    // The one cell the text names, when it names one.
+    std::vector<TRect> FormulaReferences(WideStringView text, const TGdCell&) const override
+    {
+        const std::optional<TGdCellName> name = ParseCellName(text);
+        if (!name) return {};
+        return {TRect{name->Col, name->Row, name->Col, name->Row}};
+    }
 
     int Compiled = 0;
     int Released = 0;
