@@ -210,10 +210,14 @@ public:
     void DoDeleteRows(int Index, int Count);
     void DoInsertColumns(int Index, int Count);
     void DoDeleteColumns(int Index, int Count);
-    // Moves a line with its cells, size and properties. Refused with EGdError
-    // "该操作不允许有合并单元格" when a merge meets any line from From to To.
+    // Moves a line with its cells, size and properties, through the edit history when the grid
+    // has one. Refused with EGdError "该操作不允许有合并单元格" when a merge meets any line from
+    // From to To.
     void MoveRow(int From, int To);
     void MoveColumn(int From, int To);
+    // The raw moves the history's commands perform, with the same checks.
+    void DoMoveRow(int From, int To);
+    void DoMoveColumn(int From, int To);
     // Lines follow structural changes through these listeners (not owned; remove before dying).
     void AddLineListener(IGdGridLineListener& Listener);
     void RemoveLineListener(IGdGridLineListener& Listener);

@@ -278,6 +278,26 @@ void TGdCustomGrid::MoveColumn(int From, int To)
 {
     if (From == To || From < 0 || To < 0 || From >= FColCount || To >= FColCount) return;
     CheckNoMergeBetween(TGdGridAxis::gaColumns, From, To);
+    if (FCommandSink)
+        FCommandSink->MoveLine(*this, TGdGridAxis::gaColumns, From, To);
+    else
+        DoMoveColumn(From, To);
+}
+
+void TGdCustomGrid::MoveRow(int From, int To)
+{
+    if (From == To || From < 0 || To < 0 || From >= FRowCount || To >= FRowCount) return;
+    CheckNoMergeBetween(TGdGridAxis::gaRows, From, To);
+    if (FCommandSink)
+        FCommandSink->MoveLine(*this, TGdGridAxis::gaRows, From, To);
+    else
+        DoMoveRow(From, To);
+}
+
+void TGdCustomGrid::DoMoveColumn(int From, int To)
+{
+    if (From == To || From < 0 || To < 0 || From >= FColCount || To >= FColCount) return;
+    CheckNoMergeBetween(TGdGridAxis::gaColumns, From, To);
     FCells.ForAll([From, To](int, TGxGridRow* row) {
         row->Move(From, To);
         return 0;
@@ -291,7 +311,7 @@ void TGdCustomGrid::MoveColumn(int From, int To)
     InvalidateColumns(std::min(From, To));
 }
 
-void TGdCustomGrid::MoveRow(int From, int To)
+void TGdCustomGrid::DoMoveRow(int From, int To)
 {
     if (From == To || From < 0 || To < 0 || From >= FRowCount || To >= FRowCount) return;
     CheckNoMergeBetween(TGdGridAxis::gaRows, From, To);

@@ -32,6 +32,8 @@ public:
     virtual std::vector<TRect> FormulaReferences(WideStringView, const TGdCell&) const { return {}; }
 };
 
+enum class TGdGridAxis : std::uint8_t { gaColumns, gaRows };
+
 // What an edit of the grid's properties may change, captured before and after it so that it can
 // be undone: the cells of inclusive rectangles (values, styles and fonts; with CellClasses also
 // the cell class of every position), and the sizes and hiding of a band of columns and of rows.
@@ -61,6 +63,8 @@ public:
     // Likewise columns: the command performs DoInsertColumns and DoDeleteColumns.
     virtual void InsertColumns(TGdCustomGrid& Grid, int Index, int Count) = 0;
     virtual void DeleteColumns(TGdCustomGrid& Grid, int Index, int Count) = 0;
+    // Moving a row or column from From to To; the command performs DoMoveRow or DoMoveColumn.
+    virtual void MoveLine(TGdCustomGrid& Grid, TGdGridAxis Axis, int From, int To) = 0;
     // Merging and splitting an inclusive rectangle.
     virtual void MergeCells(TGdCustomGrid& Grid, const TRect& Rect) = 0;
     virtual void SplitCells(TGdCustomGrid& Grid, const TRect& Rect) = 0;
@@ -79,8 +83,6 @@ public:
 protected:
     ~IGdGridCommandSink() = default;
 };
-
-enum class TGdGridAxis : std::uint8_t { gaColumns, gaRows };
 
 // What follows a grid's rows and columns besides its cells (which move by themselves): shared
 // formula areas, a data grid's column groups. The grid tells every listener after a structural

@@ -221,6 +221,26 @@ public:
     WideString GetCommandName() const override { return u"TGdGridDeleteColumnCommand"; }
 };
 
+// A row or column moved with everything it holds; undo moves it back.
+class TGdGridMoveLineCommand final : public TGdGridBaseCommand {
+public:
+    TGdGridMoveLineCommand(TGdCustomGrid& Grid, TGdGridAxis Axis, int From, int To)
+        : TGdGridBaseCommand(Grid), FAxis(Axis), FFrom(From), FTo(To) {}
+    WideString GetDescription() const override { return FAxis == TGdGridAxis::gaRows ? u"移动行" : u"移动列"; }
+    WideString GetCommandName() const override { return u"TGdGridMoveLineCommand"; }
+
+protected:
+    void DoExecute() override { Move(FFrom, FTo); }
+    void DoUndo() override { Move(FTo, FFrom); }
+
+private:
+    void Move(int From, int To) const;
+
+    TGdGridAxis FAxis;
+    int FFrom;
+    int FTo;
+};
+
 // A change of one cell's own style; undo gives the cell back the whole style it had.
 class TGdGridCellStyleBaseCommand : public TGdGridCellBaseCommand {
 protected:

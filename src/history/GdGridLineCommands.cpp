@@ -134,3 +134,11 @@ void TGdGridLinesCommand::RestoreFormulas() const
             cell.SetFormulaEx(entry.Text, -1, !FGrid.IsUpdating(), -1);
     }
 }
+
+void TGdGridMoveLineCommand::Move(int From, int To) const
+{
+    if (FAxis == TGdGridAxis::gaRows)
+        FGrid.DoMoveRow(From, To);
+    else
+        FGrid.DoMoveColumn(From, To);
+}

@@ -69,6 +69,16 @@ void TVelaGridCommandHistory::DeleteColumns(TGdCustomGrid& Grid, int Index, int 
     if (command->GetCount() > 0) ExecuteCommand(std::move(command));
 }
 
+void TVelaGridCommandHistory::MoveLine(TGdCustomGrid& Grid, TGdGridAxis Axis, int From, int To)
+{
+    if (!TGdGridCommand::IsRunning())
+        ExecuteCommand(std::make_unique<TGdGridMoveLineCommand>(Grid, Axis, From, To));
+    else if (Axis == TGdGridAxis::gaRows)
+        Grid.DoMoveRow(From, To);
+    else
+        Grid.DoMoveColumn(From, To);
+}
+
 void TVelaGridCommandHistory::MergeCells(TGdCustomGrid& Grid, const TRect& Rect)
 {
     if (TGdGridCommand::IsRunning())

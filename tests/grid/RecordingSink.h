@@ -39,6 +39,11 @@ public:
     {
         Calls.push_back("delete columns " + std::to_string(index) + " " + std::to_string(count));
     }
+    void MoveLine(TGdCustomGrid&, TGdGridAxis axis, int from, int to) override
+    {
+        Calls.push_back(std::string(axis == TGdGridAxis::gaRows ? "move row " : "move column ") + std::to_string(from) + " " +
+                        std::to_string(to));
+    }
     void MergeCells(TGdCustomGrid&, const TRect& rect) override { Calls.push_back("merge " + Name(rect)); }
     void SplitCells(TGdCustomGrid&, const TRect& rect) override { Calls.push_back("split " + Name(rect)); }
     void SetCellBackground(TGdCell& cell, TColor) override { Calls.push_back("background " + cell.GetRefName()); }

@@ -32,6 +32,7 @@ TEST(GridCommands, EachCommandDescribesItself)
         {std::make_unique<TGdGridDeleteRowCommand>(sheet.Grid, 1, 2), u"删除行"},
         {std::make_unique<TGdGridInsertColumnCommand>(sheet.Grid, 2, 1), u"插入列"},
         {std::make_unique<TGdGridDeleteColumnCommand>(sheet.Grid, 1, 2), u"删除列"},
+        {std::make_unique<TGdGridMoveLineCommand>(sheet.Grid, TGdGridAxis::gaRows, 2, 3), u"移动行"},
         {std::make_unique<TGdGridSetCellBorderCommand>(b2, 0, 1, bsLeft), u"TGdGridSetCellBorderCommand"},
         {std::make_unique<TGdGridSetCellBgColorCommand>(b2, 0xFF), u"TGdGridSetCellBgColorCommand"},
         {std::make_unique<TGdGridMergeCommand>(sheet.Grid, b2c3), u"合并单元格"},
@@ -70,6 +71,8 @@ TEST(GridCommands, UserEditsAreListedWithTheirDescriptions)
         {[&] { sheet.Grid.DeleteRows(2, 1); }, u"删除行"},
         {[&] { sheet.Grid.InsertColumns(2, 1); }, u"插入列"},
         {[&] { sheet.Grid.DeleteColumns(2, 1); }, u"删除列"},
+        {[&] { sheet.Grid.MoveRow(2, 4); }, u"移动行"},
+        {[&] { sheet.Grid.MoveColumn(3, 2); }, u"移动列"},
         {[&] { selection.SelectRange(1, 1, 2, 2); selection.Merge(); }, u"合并单元格"},
         {[&] { selection.Split(); }, u"取消合并单元格"},
     };

@@ -42,6 +42,8 @@ public:
             {"delete rows", [this] { FSheet.Grid.DeleteRows(Row(), Number(2) + 1); }},
             {"insert columns", [this] { FSheet.Grid.InsertColumns(Col(), Number(2) + 1); }},
             {"delete columns", [this] { FSheet.Grid.DeleteColumns(Col(), Number(2) + 1); }},
+            {"move row", [this] { FSheet.Grid.MoveRow(Row(), Row()); }},
+            {"move column", [this] { FSheet.Grid.MoveColumn(Col(), Col()); }},
             {"background", [this] { Select().SetBgColor(Pick(Colors())); }},
             {"borders", [this] { Select().SetBorders(static_cast<TGdBorderSlots>(Number(16)), static_cast<std::uint8_t>(Number(4)), Pick(Colors()), Chance(), Chance()); }},
             {"merge", [this] { Select().Merge(); }},
