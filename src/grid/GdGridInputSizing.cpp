@@ -74,9 +74,15 @@ bool TGdGridInput::StartSizing(int X, int Y, bool Double)
             FGrid.SetGridState(gsColFitting);
             FGrid.AutoFitColumn(hit->Index);
         } else {
+            // The row follows its texts again: one step of the history with the new height.
             FGrid.SetGridState(gsRowFitting);
-            FGrid.Rows(hit->Index).SetCustomHeight(false);
-            FGrid.AdjustRowHeight(hit->Index);
+            TGdEditScope scope;
+            scope.FirstRow = hit->Index;
+            scope.RowCount = 1;
+            FGrid.RecordEdit(scope, u"自动调整行高", [this, row = hit->Index] {
+                FGrid.Rows(row).SetCustomHeight(false);
+                FGrid.AdjustRowHeight(row);
+            });
         }
         FSwallowUp = true;
         return true;

@@ -2,11 +2,26 @@
 
 #include "grid/GXGrid.h"
 
+namespace {
+
+// The height of the cell's row when the grid fits rows to their texts.
+std::unique_ptr<TGdGridSnapshot> RowSizeOf(const TGdCell& Cell)
+{
+    if (!Cell.GetGrid().GetAutoRowHeight()) return nullptr;
+    TGdEditScope scope;
+    scope.FirstRow = Cell.GetRow();
+    scope.RowCount = 1;
+    return std::make_unique<TGdGridSnapshot>(Cell.GetGrid(), scope, false);
+}
+
+} // namespace
+
 TGdGridInputCellValueCommand::TGdGridInputCellValueCommand(TGdCell& Cell, WideStringView Text)
     : TGdGridCellBaseCommand(Cell.GetGrid(), Cell.GetCol(), Cell.GetRow()),
       FOldText(Cell.GetEditText()),
       FNewText(Text),
-      FOldValue(CaptureCellValue(Cell, pmPasteNormal, true))
+      FOldValue(CaptureCellValue(Cell, pmPasteNormal, true)),
+      FOldRow(RowSizeOf(Cell))
 {
 }
 
@@ -25,18 +40,24 @@ void TGdGridInputCellValueCommand::DoExecute()
     TGdCell& cell = Cell();
     if (!FirstExecute) {
         FNewValue->ApplyTo(cell);
+        if (FNewRow) FNewRow->Restore(FGrid);
         return;
     }
     try {
         cell.SetEditText(FNewText);
     } catch (...) {
-        FOldValue->ApplyTo(Cell());
+        DoUndo();
         throw;
     }
     FNewValue = CaptureCellValue(Cell(), pmPasteNormal, true);
+    if (FOldRow) FNewRow = RowSizeOf(Cell());
 }
 
-void TGdGridInputCellValueCommand::DoUndo() { FOldValue->ApplyTo(Cell()); }
+void TGdGridInputCellValueCommand::DoUndo()
+{
+    FOldValue->ApplyTo(Cell());
+    if (FOldRow) FOldRow->Restore(FGrid);
+}
 
 TGdGridCellValueCommand::TGdGridCellValueCommand(TGdCell& Cell, std::unique_ptr<TGdCellValueHolder> OldValue,
                                                  std::unique_ptr<TGdCellValueHolder> NewValue)

@@ -73,8 +73,9 @@ private:
 };
 
 // Text typed into a cell. The first run commits the text as the editor does (a formula, a typed
-// number, date or format); undo writes back the value, style and font the cell had; redo writes
-// what the first run made. A first run that fails leaves the cell as it was.
+// number, date or format); undo writes back the value, style and font the cell had (and the
+// row's height, which a grid with AutoRowHeight fits to the text); redo writes what the first run
+// made. A first run that fails leaves the cell as it was.
 class TGdGridInputCellValueCommand final : public TGdGridCellBaseCommand {
 public:
     TGdGridInputCellValueCommand(TGdCell& Cell, WideStringView Text);
@@ -94,6 +95,8 @@ private:
     WideString FNewText;
     std::unique_ptr<TGdCellValueHolder> FOldValue;
     std::unique_ptr<TGdCellValueHolder> FNewValue;
+    std::unique_ptr<TGdGridSnapshot> FOldRow; // with AutoRowHeight
+    std::unique_ptr<TGdGridSnapshot> FNewRow;
 };
 
 // A cell's value written from a holder; undo writes back the one kept before.

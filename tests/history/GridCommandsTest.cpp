@@ -126,6 +126,22 @@ TEST(GridCommands, UndoingInputRestoresTheExactValueTypeAndFormat)
     }
 }
 
+TEST(GridCommands, UndoingInputGivesBackTheHeightAFittedRowHad)
+{
+    TGridTestSheet sheet;
+    sheet.Grid.SetAutoRowHeight(true);
+    sheet.At(2, 2).ChangeStyle([](TGdGridStyle& s) { s.SetWrapText(true); });
+    const std::vector<std::string> before = GridState(sheet.Grid);
+    sheet.Grid.EnterCellText(2, 2, std::u16string(80, u'x'));
+    const std::vector<std::string> typed = GridState(sheet.Grid);
+    ASSERT_GT(sheet.Grid.GetRowHeights(2), sheet.Grid.GetDefaultRowHeight());
+    EXPECT_EQ(sheet.History.GetCount(), 1) << "the fitting is part of the typing";
+    sheet.History.Undo();
+    EXPECT_EQ(GridState(sheet.Grid), before);
+    sheet.History.Redo();
+    EXPECT_EQ(GridState(sheet.Grid), typed);
+}
+
 TEST(GridCommands, UndoRecalculatesTheDependentsOfARestoredValue)
 {
     TGridTestSheet sheet;

@@ -114,6 +114,7 @@ TEST(GridUndoProperty, UndoingEverythingRestoresTheGridAndRedoingEverythingRepea
     constexpr int Edits = 300;
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {
         TGridTestSheet sheet(7, 9);
+        sheet.Grid.SetAutoRowHeight(seed % 2 == 0); // rows fitted to their texts as they change
         sheet.History.SetMaxCount(Edits * 10);
         TRandomEditor editor(sheet, seed);
         for (int i = 0; i < 10; ++i) editor.Edit(); // something to start from
