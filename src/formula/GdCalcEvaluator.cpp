@@ -31,7 +31,10 @@ TGdFormulaValue Pushable(TGdFormulaValue value)
 
 class TEvaluator {
 public:
-    TEvaluator(TGdGridCalcExpress& engine, const TGdFormulaPosition& position) : FEngine(engine), FPosition(position) {}
+    TEvaluator(TGdGridCalcExpress& engine, TGdOperandStack& stack, const TGdFormulaPosition& position)
+        : FEngine(engine), FStack(stack), FFrame(stack), FPosition(position)
+    {
+    }
 
     TGdFormulaValue Run(const TGdTokenQueue& queue)
     {
@@ -47,7 +50,7 @@ private:
     {
         switch (token.Code) {
         case tkEmpty: FStack.PushValue({}); break;
-        case tkNumber: FStack.PushValue(TGdFormulaValue::FromNumber(token.Number)); break;
+        case tkNumber: FStack.PushNumber(token.Number); break;
         case tkText: FStack.PushValue(TGdFormulaValue::FromText(token.Text)); break;
         case tkLogical: FStack.PushValue(TGdFormulaValue::FromBoolean(token.Logical)); break;
         case tkCell:
@@ -57,9 +60,9 @@ private:
         case tkName: PushName(token.Index); break;
         case tkComma:
         case tkGroup: break;
-        case tkUnaryPlus: FStack.PushValue(TGdFormulaValue::FromNumber(FStack.PopNumber())); break;
-        case tkUnaryMinus: FStack.PushValue(TGdFormulaValue::FromNumber(-FStack.PopNumber())); break;
-        case tkPercent: FStack.PushValue(TGdFormulaValue::FromNumber(FStack.PopNumber() / 100)); break;
+        case tkUnaryPlus: FStack.PushNumber(FStack.PopNumber()); break;
+        case tkUnaryMinus: FStack.PushNumber(-FStack.PopNumber()); break;
+        case tkPercent: FStack.PushNumber(FStack.PopNumber() / 100); break;
         case tkPlus:
         case tkMinus:
         case tkMultiply:
@@ -67,7 +70,11 @@ private:
         case tkPower: {
             const double right = FStack.PopNumber();
             const double left = FStack.PopNumber();
-            FStack.PushValue(ApplyArithmetic(token.Code, left, right));
+            TGdFormulaValue result = ApplyArithmetic(token.Code, left, right);
+            if (result.Is(TGdFormulaValueKind::fvkNumber))
+                FStack.PushNumber(result.Number);
+            else
+                FStack.PushValue(std::move(result));
             break;
         }
         case tkLess:
@@ -137,8 +144,9 @@ private:
     }
 
     TGdGridCalcExpress& FEngine;
+    TGdOperandStack& FStack;
+    TGdOperandStack::TFrame FFrame;
     TGdFormulaPosition FPosition;
-    TGdOperandStack FStack;
 };
 
 } // namespace
@@ -146,7 +154,7 @@ private:
 TGdFormulaValue TGdGridCalcExpress::Evaluate(const TGdTokenQueue& queue, const TGdFormulaPosition& position)
 {
     try {
-        return TEvaluator(*this, position).Run(queue);
+        return TEvaluator(*this, *FOperands, position).Run(queue);
     } catch (const EGridFormula& error) {
         return TGdFormulaValue::FromError(error.ErrorCode());
     } catch (const EGdError& error) {
@@ -155,12 +163,11 @@ TGdFormulaValue TGdGridCalcExpress::Evaluate(const TGdTokenQueue& queue, const T
     }
 }
 
-void TGdGridCalcExpress::WalkNumericCells(const TGdFormulaValue& area, const TGdFormulaPosition& position,
-                                          const std::function<void(double)>& visit) const
+std::vector<double> TGdGridCalcExpress::AreaNumbers(const TGdFormulaValue& area, const TGdFormulaPosition& position) const
 {
-    if (!OnWalkArea) throw EGdError(u"Not Support Ref Object");
+    if (!OnCollectNumbers) throw EGdError(u"Not Support Ref Object");
     const std::int32_t sheet = area.SheetIndex >= 0 ? area.SheetIndex : position.SheetIndex;
-    OnWalkArea(sheet, {area.Col, area.Row, area.Col2, area.Row2}, [&visit](IGdFormulaCell& cell) {
-        if (cell.FormulaIsNumeric()) visit(cell.FormulaAsFloat());
-    });
+    std::vector<double> numbers;
+    OnCollectNumbers(sheet, {area.Col, area.Row, area.Col2, area.Row2}, numbers);
+    return numbers;
 }

@@ -1,8 +1,12 @@
 #include "formula/GdCalcExpress.h"
 
+#include "formula/GdCalcOperands.h"
 #include "formula/GdStdFunctions.h"
 
-TGdGridCalcExpress::TGdGridCalcExpress() : FStdFunctions(std::make_unique<TGdStdFunctionList>()) {}
+TGdGridCalcExpress::TGdGridCalcExpress()
+    : FStdFunctions(std::make_unique<TGdStdFunctionList>()), FOperands(std::make_unique<TGdOperandStack>())
+{
+}
 
 TGdGridCalcExpress::~TGdGridCalcExpress() = default;
 

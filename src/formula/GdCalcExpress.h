@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class TGdOperandStack;
 class TGdStdFunctionList;
 
 // The formula engine: compiles formula text into a token queue with every reference resolved to
@@ -29,10 +31,10 @@ public:
     std::function<IGdFormulaCell*(std::int32_t sheetIndex, std::int32_t col, std::int32_t row)> OnGetCell;
     std::function<IGdFormulaArea*(std::int32_t sheetIndex, const TGdCellRect& rect)> OnGetArea;
     std::function<void(TGdFormulaName& name)> OnGetNameValue;
-    // Visits the existing cells of a rectangle, row by row and left to right within a row,
-    // without creating any; the aggregate functions walk areas through it.
-    std::function<void(std::int32_t sheetIndex, const TGdCellRect& rect, const std::function<void(IGdFormulaCell&)>& visit)>
-        OnWalkArea;
+    // Appends to numbers the value of every numeric cell (a number, or a formula whose result is
+    // a number) among the existing cells of a rectangle, row by row and left to right within a
+    // row, creating none; the aggregate functions read areas through it.
+    std::function<void(std::int32_t sheetIndex, const TGdCellRect& rect, std::vector<double>& numbers)> OnCollectNumbers;
     // A fault that is not a formula error (a cycle reported by a referenced cell, an internal
     // fault): the formula's result becomes null and the host reports the message.
     std::function<void(const EGdError& error)> OnEvaluationFault;
@@ -46,10 +48,9 @@ public:
     // Runs a queue for the formula at a position. Formula errors end as error values; other
     // faults give null and go to OnEvaluationFault.
     TGdFormulaValue Evaluate(const TGdTokenQueue& queue, const TGdFormulaPosition& position);
-    // Calls visit with the value of every numeric cell of an area value (sheet -1: the sheet of
-    // the formula at position).
-    void WalkNumericCells(const TGdFormulaValue& area, const TGdFormulaPosition& position,
-                          const std::function<void(double)>& visit) const;
+    // The values of the numeric cells of an area value (sheet -1: the sheet of the formula at
+    // position), in row order.
+    std::vector<double> AreaNumbers(const TGdFormulaValue& area, const TGdFormulaPosition& position) const;
 
     const TGdStdFunctionList& StdFunctions() const { return *FStdFunctions; }
     // A list owned elsewhere (a grid's formula registry), or none.
@@ -63,6 +64,8 @@ public:
 
 private:
     std::unique_ptr<TGdStdFunctionList> FStdFunctions;
+    // One operand stack for every evaluation, nested ones above the running one.
+    std::unique_ptr<TGdOperandStack> FOperands;
     TGdUserFunctionList* FUserFunctions = nullptr;
     TGdFormulaNameList FNames;
 };

@@ -18,11 +18,32 @@ IGdFormulaCell& ExistingCell(IGdFormulaCell* cell)
     return *cell;
 }
 
+double ValueNumber(const TGdFormulaValue& value)
+{
+    switch (value.Kind) {
+    case fvkNull: return 0;
+    case fvkNumber: return value.Number;
+    case fvkString:
+        if (const auto number = TextToFloat(value.Text, FormulaDecimalSeparator)) return *number;
+        RaiseValueError();
+    case fvkBoolean: return value.Boolean ? 1 : 0;
+    case fvkError: throw EGridFormula(value.Error);
+    default: RaiseValueError();
+    }
+}
+
 } // namespace
 
 void TGdOperandStack::PushValue(TGdFormulaValue value)
 {
     FItems.push_back({TKind::okValue, std::move(value)});
+}
+
+void TGdOperandStack::PushNumber(double number)
+{
+    TOperand& operand = FItems.emplace_back();
+    operand.Value.Kind = fvkNumber;
+    operand.Value.Number = number;
 }
 
 void TGdOperandStack::PushCell(IGdFormulaCell* cell, bool sheetQualified)
@@ -37,13 +58,18 @@ void TGdOperandStack::PushArea(IGdFormulaArea* area, bool sheetQualified)
 
 bool TGdOperandStack::TopIsArea() const
 {
-    return !FItems.empty() && FItems.back().Kind == TKind::okArea;
+    return !Empty() && FItems.back().Kind == TKind::okArea;
+}
+
+TGdOperandStack::TOperand& TGdOperandStack::Top()
+{
+    if (Empty()) RaiseValueError(); // an operator without its operand ("=1+")
+    return FItems.back();
 }
 
 TGdOperandStack::TOperand TGdOperandStack::Pop()
 {
-    if (FItems.empty()) RaiseValueError(); // an operator without its operand ("=1+")
-    TOperand operand = std::move(FItems.back());
+    TOperand operand = std::move(Top());
     FItems.pop_back();
     return operand;
 }
@@ -55,22 +81,20 @@ TGdFormulaValue TGdOperandStack::AreaValue(const TOperand& operand)
                                     area.FormulaClientTop(), area.FormulaClientRight(), area.FormulaClientBottom());
 }
 
+// Read in place, without moving the entry out: the most frequent pop of all. A cell is popped
+// before it is read, since reading it may calculate a formula that uses the stack above.
 double TGdOperandStack::PopNumber()
 {
-    const TOperand operand = Pop();
-    if (operand.Kind == TKind::okCell) return ExistingCell(operand.Cell).FormulaAsFloat();
-    if (operand.Kind == TKind::okArea) RaiseValueError();
-    const TGdFormulaValue& value = operand.Value;
-    switch (value.Kind) {
-    case fvkNull: return 0;
-    case fvkNumber: return value.Number;
-    case fvkString:
-        if (const auto number = TextToFloat(value.Text, FormulaDecimalSeparator)) return *number;
-        RaiseValueError();
-    case fvkBoolean: return value.Boolean ? 1 : 0;
-    case fvkError: throw EGridFormula(value.Error);
-    default: RaiseValueError();
+    const TOperand& operand = Top();
+    if (operand.Kind == TKind::okCell) {
+        IGdFormulaCell* cell = operand.Cell;
+        FItems.pop_back();
+        return ExistingCell(cell).FormulaAsFloat();
     }
+    if (operand.Kind == TKind::okArea) RaiseValueError();
+    const double number = ValueNumber(operand.Value);
+    FItems.pop_back();
+    return number;
 }
 
 WideString TGdOperandStack::PopText()

@@ -5,14 +5,35 @@
 
 #include <vector>
 
-// The evaluator's stack: values, and cell and area references still to be read.
+// The evaluator's stack: values, and cell and area references still to be read. An engine keeps
+// one for all its evaluations, so they allocate nothing once it has grown; each evaluation works
+// in a frame of its own above the one running when it started (a formula calculating the
+// formulas it reads), and sees the stack empty at its frame's base.
 class TGdOperandStack {
 public:
+    class TFrame {
+    public:
+        explicit TFrame(TGdOperandStack& stack) : FStack(stack), FOuterBase(stack.FBase) { stack.FBase = stack.FItems.size(); }
+        TFrame(const TFrame&) = delete;
+        TFrame& operator=(const TFrame&) = delete;
+        // Drops what the evaluation left (an error ends it early).
+        ~TFrame()
+        {
+            FStack.FItems.resize(FStack.FBase);
+            FStack.FBase = FOuterBase;
+        }
+
+    private:
+        TGdOperandStack& FStack;
+        std::size_t FOuterBase;
+    };
+
     void PushValue(TGdFormulaValue value);
+    void PushNumber(double number);
     void PushCell(IGdFormulaCell* cell, bool sheetQualified);
     void PushArea(IGdFormulaArea* area, bool sheetQualified);
 
-    bool Empty() const { return FItems.empty(); }
+    bool Empty() const { return FItems.size() == FBase; }
     bool TopIsArea() const;
 
     // Each pop converts the top entry; a missing entry, an area where a single value is needed,
@@ -37,7 +58,10 @@ private:
     };
 
     TOperand Pop();
+    // The top entry, left in place; raises "#VALUE!" when there is none.
+    TOperand& Top();
     static TGdFormulaValue AreaValue(const TOperand& operand);
 
     std::vector<TOperand> FItems;
+    std::size_t FBase = 0; // where the running evaluation's frame starts
 };

@@ -232,8 +232,8 @@ TGdDataGridFormulas::TGdDataGridFormulas(TGdCustomGrid& Grid)
     FOwnEngine.OnGetSheetIndex = [](WideStringView) { return -1; };
     FOwnEngine.OnGetSheetName = [](std::int32_t) { return WideString(); };
     FOwnEngine.OnGetNameValue = [this](TGdFormulaName& name) { DoGetNameValue(name); };
-    FOwnEngine.OnWalkArea = [this](std::int32_t, const TGdCellRect& rect, const std::function<void(IGdFormulaCell&)>& visit) {
-        WalkArea(rect, visit);
+    FOwnEngine.OnCollectNumbers = [this](std::int32_t, const TGdCellRect& rect, std::vector<double>& numbers) {
+        CollectNumbers(rect, numbers);
     };
     FOwnEngine.OnEvaluationFault = [this](const EGdError& error) {
         if (FPrompts) FPrompts->ShowError(error.Message());
@@ -256,14 +256,14 @@ IGdFormulaCell* TGdDataGridFormulas::CellAt(int ClientCol, int ClientRow)
     return &FGrid.Cells(ClientCol + FGrid.GetFixedColCount(), ClientRow + FGrid.GetFixedRowCount()).FormulaCell();
 }
 
-void TGdDataGridFormulas::WalkArea(const TGdCellRect& ClientRect, const std::function<void(IGdFormulaCell&)>& Visit) const
+void TGdDataGridFormulas::CollectNumbers(const TGdCellRect& ClientRect, std::vector<double>& Numbers) const
 {
     const int fixedCol = FGrid.GetFixedColCount();
     const int fixedRow = FGrid.GetFixedRowCount();
     FGrid.GetCellStore().ForEachIn(ClientRect.Left + fixedCol, ClientRect.Top + fixedRow, ClientRect.Right + fixedCol,
-                                   ClientRect.Bottom + fixedRow, [&Visit](TGdCell& cell) {
-                                       TGdValueFormulaCell reader(cell);
-                                       Visit(reader);
+                                   ClientRect.Bottom + fixedRow, [&Numbers](const TGdCell& cell) {
+                                       double number = 0;
+                                       if (cell.TryGetNumber(number)) Numbers.push_back(number);
                                    });
 }
 

@@ -48,6 +48,12 @@ public:
     TGdValue* GetOwner() const override { return FCell; }
     WideString GetFormulaText() const override;
     const TGdFormulaValue& Result() override;
+    bool TryGetNumericResult(double& Number) override
+    {
+        const TGdFormulaValue& result = Result();
+        Number = result.Number;
+        return result.Is(TGdFormulaValueKind::fvkNumber);
+    }
     void Calculate() override;
     void Evaluate() override;
     void CycleFound() override;
@@ -151,7 +157,7 @@ protected:
 private:
     IGdFormulaCell* CellAt(int ClientCol, int ClientRow);
     void FollowLines(TGdGridAxis Axis, const std::function<TGdLineSpan(TGdLineSpan)>& Follow);
-    void WalkArea(const TGdCellRect& ClientRect, const std::function<void(IGdFormulaCell&)>& Visit) const;
+    void CollectNumbers(const TGdCellRect& ClientRect, std::vector<double>& Numbers) const;
 
     TGdCustomGrid& FGrid;
     TGdUserFunctionList FUserFunctions;

@@ -7,6 +7,7 @@
 #include "grid/GdNumberText.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -23,12 +24,13 @@ struct TSumAndCount {
 };
 
 // SUM and AVERAGE: numbers, texts (0 when not a number), logicals and numeric area cells; null
-// and error arguments are skipped.
+// and error arguments are skipped. A running total that overflows stays infinite or NaN, so
+// checking it once at the end raises "#NUM!" exactly when checking after every term would.
 TSumAndCount SumArguments(TGdFormulaFunctionCaller& caller, TGdArgs args)
 {
     TSumAndCount total;
     const auto add = [&total](double number) {
-        total.Sum = CheckedNumber(total.Sum + number);
+        total.Sum += number;
         ++total.Count;
     };
     for (const TGdFormulaValue& arg : args) {
@@ -36,10 +38,16 @@ TSumAndCount SumArguments(TGdFormulaFunctionCaller& caller, TGdArgs args)
         case fvkNumber: add(arg.Number); break;
         case fvkString: add(TextNumber(arg.Text).value_or(0)); break;
         case fvkBoolean: add(arg.Boolean ? 1 : 0); break;
-        case fvkArea: caller.Engine.WalkNumericCells(arg, caller.Position, add); break;
+        case fvkArea: {
+            const std::vector<double> numbers = caller.Engine.AreaNumbers(arg, caller.Position);
+            for (const double number : numbers) total.Sum += number;
+            total.Count += static_cast<double>(numbers.size());
+            break;
+        }
         default: break;
         }
     }
+    total.Sum = CheckedNumber(total.Sum);
     return total;
 }
 
@@ -54,7 +62,7 @@ double Extreme(TGdFormulaFunctionCaller& caller, TGdArgs args, Better better)
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i].Is(fvkArea))
-            caller.Engine.WalkNumericCells(args[i], caller.Position, consider);
+            for (const double number : caller.Engine.AreaNumbers(args[i], caller.Position)) consider(number);
         else
             consider(NumberArg(args, i));
     }
@@ -74,7 +82,7 @@ void FnCount(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& re
         case fvkString:
             if (TextNumber(arg.Text)) ++count;
             break;
-        case fvkArea: caller.Engine.WalkNumericCells(arg, caller.Position, [&count](double) { ++count; }); break;
+        case fvkArea: count += static_cast<double>(caller.Engine.AreaNumbers(arg, caller.Position).size()); break;
         default: break;
         }
     }

@@ -35,6 +35,13 @@ public:
     virtual WideString GetFormulaText() const = 0;
 
     virtual bool IsNumericResult() = 0;
+    // IsNumericResult and GetAsFloat in one call.
+    virtual bool TryGetNumericResult(double& Number)
+    {
+        if (!IsNumericResult()) return false;
+        Number = GetAsFloat();
+        return true;
+    }
     virtual bool IsTextResult() = 0;
     virtual double GetAsFloat() = 0;
     virtual bool GetAsBoolean() = 0;

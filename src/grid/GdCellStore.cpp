@@ -119,18 +119,6 @@ void GXGrid::TCells::MoveRow(int From, int To)
     FLoggedChange = false;
 }
 
-void GXGrid::TCells::ForEachIn(int Left, int Top, int Right, int Bottom, const std::function<void(TGdCell&)>& Visit) const
-{
-    const int lastRow = std::min(Bottom, LastIndex());
-    for (int rowIndex = std::max(Top, 0); rowIndex <= lastRow; ++rowIndex) {
-        const TGxGridRow* row = Get(rowIndex);
-        if (!row) continue;
-        const int lastCol = std::min(Right, row->LastIndex());
-        for (int col = std::max(Left, 0); col <= lastCol; ++col)
-            if (TGdCell* cell = row->Get(col)) Visit(*cell);
-    }
-}
-
 std::size_t GXGrid::TCells::CellCount() const
 {
     std::size_t count = 0;

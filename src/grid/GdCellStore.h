@@ -4,6 +4,7 @@
 #include "grid/GdGridRowCol.h"
 #include "grid/GdObjectList.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 class TGdCustomGrid;
@@ -74,7 +75,18 @@ public:
     }
     // Calls Visit for every cell inside the inclusive rectangle, rows top to bottom and columns
     // left to right; visits only what exists.
-    void ForEachIn(int Left, int Top, int Right, int Bottom, const std::function<void(TGdCell&)>& Visit) const;
+    template <typename Visit>
+    void ForEachIn(int Left, int Top, int Right, int Bottom, Visit&& VisitCell) const
+    {
+        const int lastRow = std::min(Bottom, LastIndex());
+        for (int rowIndex = std::max(Top, 0); rowIndex <= lastRow; ++rowIndex) {
+            const TGxGridRow* row = Get(rowIndex);
+            if (!row) continue;
+            const int lastCol = std::min(Right, row->LastIndex());
+            for (int col = std::max(Left, 0); col <= lastCol; ++col)
+                if (TGdCell* cell = row->Get(col)) VisitCell(*cell);
+        }
+    }
     // The number of cell objects held.
     std::size_t CellCount() const;
 

@@ -104,6 +104,17 @@ public:
     virtual void ValueChanged();
     // A number, an integer, or a formula whose result is a number.
     virtual bool IsNumeric() const;
+    // IsNumeric and GetAsFloat in one step, for readers of many values (a formula summing an
+    // area): false when the value is not numeric.
+    bool TryGetNumber(double& Number) const
+    {
+        switch (FValueType) {
+        case zvtNumber: Number = FData.Number; return true;
+        case zvtInteger: Number = FData.Integer; return true;
+        case zvtFormula: return FData.Formula->TryGetNumericResult(Number);
+        default: return false;
+        }
+    }
     virtual bool IsFormula() const { return FValueType == zvtFormula; }
     // A text, or a formula whose result is text.
     bool IsText() const;

@@ -112,6 +112,7 @@ TEST_F(EvaluateTest, FormulasGiveTheirDisplayText)
         {"=SUM(A:A)", {{"A1", N(1)}, {"A100", N(2)}, {"A101", N(4)}}, "3"},
         {"=SUM(2:2)", {{"A2", N(1)}, {"Z2", N(2)}, {"AA2", N(4)}}, "3"},
         {"=SUM(1E308,1E308)", {}, "#NUM!"},
+        {"=SUM(A1:A3)", {{"A1", N(1E308)}, {"A2", N(1E308)}, {"A3", N(-1E308)}}, "#NUM!"}, // no way back
         {"=AVERAGE(A1:A3)", {}, "#DIV/0!"},
         {"=AVERAGE(1,\"x\",TRUE)", {}, "0.666666666666667"},
         {"=AVERAGE(A1:A3,4)", {{"A1", N(2)}, {"A2", T("x")}}, "3"},
@@ -258,7 +259,7 @@ TEST_F(EvaluateTest, FaultsThatAreNotFormulaErrorsGiveNullAndAreReported)
     }
 
     Faults.clear();
-    Engine.OnWalkArea = nullptr;
+    Engine.OnCollectNumbers = nullptr;
     EXPECT_EQ(Display("=SUM(A1:B2)"), "");
     EXPECT_EQ(Faults, std::vector<std::string>{"Not Support Ref Object"});
 }

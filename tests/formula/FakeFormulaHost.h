@@ -76,8 +76,11 @@ public:
             return col < 0 || row < 0 ? nullptr : &Cell(sheet, col, row);
         };
         engine.OnGetArea = [this](std::int32_t sheet, const TGdCellRect& rect) { return Area(sheet, rect); };
-        engine.OnWalkArea = [this](std::int32_t sheet, const TGdCellRect& rect,
-                                   const std::function<void(IGdFormulaCell&)>& visit) { Walk(sheet, rect, visit); };
+        engine.OnCollectNumbers = [this](std::int32_t sheet, const TGdCellRect& rect, std::vector<double>& numbers) {
+            Walk(sheet, rect, [&numbers](const IGdFormulaCell& cell) {
+                if (cell.FormulaIsNumeric()) numbers.push_back(cell.FormulaAsFloat());
+            });
+        };
     }
 
     TFakeCell& Cell(std::int32_t sheet, std::int32_t col, std::int32_t row)
