@@ -35,18 +35,19 @@ enum class TGdFormulaValueKind : std::uint8_t { fvkNull, fvkNumber, fvkString, f
 std::string_view FormulaValueKindName(TGdFormulaValueKind kind);
 
 // One value produced by a formula: a constant, a reference to a cell or an area (client
-// coordinates; SheetIndex -1 = the formula's own sheet), or an error.
+// coordinates; SheetIndex -1 = the formula's own sheet), or an error. The kind and the number
+// come first: readers of many results (a sum over formulas) touch only them.
 struct TGdFormulaValue {
     TGdFormulaValueKind Kind = TGdFormulaValueKind::fvkNull;
-    WideString Text;
-    double Number = 0;
     bool Boolean = false;
     TGdFormulaError Error = TGdFormulaError::feUnknown;
     std::int32_t SheetIndex = -1;
+    double Number = 0;
     std::int32_t Col = 0;
     std::int32_t Row = 0;
     std::int32_t Col2 = 0;
     std::int32_t Row2 = 0;
+    WideString Text;
 
     static TGdFormulaValue FromNumber(double number);
     static TGdFormulaValue FromText(WideString text);

@@ -75,9 +75,9 @@ public:
 private:
     friend class TGdGridFormulas;
 
+    TGdFormulaValue FValue; // first: beside the recalculation marks, where area sums read it
     TGdGridFormulas& FOwner;
     TGdTokenQueue FQueue;
-    TGdFormulaValue FValue;
     TGdValue* FCell = nullptr;
     std::size_t FIndex = 0; // its place in the registry's list
 };
