@@ -379,6 +379,11 @@ public:
     TGdGridVisualStyle GetVisualStyle() const { return FVisualStyle; }
     // Applies the preset's header settings and data grid line colour.
     void SetVisualStyle(TGdGridVisualStyle Style);
+    // With bsSingle, vsExcel2007 draws the window's frame itself (Frame); the other styles leave
+    // the window to the host.
+    TGdBorderStyle GetBorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TGdBorderStyle Style);
+    TGdWindowFrame Frame() const override;
     // The first automatic header caption: column letters from ColumnName (FixedRowFirstNo),
     // row numbers from FixedColFirstNo.
     int GetFixedRowFirstNo() const { return FFixedRowFirstNo; }
@@ -552,6 +557,8 @@ protected:
     virtual void CurrentChanging();
 
 private:
+    // Tells the host when the window's frame differs from OldFrame.
+    void FrameMayHaveChanged(const TGdWindowFrame& OldFrame);
     TGdCell& CreateCell(int Col, int Row);
     // Re-creates every existing cell of the inclusive rectangle whose class differs from the
     // registry's, carrying its content over.
@@ -661,6 +668,7 @@ private:
     TColor FOddRowColor = clWindow;
     TColor FEvenRowColor = 0x00FFEEEE;
     TGdGridVisualStyle FVisualStyle = TGdGridVisualStyle::vsDefault;
+    TGdBorderStyle FBorderStyle = TGdBorderStyle::bsSingle;
     bool FShowGridLine = true;
     bool FUseLockedCellColor = false;
     bool FZebraRowColor = false;

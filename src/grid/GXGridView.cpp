@@ -47,11 +47,35 @@ void TGdCustomGrid::InvalidateRows(int Row)
 void TGdCustomGrid::SetVisualStyle(TGdGridVisualStyle Style)
 {
     if (FVisualStyle == Style) return;
+    const TGdWindowFrame oldFrame = Frame();
     FVisualStyle = Style;
     BeginUpdate();
     FFixedCellStyle.ApplyVisualStyle(Style);
     if (const TColor lines = PresetGridLineColor(Style); lines != clNone) FGridLineColor = lines;
     EndUpdate();
+    FrameMayHaveChanged(oldFrame);
+}
+
+void TGdCustomGrid::SetBorderStyle(TGdBorderStyle Style)
+{
+    if (FBorderStyle == Style) return;
+    const TGdWindowFrame oldFrame = Frame();
+    FBorderStyle = Style;
+    FrameMayHaveChanged(oldFrame);
+}
+
+// The flat frame of the vsExcel2007 look.
+TGdWindowFrame TGdCustomGrid::Frame() const
+{
+    if (FVisualStyle != TGdGridVisualStyle::vsExcel2007 || FBorderStyle != TGdBorderStyle::bsSingle) return {};
+    return {1, 0x00AF8C68};
+}
+
+void TGdCustomGrid::FrameMayHaveChanged(const TGdWindowFrame& OldFrame)
+{
+    const TGdWindowFrame frame = Frame();
+    if (frame.Width == OldFrame.Width && frame.Color == OldFrame.Color) return;
+    if (IGdWindowHost* host = Host()) host->FrameChanged();
 }
 
 void TGdCustomGrid::SetBackgroundImage(TGdPicture Picture)

@@ -8,6 +8,9 @@
 // Presets of the header look.
 enum class TGdGridVisualStyle : std::uint8_t { vsDefault, vsGradient, vsClassic, vsCustom, vsExcel2007 };
 
+// The grid window's edge: none, or a single line.
+enum class TGdBorderStyle : std::uint8_t { bsNone, bsSingle };
+
 // The four states of a header cell: normal, highlighted (its column or row is selected), hot
 // (under the mouse), and highlighted and hot.
 enum TGdFixedCellState : std::uint8_t { fcsNormal, fcsHighlight, fcsHot, fcsHighlightHot };

@@ -7,6 +7,8 @@ void TGdControl::SetHost(IGdWindowHost* host) { FHost = host; }
 void TGdControl::Paint(TGdCanvas&, const TRect&) {}
 void TGdControl::Resize() {}
 
+TGdWindowFrame TGdControl::Frame() const { return {}; }
+
 void TGdControl::KeyDown(TVirtualKey&, TShiftState) {}
 void TGdControl::KeyUp(TVirtualKey&, TShiftState) {}
 void TGdControl::KeyPress(char16_t&) {}

@@ -7,6 +7,13 @@
 #include <cstdint>
 #include <optional>
 
+// The frame a control draws around its window, outside the client area and the scroll bars: a
+// solid line Width pixels wide. Width 0 leaves the window without a frame of the control's own.
+struct TGdWindowFrame {
+    int Width = 0;
+    TColor Color = clNone;
+};
+
 // A tip a control offers for a point: the text, and the area within which it stays valid.
 struct TGdHint {
     WideString Text;
@@ -31,6 +38,9 @@ public:
 
     virtual void Paint(TGdCanvas& canvas, const TRect& updateRect);
     virtual void Resize();
+    // The frame the host leaves and paints around the client area; after a change the control
+    // calls its host's FrameChanged.
+    virtual TGdWindowFrame Frame() const;
 
     virtual void KeyDown(TVirtualKey& key, TShiftState shift);
     virtual void KeyUp(TVirtualKey& key, TShiftState shift);

@@ -68,6 +68,8 @@ public:
     virtual void Update() = 0;
     // Moves the pixels of the area by (dx, dy) and invalidates the part that was uncovered.
     virtual void ScrollWindow(int dx, int dy, const TRect& area) = 0;
+    // The control's Frame changed: the window lays out its client area anew and repaints.
+    virtual void FrameChanged() = 0;
 
     virtual void SetScrollInfo(TGdScrollBarKind kind, const TGdScrollInfo& info) = 0;
     virtual TGdScrollInfo GetScrollInfo(TGdScrollBarKind kind) const = 0;

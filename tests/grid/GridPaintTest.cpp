@@ -152,6 +152,38 @@ TEST_F(GridPaintTest, FrozenPanesGetABlackLineAndTheSpreadsheetCornerItsColours)
     EXPECT_EQ(FillsOf(screen, {0, 20, 40, 38}), std::vector<TColor>{0x00F7ECE4});
 }
 
+// Only the vsExcel2007 look with a single border draws its own flat frame; the host hears of
+// every change of it and of nothing else.
+TEST_F(GridPaintTest, TheSpreadsheetLookFramesTheWindowWithASingleBorder)
+{
+    struct TCase {
+        TGdGridVisualStyle Style;
+        TGdBorderStyle Border;
+        int Width;
+        TColor Color;
+    };
+    const TCase cases[] = {
+        {TGdGridVisualStyle::vsExcel2007, TGdBorderStyle::bsSingle, 1, 0x00AF8C68},
+        {TGdGridVisualStyle::vsExcel2007, TGdBorderStyle::bsNone, 0, clNone},
+        {TGdGridVisualStyle::vsGradient, TGdBorderStyle::bsSingle, 0, clNone},
+        {TGdGridVisualStyle::vsDefault, TGdBorderStyle::bsSingle, 0, clNone},
+    };
+    for (const TCase& c : cases) {
+        Grid.SetBorderStyle(c.Border);
+        Grid.SetVisualStyle(c.Style);
+        EXPECT_EQ(Grid.Frame().Width, c.Width);
+        EXPECT_EQ(Grid.Frame().Color, c.Color);
+    }
+    const int changes = Host.FrameChangeCount();
+    Grid.SetBorderStyle(TGdBorderStyle::bsNone); // no frame before or after
+    Grid.SetVisualStyle(TGdGridVisualStyle::vsExcel2007);
+    EXPECT_EQ(Host.FrameChangeCount(), changes);
+    Grid.SetBorderStyle(TGdBorderStyle::bsSingle);
+    EXPECT_EQ(Host.FrameChangeCount(), changes + 1);
+    Grid.SetVisualStyle(TGdGridVisualStyle::vsClassic);
+    EXPECT_EQ(Host.FrameChangeCount(), changes + 2);
+}
+
 TEST_F(GridPaintTest, AMergeShowsItsMainCellOverItsRectangleWithoutInnerLines)
 {
     Grid.Cells(2, 2).SetText(u"merged");

@@ -11,7 +11,7 @@ void Caption(TGdCanvas& canvas, int x, int y, WideStringView text)
     canvas.DrawText(text, rect, DT_SINGLELINE | DT_NOPREFIX);
 }
 
-void Frame(TGdCanvas& canvas, const TRect& rect, TColor color)
+void OutlineBox(TGdCanvas& canvas, const TRect& rect, TColor color)
 {
     canvas.SetBrush(TGdBrush::Solid(color));
     canvas.FrameRect(rect);
@@ -44,7 +44,7 @@ void TDemoSurfaceControl::PaintAlignments(TGdCanvas& canvas) const
     for (std::size_t row = 0; row < 3; ++row)
         for (std::size_t col = 0; col < 3; ++col) {
             const TRect cell = Bounds(10 + static_cast<int>(col) * 100, 30 + static_cast<int>(row) * 44, 96, 40);
-            Frame(canvas, cell, clBtnShadow);
+            OutlineBox(canvas, cell, clBtnShadow);
             canvas.SetBrush(TGdBrush::Clear());
             TRect text = cell.Inflate(-2, -2);
             canvas.DrawText(names[row * 3 + col], text, horizontal[col] | vertical[row] | DT_SINGLELINE | DT_NOPREFIX);
@@ -55,7 +55,7 @@ void TDemoSurfaceControl::PaintWrappedText(TGdCanvas& canvas) const
 {
     Caption(canvas, 330, 8, u"自动换行");
     const TRect box{330, 30, 560, 160};
-    Frame(canvas, box, clBtnShadow);
+    OutlineBox(canvas, box, clBtnShadow);
     canvas.SetBrush(TGdBrush::Clear());
     TRect text = box.Inflate(-2, -2);
     canvas.DrawText(u"电子表格的单元格可以自动换行。A well-known line breaks at spaces, after hyphens "

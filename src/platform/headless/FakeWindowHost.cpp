@@ -121,6 +121,12 @@ void TGdFakeWindowHost::ScrollWindow(int dx, int dy, const TRect& area)
     InvalidateRegion(TGdRegion(visible) - TGdRegion(visible.Offset(dx, dy)));
 }
 
+void TGdFakeWindowHost::FrameChanged()
+{
+    ++FFrameChanges;
+    InvalidateAll();
+}
+
 void TGdFakeWindowHost::SetScrollInfo(TGdScrollBarKind kind, const TGdScrollInfo& info)
 {
     (kind == TGdScrollBarKind::sbHorizontal ? FHorzBar : FVertBar) = info;

@@ -46,6 +46,7 @@ public:
     void ClearInvalidations() { FInvalidations.clear(); }
     const std::vector<TScrollRecord>& Scrolls() const { return FScrolls; }
     int UpdateCount() const { return FUpdateCount; }
+    int FrameChangeCount() const { return FFrameChanges; }
     bool TimerRunning(int id) const { return FTimers.contains(id); }
     int TimerInterval(int id) const;
     TGdCursor Cursor() const { return FCursor; }
@@ -61,6 +62,8 @@ public:
     void InvalidateRegion(const TGdRegion& region) override;
     void Update() override;
     void ScrollWindow(int dx, int dy, const TRect& area) override;
+    // The client size stays as the test set it; the frame lies around it.
+    void FrameChanged() override;
     void SetScrollInfo(TGdScrollBarKind kind, const TGdScrollInfo& info) override;
     TGdScrollInfo GetScrollInfo(TGdScrollBarKind kind) const override;
     void SetTimer(int id, int milliseconds) override;
@@ -99,6 +102,7 @@ private:
     std::vector<TRect> FInvalidations;
     std::vector<TScrollRecord> FScrolls;
     int FUpdateCount = 0;
+    int FFrameChanges = 0;
     TGdScrollInfo FHorzBar;
     TGdScrollInfo FVertBar;
     std::map<int, TTimer> FTimers;

@@ -77,6 +77,14 @@ private:
 
 TRect FromQRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
+// Children of a control host are placed in its client coordinates, inside its frame; pop-ups in
+// screen coordinates.
+QPoint HostClientOrigin(const QWidget& widget)
+{
+    const auto* host = qobject_cast<const TGdQtControlHost*>(widget.parentWidget());
+    return host != nullptr ? host->ClientOrigin() : QPoint();
+}
+
 Qt::Alignment ToQtAlignment(TGdTextAlign alignment)
 {
     switch (alignment) {
@@ -147,13 +155,15 @@ void TGdQtChild<Interface>::WatchInput(QWidget* target, bool singleLine)
 template <typename Interface>
 void TGdQtChild<Interface>::SetBounds(const TRect& bounds)
 {
-    if (FWidget) FWidget->setGeometry(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    if (!FWidget) return;
+    const QPoint origin = HostClientOrigin(*FWidget);
+    FWidget->setGeometry(bounds.Left + origin.x(), bounds.Top + origin.y(), bounds.Width(), bounds.Height());
 }
 
 template <typename Interface>
 TRect TGdQtChild<Interface>::GetBounds() const
 {
-    return FWidget ? FromQRect(FWidget->geometry()) : TRect{};
+    return FWidget ? FromQRect(FWidget->geometry().translated(-HostClientOrigin(*FWidget))) : TRect{};
 }
 
 template <typename Interface>

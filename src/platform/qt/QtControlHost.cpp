@@ -4,6 +4,7 @@
 #include "platform/qt/QtChildControls.h"
 #include "platform/qt/QtCursors.h"
 #include "platform/qt/QtKeys.h"
+#include "platform/qt/QtPalette.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTextMetrics.h"
 
@@ -67,25 +68,49 @@ QScrollBar* TGdQtControlHost::Bar(TGdScrollBarKind kind) const
     return kind == TGdScrollBarKind::sbHorizontal ? FHorzBar : FVertBar;
 }
 
+int TGdQtControlHost::FrameWidth() const { return std::max(0, FControl.Frame().Width); }
+
+QPoint TGdQtControlHost::ClientOrigin() const { return {FrameWidth(), FrameWidth()}; }
+
+QRect TGdQtControlHost::ToWidget(const TRect& clientRect) const
+{
+    return ToQRect(IntersectRect(clientRect, ClientRect())).translated(ClientOrigin());
+}
+
+QPoint TGdQtControlHost::ToClient(QPointF widgetPoint) const { return widgetPoint.toPoint() - ClientOrigin(); }
+
 TSize TGdQtControlHost::ClientSize() const
 {
     const int vertical = FVertInfo.Visible ? FVertBar->sizeHint().width() : 0;
     const int horizontal = FHorzInfo.Visible ? FHorzBar->sizeHint().height() : 0;
-    return {std::max(0, width() - vertical), std::max(0, height() - horizontal)};
+    const int frame = 2 * FrameWidth();
+    return {std::max(0, width() - frame - vertical), std::max(0, height() - frame - horizontal)};
 }
 
+// The bars stand inside the frame, right of and below the client area.
 void TGdQtControlHost::LayoutScrollBars()
 {
     const TSize client = ClientSize();
-    FVertBar->setGeometry(client.cx, 0, width() - client.cx, client.cy);
-    FHorzBar->setGeometry(0, client.cy, client.cx, height() - client.cy);
+    const int frame = FrameWidth();
+    const int right = width() - frame;
+    const int bottom = height() - frame;
+    FVertBar->setGeometry(frame + client.cx, frame, right - frame - client.cx, client.cy);
+    FHorzBar->setGeometry(frame, frame + client.cy, client.cx, bottom - frame - client.cy);
     FVertBar->setVisible(FVertInfo.Visible);
     FHorzBar->setVisible(FHorzInfo.Visible);
 }
 
+void TGdQtControlHost::FrameChanged()
+{
+    LayoutScrollBars();
+    FControl.Resize();
+    FPending = QRegion(rect());
+    update();
+}
+
 void TGdQtControlHost::Invalidate(const TRect& rect)
 {
-    const QRect area = ToQRect(IntersectRect(rect, ClientRect()));
+    const QRect area = ToWidget(rect);
     if (area.isEmpty()) return;
     FPending += area;
     update(area);
@@ -103,7 +128,7 @@ void TGdQtControlHost::Update()
 
 void TGdQtControlHost::ScrollWindow(int dx, int dy, const TRect& area)
 {
-    const QRect rect = ToQRect(IntersectRect(area, ClientRect()));
+    const QRect rect = ToWidget(area);
     if (!rect.isEmpty()) scroll(dx, dy, rect);
 }
 
@@ -201,13 +226,13 @@ void TGdQtControlHost::ShowHint(const WideString& text, TPoint screenPoint)
 
 TPoint TGdQtControlHost::ClientToScreen(TPoint point) const
 {
-    const QPoint global = mapToGlobal(QPoint(point.X, point.Y));
+    const QPoint global = mapToGlobal(QPoint(point.X, point.Y) + ClientOrigin());
     return {global.x(), global.y()};
 }
 
 TPoint TGdQtControlHost::ScreenToClient(TPoint point) const
 {
-    const QPoint local = mapFromGlobal(QPoint(point.X, point.Y));
+    const QPoint local = mapFromGlobal(QPoint(point.X, point.Y)) - ClientOrigin();
     return {local.x(), local.y()};
 }
 
@@ -280,18 +305,33 @@ bool TGdQtControlHost::ShowToolTip(QHelpEvent* event)
     return true;
 }
 
+void TGdQtControlHost::PaintFrame(QPainter& painter) const
+{
+    const TGdWindowFrame frame = FControl.Frame();
+    if (frame.Width <= 0) return;
+    const QColor color = ToQColor(ColorToRGB(frame.Color, Palette()));
+    const int w = frame.Width;
+    painter.fillRect(QRect(0, 0, width(), w), color);
+    painter.fillRect(QRect(0, height() - w, width(), w), color);
+    painter.fillRect(QRect(0, w, w, height() - 2 * w), color);
+    painter.fillRect(QRect(width() - w, w, w, height() - 2 * w), color);
+}
+
 void TGdQtControlHost::paintEvent(QPaintEvent* event)
 {
     const TSize client = ClientSize();
-    const QRegion area = event->region() & QRect(0, 0, client.cx, client.cy);
+    const QPoint origin = ClientOrigin();
+    const QRegion area = event->region() & QRect(origin, QSize(client.cx, client.cy));
     FPending -= event->region();
     QPainter painter(this);
+    PaintFrame(painter);
     if (FHorzInfo.Visible && FVertInfo.Visible) // the square between the two bars
-        painter.fillRect(QRect(client.cx, client.cy, width() - client.cx, height() - client.cy), palette().button());
+        painter.fillRect(QRect(origin + QPoint(client.cx, client.cy), QPoint(width() - 1, height() - 1) - origin), palette().button());
     if (area.isEmpty()) return;
     TGdQtCanvas canvas(painter, this);
+    canvas.OffsetOrigin(origin.x(), origin.y());
     std::vector<TRect> rects;
-    for (const QRect& r : area) rects.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    for (const QRect& r : area.translated(-origin)) rects.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     const TGdRegion clip = TGdRegion::FromRects(rects);
     canvas.SelectClipRegion(clip);
     FControl.Paint(canvas, clip.Bounds());
@@ -334,7 +374,7 @@ QVariant TGdQtControlHost::inputMethodQuery(Qt::InputMethodQuery query) const
     if (query == Qt::ImEnabled) return true;
     if (query == Qt::ImCursorRectangle) {
         const TRect area = FControl.CompositionArea();
-        if (!area.IsEmpty()) return ToQRect(area);
+        if (!area.IsEmpty()) return ToQRect(area).translated(ClientOrigin());
         // Without an area of the control's, the candidate window opens at the mouse.
         return QRect(mapFromGlobal(QCursor::pos()), QSize(1, fontMetrics().height()));
     }
@@ -343,13 +383,13 @@ QVariant TGdQtControlHost::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void TGdQtControlHost::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ToClient(event->position());
     FControl.MouseDown(ToMouseButton(event->button()), QtShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
 void TGdQtControlHost::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ToClient(event->position());
     TShiftState shift = QtShiftState(event->modifiers(), event->buttons());
     shift.Include(ssDouble);
     FControl.DblClick(ToMouseButton(event->button()), shift, p.x(), p.y());
@@ -357,13 +397,13 @@ void TGdQtControlHost::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TGdQtControlHost::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ToClient(event->position());
     FControl.MouseMove(QtShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
 void TGdQtControlHost::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ToClient(event->position());
     FControl.MouseUp(ToMouseButton(event->button()), QtShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
@@ -376,7 +416,7 @@ void TGdQtControlHost::wheelEvent(QWheelEvent* event)
         return;
     }
     const int steps = FWheel.Add(delta);
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ToClient(event->position());
     if (steps != 0 && !FControl.MouseWheel(steps, QtShiftState(event->modifiers(), event->buttons()), p.x(), p.y())) {
         event->ignore();
         return;

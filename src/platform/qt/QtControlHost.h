@@ -15,7 +15,8 @@ class QScrollBar;
 // A widget that hosts a TGdControl and is its window: Qt's paint, key, input-method, mouse,
 // wheel, focus, enter/leave and timer events become the control's calls, and the control's
 // requests become real scroll bars, cursors, mouse grabs, tool tips and child widgets. The client
-// area is the widget minus the visible scroll bars.
+// area is the widget minus the control's frame and the visible scroll bars inside it; the
+// control sees client coordinates only.
 class TGdQtControlHost : public QWidget, public IGdWindowHost {
     Q_OBJECT
 
@@ -24,6 +25,8 @@ public:
     ~TGdQtControlHost() override;
 
     TGdControl& Control() const { return FControl; }
+    // Where the client area starts in the widget: inside the control's frame.
+    QPoint ClientOrigin() const;
 
     // IGdWindowHost
     TSize ClientSize() const override;
@@ -31,6 +34,7 @@ public:
     void InvalidateRegion(const TGdRegion& region) override;
     void Update() override;
     void ScrollWindow(int dx, int dy, const TRect& area) override;
+    void FrameChanged() override;
     void SetScrollInfo(TGdScrollBarKind kind, const TGdScrollInfo& info) override;
     TGdScrollInfo GetScrollInfo(TGdScrollBarKind kind) const override;
     void SetTimer(int id, int milliseconds) override;
@@ -74,7 +78,13 @@ protected:
 
 private:
     QScrollBar* Bar(TGdScrollBarKind kind) const;
+    int FrameWidth() const;
+    // A client rectangle in widget coordinates, cut to the client area.
+    QRect ToWidget(const TRect& clientRect) const;
+    // A widget point in client coordinates.
+    QPoint ToClient(QPointF widgetPoint) const;
     void LayoutScrollBars();
+    void PaintFrame(QPainter& painter) const;
     void ScrollBarAction(TGdScrollBarKind kind, int action);
     void ScrollBarReleased(TGdScrollBarKind kind);
     bool ShowToolTip(QHelpEvent* event);

@@ -55,10 +55,13 @@ TEST(MainWindow, ShowsAScrollableSheetGrid)
     }
     EXPECT_EQ(visibleBars, 2);
 
-    // Pixels outside text: the corner's fill, a data grid line, a cell's inside.
+    // Pixels outside text: the sheet's one-pixel frame, the corner's fill, a data grid line
+    // (client x 113), a cell's inside.
     const QImage image = window.centralWidget()->grab().toImage();
-    EXPECT_EQ(image.pixelColor(20, 9), QColor(0xA9, 0xC4, 0xE9));
-    EXPECT_EQ(image.pixelColor(113, 100), QColor(0xD0, 0xD7, 0xE5));
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(0x68, 0x8C, 0xAF));
+    EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor(0x68, 0x8C, 0xAF));
+    EXPECT_EQ(image.pixelColor(21, 10), QColor(0xA9, 0xC4, 0xE9));
+    EXPECT_EQ(image.pixelColor(114, 100), QColor(0xD0, 0xD7, 0xE5));
     EXPECT_EQ(image.pixelColor(150, 100), QColor(Qt::white));
 
     // The wheel scrolls rows.

@@ -39,8 +39,10 @@ public:
         info.Position = 7; // the control, not the bar, decides
         Host()->SetScrollInfo(kind, info);
     }
+    void MouseDown(TMouseButton, TShiftState, int x, int y) override { Presses.push_back({x, y}); }
     bool WantsKey(TVirtualKey key, TShiftState) const override { return key == VK_TAB; }
     TRect CompositionArea() const override { return {10, 20, 50, 40}; }
+    TGdWindowFrame Frame() const override { return OwnFrame; }
 
     struct TKey {
         TVirtualKey Key;
@@ -59,6 +61,8 @@ public:
     std::vector<int> Wheel;
     std::vector<int> Ticks;
     std::vector<TScroll> Scrolls;
+    std::vector<TPoint> Presses;
+    TGdWindowFrame OwnFrame;
 };
 
 void Send(QWidget& widget, QEvent& event) { QApplication::sendEvent(&widget, &event); }
@@ -129,6 +133,45 @@ TEST(QtControlHost, PaintsTheControlAndKeepsTheScrollBarsItsOwn)
     ASSERT_EQ(control.Scrolls.size(), 1u);
     EXPECT_EQ(control.Scrolls[0], (TProbeControl::TScroll{TGdScrollBarKind::sbVertical, TGdScrollCode::scLineDown, 6}));
     EXPECT_EQ(vertical->value(), 7);
+}
+
+// The control's frame lies outside its client area: painting, the mouse, the input method, screen
+// mapping, scroll bars and child widgets all keep to client coordinates inside it.
+TEST(QtControlHost, TheControlsFrameSurroundsTheClientArea)
+{
+    TProbeControl control;
+    TGdQtControlHost host(control);
+    host.resize(200, 100);
+    control.OwnFrame = {2, clRed};
+    host.FrameChanged();
+    EXPECT_EQ(host.ClientSize(), (TSize{196, 96}));
+
+    const QImage shot = host.grab().toImage();
+    for (const QPoint frame : {QPoint(0, 0), QPoint(1, 50), QPoint(199, 99), QPoint(100, 98)})
+        EXPECT_EQ(QColor(shot.pixel(frame)), QColor(Qt::red)) << frame.x() << "," << frame.y();
+    EXPECT_EQ(QColor(shot.pixel(2, 2)), QColor(0, 128, 0));
+    EXPECT_EQ(QColor(shot.pixel(197, 97)), QColor(0, 128, 0));
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), host.mapToGlobal(QPointF(10, 10)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    Send(host, press);
+    EXPECT_EQ(control.Presses, (std::vector<TPoint>{{8, 8}}));
+    const QPoint global = host.mapToGlobal(QPoint(2, 2));
+    EXPECT_EQ(host.ClientToScreen({0, 0}), (TPoint{global.x(), global.y()}));
+    EXPECT_EQ(host.ScreenToClient({global.x(), global.y()}), (TPoint{0, 0}));
+    EXPECT_EQ(static_cast<QWidget&>(host).inputMethodQuery(Qt::ImCursorRectangle).toRect(), QRect(12, 22, 40, 20));
+
+    host.SetScrollInfo(TGdScrollBarKind::sbVertical, {0, 99, 10, 5, true});
+    for (QScrollBar* bar : host.findChildren<QScrollBar*>()) {
+        if (bar->orientation() == Qt::Vertical) {
+            EXPECT_EQ(bar->geometry().right(), 197);
+        }
+    }
+
+    std::unique_ptr<IGdTextControl> edit = host.CreateEdit(false);
+    edit->SetBounds({0, 0, 50, 20});
+    EXPECT_EQ(host.findChild<QPlainTextEdit*>()->geometry().topLeft(), QPoint(2, 2));
+    EXPECT_EQ(edit->GetBounds(), (TRect{0, 0, 50, 20}));
 }
 
 TEST(QtControlHost, TimersFireByTheirIds)
