@@ -20,7 +20,7 @@ void ApplyStartupSheetSettings(TGdCustomGrid& Grid)
     options.Include(goRowMoving).Include(goColMoving);
     Grid.SetOptions(options);
     TGridOptionsEx optionsEx = Grid.GetOptionsEx();
-    optionsEx.Include(goxSupportFormula);
+    optionsEx.Include(goxSupportFormula).Include(goxAutoCalculate);
     Grid.SetOptionsEx(optionsEx);
     Grid.EndUpdate();
 }

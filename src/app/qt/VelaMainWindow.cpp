@@ -2,6 +2,7 @@
 
 #include "app/VelaSheetSettings.h"
 #include "app/qt/AppTitle.h"
+#include "formula/GdFormulas.h"
 #include "grid/GXGrid.h"
 #include "history/GdGridUnRedo.h"
 #include "platform/GdError.h"
@@ -21,6 +22,9 @@ TVelaMainWindow::TVelaMainWindow(QWidget* parent)
     ApplyStartupSheetSettings(*FGrid);
     FGrid->SetPrompts(FPrompts.get());
     FGrid->SetCommandSink(FHistory.get());
+    auto formulas = std::make_unique<TGdDataGridFormulas>(*FGrid);
+    formulas->SetPrompts(FPrompts.get());
+    FGrid->SetFormulaHost(std::move(formulas));
     FGridHost = new TGdQtControlHost(*FGrid, this);
     setCentralWidget(FGridHost);
     resize(DefaultWidth, DefaultHeight);

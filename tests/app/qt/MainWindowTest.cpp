@@ -93,3 +93,21 @@ TEST(MainWindow, CtrlZUndoesAndCtrlYRedoesTheGridsEdits)
     window.RedoAction().trigger();
     EXPECT_EQ(window.Grid().Cells(1, 1).GetText(), u"abc");
 }
+
+// The sheet calculates: a typed formula shows its result and follows the cells it reads.
+TEST(MainWindow, FormulasTypedIntoTheSheetShowTheirResults)
+{
+    int argc = 1;
+    char name[] = "vela";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+
+    TVelaMainWindow window;
+    window.Grid().EnterCellText(1, 1, u"2");
+    window.Grid().EnterCellText(1, 2, u"=A1*3");
+    EXPECT_EQ(window.Grid().Cells(1, 2).GetText(), u"6");
+    window.Grid().EnterCellText(1, 1, u"5");
+    EXPECT_EQ(window.Grid().Cells(1, 2).GetText(), u"15");
+    window.UndoAction().trigger();
+    EXPECT_EQ(window.Grid().Cells(1, 2).GetText(), u"6");
+}
