@@ -1,5 +1,6 @@
 #include "app/qt/VelaMainWindow.h"
 
+#include "app/qt/VelaApplicationTest.h"
 #include "grid/GXGrid.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
+
+using GridTyping = VelaApplicationTest;
 
 namespace {
 
@@ -22,13 +25,8 @@ void SendKey(QWidget* widget, Qt::Key key, const QString& text = {}, Qt::Keyboar
 
 // The editor is a real text edit inside the grid's widget: typing opens it, Enter commits,
 // text from an input method opens it too and Escape cancels.
-TEST(GridTyping, TypesIntoACellAndCommits)
+TEST_F(GridTyping, TypesIntoACellAndCommits)
 {
-    int argc = 1;
-    char name[] = "vela";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-
     TVelaMainWindow window;
     window.show();
     QApplication::processEvents();

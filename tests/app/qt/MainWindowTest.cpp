@@ -1,5 +1,6 @@
 #include "app/qt/VelaMainWindow.h"
 
+#include "app/qt/VelaApplicationTest.h"
 #include "grid/GXGrid.h"
 
 #include <QAction>
@@ -10,13 +11,10 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
-TEST(MainWindow, OpensWithTitleAndSizeCentredAndCloses)
-{
-    int argc = 1;
-    char name[] = "vela";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+using MainWindow = VelaApplicationTest;
 
+TEST_F(MainWindow, OpensWithTitleAndSizeCentredAndCloses)
+{
     auto window = std::make_unique<TVelaMainWindow>();
     window->CenterOnScreen();
     window->show();
@@ -33,13 +31,8 @@ TEST(MainWindow, OpensWithTitleAndSizeCentredAndCloses)
     QApplication::processEvents();
 }
 
-TEST(MainWindow, ShowsAScrollableSheetGrid)
+TEST_F(MainWindow, ShowsAScrollableSheetGrid)
 {
-    int argc = 1;
-    char name[] = "vela";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-
     TVelaMainWindow window;
     window.show();
     QApplication::processEvents();
@@ -69,13 +62,8 @@ TEST(MainWindow, ShowsAScrollableSheetGrid)
     EXPECT_GT(window.Grid().GetTopRow(), 1);
 }
 
-TEST(MainWindow, CtrlZUndoesAndCtrlYRedoesTheGridsEdits)
+TEST_F(MainWindow, CtrlZUndoesAndCtrlYRedoesTheGridsEdits)
 {
-    int argc = 1;
-    char name[] = "vela";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-
     TVelaMainWindow window;
     EXPECT_EQ(window.UndoAction().shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(window.RedoAction().shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
@@ -95,13 +83,8 @@ TEST(MainWindow, CtrlZUndoesAndCtrlYRedoesTheGridsEdits)
 }
 
 // The sheet calculates: a typed formula shows its result and follows the cells it reads.
-TEST(MainWindow, FormulasTypedIntoTheSheetShowTheirResults)
+TEST_F(MainWindow, FormulasTypedIntoTheSheetShowTheirResults)
 {
-    int argc = 1;
-    char name[] = "vela";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-
     TVelaMainWindow window;
     window.Grid().EnterCellText(1, 1, u"2");
     window.Grid().EnterCellText(1, 2, u"=A1*3");
