@@ -24,7 +24,10 @@ void TGdBaseEditCell::KeyPress(char16_t& Key)
     }
     char16_t typed = Key;
     Key = 0;
-    if (!EditorAcceptKey(typed) || typed == 0) return;
+    if (!EditorAcceptKey(typed) || typed == 0) {
+        if (IGdWindowHost* host = GetGrid().Host()) host->Beep();
+        return;
+    }
     editor.GetControl().Edit().InsertText(WideString(1, typed));
 }
 

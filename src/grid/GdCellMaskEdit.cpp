@@ -249,6 +249,7 @@ void TGdCellMaskEdit::EditKeyPress(char16_t& Key)
     }
     if (Key > 31 && !FCell->EditorAcceptKey(Key)) {
         Key = 0;
+        if (IGdWindowHost* host = FGrid.Host()) host->Beep();
         return;
     }
     constexpr char16_t CtrlV = 22;

@@ -85,6 +85,8 @@ public:
     virtual void SetFocus() = 0;
     virtual bool Focused() const = 0;
 
+    // The window system's warning sound, for input the control refuses.
+    virtual void Beep() = 0;
     // A tip showing text near a screen point; an empty text hides it.
     virtual void ShowHint(const WideString& text, TPoint screenPoint) = 0;
     void HideHint() { ShowHint({}, {}); }

@@ -23,6 +23,19 @@ TEST(GridEditor, TypingOpensTheEditorAndEnterCommits)
     EXPECT_EQ(g.Grid.GetEditorText(), u"") << "no editor, no text";
 }
 
+// A character the grid refuses is dropped with a warning sound, whether it opens the editor or
+// is typed into it.
+TEST(GridEditor, RefusedCharactersAreDroppedWithABeep)
+{
+    TInputGrid g;
+    g.Grid.OnCanEditAcceptKey = [](TGdCustomGrid&, char16_t& Key, bool& Accept) { Accept = Key < u'0' || Key > u'9'; };
+    g.Type(u"7");
+    EXPECT_EQ(g.Host.BeepCount(), 1);
+    g.Type(u"a1b");
+    EXPECT_EQ(g.Host.BeepCount(), 2);
+    EXPECT_EQ(g.Grid.GetEditorText(), u"ab");
+}
+
 TEST(GridEditor, CommitAndCancelPaths)
 {
     struct TCase {

@@ -47,6 +47,7 @@ public:
     const std::vector<TScrollRecord>& Scrolls() const { return FScrolls; }
     int UpdateCount() const { return FUpdateCount; }
     int FrameChangeCount() const { return FFrameChanges; }
+    int BeepCount() const { return FBeeps; }
     bool TimerRunning(int id) const { return FTimers.contains(id); }
     int TimerInterval(int id) const;
     TGdCursor Cursor() const { return FCursor; }
@@ -74,6 +75,7 @@ public:
     bool HasCapture() const override { return FCaptured; }
     void SetFocus() override;
     bool Focused() const override { return FFocused; }
+    void Beep() override { ++FBeeps; }
     void ShowHint(const WideString& text, TPoint screenPoint) override;
     TPoint ClientToScreen(TPoint point) const override;
     TPoint ScreenToClient(TPoint point) const override;
@@ -103,6 +105,7 @@ private:
     std::vector<TScrollRecord> FScrolls;
     int FUpdateCount = 0;
     int FFrameChanges = 0;
+    int FBeeps = 0;
     TGdScrollInfo FHorzBar;
     TGdScrollInfo FVertBar;
     std::map<int, TTimer> FTimers;

@@ -216,6 +216,8 @@ bool TGdQtControlHost::HasCapture() const { return QWidget::mouseGrabber() == th
 void TGdQtControlHost::SetFocus() { setFocus(Qt::OtherFocusReason); }
 bool TGdQtControlHost::Focused() const { return hasFocus(); }
 
+void TGdQtControlHost::Beep() { QApplication::beep(); }
+
 void TGdQtControlHost::ShowHint(const WideString& text, TPoint screenPoint)
 {
     if (text.empty())

@@ -45,6 +45,7 @@ public:
     bool HasCapture() const override;
     void SetFocus() override;
     bool Focused() const override;
+    void Beep() override;
     void ShowHint(const WideString& text, TPoint screenPoint) override;
     TPoint ClientToScreen(TPoint point) const override;
     TPoint ScreenToClient(TPoint point) const override;
