@@ -38,7 +38,7 @@ void MeasureFill(benchmark::State& state, TFill fill)
     for (auto _ : state) {
         state.PauseTiming();
         const std::size_t before = HeapInUse();
-        auto grid = std::make_unique<TGdCustomGrid>();
+        auto grid = std::make_unique<TGdCustomGrid>(StandardCellClasses());
         state.ResumeTiming();
         fill(*grid);
         state.PauseTiming();

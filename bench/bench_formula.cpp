@@ -1,9 +1,9 @@
 // Formula engine speed: compiling, regenerating and evaluating typical and deeply nested
 // formulas, and summing areas, which walk only the cells that exist.
-#include "../tests/formula/FakeFormulaHost.h"
+#include "../tests/support/FakeFormulaHost.h"
 
 #include "formula/GdCalcExpress.h"
-#include "grid/GdGridLimits.h"
+#include "core/GdGridLimits.h"
 
 #include <benchmark/benchmark.h>
 

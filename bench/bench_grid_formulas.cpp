@@ -1,9 +1,10 @@
 // Recalculation of formula cells in a grid: a long chain changed at its head, a table of row sums
 // and their total with single numbers changed, and loading a long chain (compiling it and
 // calculating it for the first time). bench/hyperformula_compare.js runs the same workloads.
-#include "formula/GdFormulas.h"
 #include "grid/GXGrid.h"
 #include "platform/TextCodec.h"
+#include "workbook/GdFormulaCalcGraph.h"
+#include "workbook/VelaSheet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,19 +18,16 @@ constexpr int TableRows = 2000;
 constexpr int TableCols = 50;
 constexpr int ChangesPerPass = 1000;
 
-// A sheet-like grid with its formula registry; cells are addressed by client column and row.
+// A sheet with its formula registry; cells are addressed by client column and row.
 class TBenchSheet {
 public:
-    TBenchSheet()
-    {
-        Grid.SetFormulaHost(std::make_unique<TGdDataGridFormulas>(Grid));
-        Grid.SetOptionsEx(Grid.GetOptionsEx() | TGridOptionsEx{goxSupportFormula, goxAutoCalculate});
-        Grid.SetRowCount(ChainLength + 1);
-    }
+    TBenchSheet() { Grid.SetRowCount(ChainLength + 1); }
     TGdCell& At(int col, int row) { return Grid.Cells(col + 1, row + 1); }
     void RecalcAll() { Grid.GetFormulaHost()->RecalcAll(); }
 
-    TGdCustomGrid Grid;
+    TGdFormulaCalcGraph Graph;
+    const std::unique_ptr<TGdCustomGrid> Sheet = MakeSheet(Graph, {});
+    TGdCustomGrid& Grid = *Sheet;
 };
 
 WideString Number(int value) { return Utf8ToWide(std::to_string(value)); }

@@ -1,6 +1,7 @@
 // Inserting and deleting 100 rows at the top of a sheet of 10,000 to 100,000 rows holding ten
 // cells per row (1,000,000 cells at 100,000 rows) and 1,000 two-by-two merges spread over it.
 // The cost per operation must grow no worse than linearly in the rows that move.
+#include "cells/GdStdCells.h"
 #include "grid/GXGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -13,9 +14,9 @@ constexpr int CellsPerRow = 10;
 constexpr int MergeCount = 1000;
 constexpr int RowsMoved = 100;
 
-std::unique_ptr<TGdCustomGrid> MakeSheet(int rows)
+std::unique_ptr<TGdCustomGrid> MakeBenchSheet(int rows)
 {
-    auto grid = std::make_unique<TGdCustomGrid>();
+    auto grid = std::make_unique<TGdCustomGrid>(StandardCellClasses());
     grid->SetColCount(CellsPerRow + 3);
     grid->SetRowCount(rows + 1);
     grid->BeginUpdate();
@@ -33,7 +34,7 @@ std::unique_ptr<TGdCustomGrid> MakeSheet(int rows)
 void BM_InsertDeleteRowsAtTop(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    const auto grid = MakeSheet(rows);
+    const auto grid = MakeBenchSheet(rows);
     for (auto _ : state) {
         grid->InsertRows(1, RowsMoved);
         grid->DeleteRows(1, RowsMoved);

@@ -1,5 +1,6 @@
 // Painting a full-screen view of a sheet holding a million formatted cells into an off-screen
 // image, against the toolkit's own table view showing the same visible cells.
+#include "cells/GdStdCells.h"
 #include "grid/GXGrid.h"
 #include "platform/TextCodec.h"
 #include "platform/qt/QtCanvas.h"
@@ -37,9 +38,9 @@ QApplication& Application()
 
 // A sheet of mixed cells: numbers with thousands separators, percentages, dates, plain and
 // wrapped text, coloured backgrounds, borders and merges, in a repeating pattern of columns.
-std::unique_ptr<TGdCustomGrid> MakeSheet()
+std::unique_ptr<TGdCustomGrid> MakeBenchSheet()
 {
-    auto grid = std::make_unique<TGdCustomGrid>();
+    auto grid = std::make_unique<TGdCustomGrid>(StandardCellClasses());
     grid->BeginUpdate();
     grid->SetColCount(SheetColumns + 1);
     grid->SetRowCount(SheetRows + 1);
@@ -83,7 +84,7 @@ std::unique_ptr<TGdCustomGrid> MakeSheet()
 
 TGdCustomGrid& Sheet()
 {
-    static std::unique_ptr<TGdCustomGrid> sheet = MakeSheet();
+    static std::unique_ptr<TGdCustomGrid> sheet = MakeBenchSheet();
     return *sheet;
 }
 

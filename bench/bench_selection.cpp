@@ -1,6 +1,7 @@
 // Formatting ten whole columns of a 65,536-row sheet through the selection: bold, a background
 // and a number format. Fonts belong to cells, so every row of the columns gets a cell; the time
 // and the heap bytes added must stay proportional to the cells touched.
+#include "cells/GdStdCells.h"
 #include "grid/GXGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -19,7 +20,7 @@ void BM_FormatTenWholeColumns(benchmark::State& state)
     std::size_t added = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto grid = std::make_unique<TGdCustomGrid>();
+        auto grid = std::make_unique<TGdCustomGrid>(StandardCellClasses());
         grid->SetColCount(Columns + 1);
         grid->SetRowCount(Rows + 1);
         const std::size_t before = HeapInUse();

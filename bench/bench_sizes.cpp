@@ -1,8 +1,9 @@
 // Column-width sums and pixel look-ups over 10^3, 10^5 and 10^6 indexes holding a few thousand
 // custom sizes (some hidden), at zoom 100 and 150; and the same over a grid's row heights, which
 // live in the rows of its cell store. All must stay nearly flat as the count grows.
+#include "cells/GdStdCells.h"
 #include "grid/GXGrid.h"
-#include "grid/GdSizes.h"
+#include "core/GdSizes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,7 +80,7 @@ BENCHMARK(BM_FindIndexAt)->Apply(CountsAndZooms);
 // A grid of count rows with a few thousand custom heights, a tenth of them hidden.
 std::unique_ptr<TGdCustomGrid> MakeRowGrid(int count, int zoom)
 {
-    auto grid = std::make_unique<TGdCustomGrid>();
+    auto grid = std::make_unique<TGdCustomGrid>(StandardCellClasses());
     grid->SetRowCount(count);
     std::mt19937 random(42);
     const int custom = std::min(3000, count / 4);

@@ -88,7 +88,7 @@ void BM_ReadXlsStream(benchmark::State& state)
     const TBytes stream = GenerateStream(static_cast<int>(state.range(0)));
     const TGdFixedTextMetrics metrics;
     for (auto _ : state) {
-        TWorkbook book(metrics);
+        TXlsWorkbook book(metrics);
         book.LoadFromStream(stream);
         benchmark::DoNotOptimize(book.Sheets.front()->Cells.CellCount());
     }

@@ -1,6 +1,6 @@
 // Loads arbitrary bytes as a stored sparse list (plain and pixel sizes); a load either succeeds
 // and saves again, or raises the stream error.
-#include "grid/GdSizes.h"
+#include "core/GdSizes.h"
 #include "platform/GdError.h"
 #include "platform/GdStream.h"
 

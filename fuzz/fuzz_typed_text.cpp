@@ -1,9 +1,9 @@
 // Reads arbitrary text (UTF-8 bytes) as typed cell input, as names and as numbers; a recognised
 // date's edit text must read back as a date.
-#include "grid/GdCellNames.h"
-#include "grid/GdNumberText.h"
-#include "grid/GdTypedText.h"
-#include "grid/GdValueText.h"
+#include "core/GdCellNames.h"
+#include "core/GdNumberText.h"
+#include "core/GdTypedText.h"
+#include "grid/model/GdValueText.h"
 #include "platform/TextCodec.h"
 
 #include <cstddef>

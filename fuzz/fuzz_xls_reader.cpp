@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const TGdFixedTextMetrics metrics;
-    TWorkbook book(metrics);
+    TXlsWorkbook book(metrics);
     try {
         book.LoadFromStream(std::span(data, size));
     } catch (const EXlsError&) {
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const auto& sheet : book.Sheets) {
         (void)sheet->UsedRange();
-        for (const TCells::TRow& row : sheet->Cells.Rows()) {
+        for (const TXlsCells::TRow& row : sheet->Cells.Rows()) {
             for (const auto& cell : row.Cells) {
                 (void)cell->AsText();
                 if (const auto* formula = dynamic_cast<const TFormulaRecord*>(cell.get()))

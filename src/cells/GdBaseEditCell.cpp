@@ -1,8 +1,8 @@
 #include "cells/GdStdCells.h"
 
 #include "grid/GXGrid.h"
-#include "grid/GdCellMaskEdit.h"
-#include "grid/GdEditor.h"
+#include "grid/input/GdCellMaskEdit.h"
+#include "grid/input/GdEditor.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "cells/GdStdCells.h"
 
 #include "grid/GXGrid.h"
-#include "grid/GdCellNames.h"
-#include "grid/GdCellPaint.h"
-#include "grid/GdDrawCellText.h"
+#include "core/GdCellNames.h"
+#include "grid/view/GdCellPaint.h"
+#include "grid/view/GdDrawCellText.h"
 #include "platform/TextCodec.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "grid/GdGridClasses.h"
+#include "grid/GXGrid.h"
+#include "grid/model/GdGridClasses.h"
 
 #include <string>
 
@@ -52,3 +53,6 @@ public:
 private:
     std::string FColName;
 };
+
+// The cell classes of a sheet: header cells and text-box cells.
+TGdDefaultCellClasses StandardCellClasses();

@@ -3,16 +3,19 @@
 // shape. Cycles of references and evaluation faults are reported on the error stream.
 #include "cli/CliCommand.h"
 
-#include "formula/GdFormulas.h"
+#include "core/GdCellNames.h"
 #include "grid/GXGrid.h"
-#include "grid/GdCellNames.h"
-#include "platform/headless/ScriptedPrompts.h"
 #include "platform/GdError.h"
 #include "platform/TextCodec.h"
+#include "platform/headless/FixedTextMetrics.h"
+#include "platform/headless/ScriptedPrompts.h"
+#include "workbook/GdFormulaCalcGraph.h"
+#include "workbook/VelaSheet.h"
 
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -99,11 +102,10 @@ int RunCalcCommand(std::span<const std::string_view> args, std::ostream& out, st
     }
     try {
         TScriptedPrompts prompts;
-        TGdCustomGrid grid;
-        auto formulas = std::make_unique<TGdDataGridFormulas>(grid);
-        formulas->SetPrompts(&prompts);
-        grid.SetFormulaHost(std::move(formulas));
-        grid.SetOptionsEx(grid.GetOptionsEx() | TGridOptionsEx{goxSupportFormula, goxAutoCalculate});
+        const TGdFixedTextMetrics metrics;
+        TGdFormulaCalcGraph graph;
+        const std::unique_ptr<TGdCustomGrid> sheet = MakeSheet(graph, {&prompts, nullptr, &metrics});
+        TGdCustomGrid& grid = *sheet;
         const TGdSystemClock clock;
         grid.SetClock(&clock);
         const int firstCol = grid.GetFixedColCount();

@@ -45,7 +45,7 @@ bool ParseOptions(std::span<const std::string_view> args, TCatOptions& options, 
 }
 
 // The raw value: Booleans as 1 and 0, as the file's own Boolean cells read.
-WideString CellText(const TWorkbook& book, const TWorkSheet& sheet, const TCellRecord& cell, bool formulas)
+WideString CellText(const TXlsWorkbook& book, const TXlsWorkSheet& sheet, const TCellRecord& cell, bool formulas)
 {
     if (formulas && cell.IsFormula()) {
         const TDecodedFormula decoded = DecodeCellFormula(book, sheet, static_cast<const TFormulaRecord&>(cell));
@@ -59,12 +59,12 @@ WideString CellText(const TWorkbook& book, const TWorkSheet& sheet, const TCellR
 // Blank cells carry only a format: they do not widen the printed area.
 bool HasContent(const TCellRecord& cell) { return cell.Kind() != xrBlank; }
 
-void PrintSheet(const TWorkbook& book, const TWorkSheet& sheet, bool formulas, std::ostream& out)
+void PrintSheet(const TXlsWorkbook& book, const TXlsWorkSheet& sheet, bool formulas, std::ostream& out)
 {
     // Only the cells decide how far the text goes: DIMENSIONS may claim more than is there.
     int lastCol = -1;
     int lastRow = -1;
-    for (const TCells::TRow& row : sheet.Cells.Rows()) {
+    for (const TXlsCells::TRow& row : sheet.Cells.Rows()) {
         for (const auto& cell : row.Cells) {
             if (!HasContent(*cell)) continue;
             lastCol = std::max(lastCol, static_cast<int>(cell->Col()));
@@ -106,7 +106,7 @@ int RunCatCommand(std::span<const std::string_view> args, std::ostream& out, std
         err << "velacli: cat: " << options.File << ": " << error.what() << '\n';
         return ExitFailure;
     }
-    const TWorkbook& book = workbook.Model();
+    const TXlsWorkbook& book = workbook.Model();
     if (options.Sheet > static_cast<int>(book.Sheets.size())) {
         err << "velacli: cat: " << options.File << " has " << book.Sheets.size() << " sheet(s)\n";
         return ExitFailure;

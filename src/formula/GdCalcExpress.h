@@ -1,10 +1,10 @@
 #pragma once
 
 #include "formula/GdFormulaFunctions.h"
-#include "formula/GdFormulaHost.h"
+#include "core/GdFormulaHost.h"
 #include "formula/GdFormulaNames.h"
 #include "formula/GdFormulaTokens.h"
-#include "formula/GdFormulaValue.h"
+#include "core/GdFormulaValue.h"
 #include "platform/WideString.h"
 
 #include <cstdint>

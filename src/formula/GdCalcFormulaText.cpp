@@ -1,8 +1,8 @@
 // Regenerating formula text from a compiled queue, through an explicit stack of texts.
 #include "formula/GdCalcExpress.h"
 #include "formula/GdCalcReferences.h"
-#include "formula/GdFormulaStrings.h"
-#include "grid/GdNumberText.h"
+#include "core/GdFormulaStrings.h"
+#include "core/GdNumberText.h"
 
 #include <array>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "formula/GdCalcExpress.h"
 #include "formula/GdCalcReferences.h"
 #include "formula/GdStdFunctions.h"
-#include "formula/GdFormulaStrings.h"
-#include "grid/GdNumberText.h"
+#include "core/GdFormulaStrings.h"
+#include "core/GdNumberText.h"
 #include "platform/GdError.h"
 
 namespace {

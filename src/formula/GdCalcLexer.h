@@ -1,8 +1,8 @@
 #pragma once
 
-#include "formula/GdFormulaHost.h"
+#include "core/GdFormulaHost.h"
 #include "formula/GdFormulaTokens.h"
-#include "formula/GdFormulaValue.h"
+#include "core/GdFormulaValue.h"
 #include "platform/WideString.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "formula/GdCalcOperands.h"
 
-#include "formula/GdFormulaStrings.h"
-#include "grid/GdNumberText.h"
+#include "core/GdFormulaStrings.h"
+#include "core/GdNumberText.h"
 
 namespace {
 

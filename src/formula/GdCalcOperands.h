@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formula/GdFormulaHost.h"
-#include "formula/GdFormulaValue.h"
+#include "core/GdFormulaHost.h"
+#include "core/GdFormulaValue.h"
 
 #include <vector>
 

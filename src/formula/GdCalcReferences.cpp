@@ -1,8 +1,8 @@
 #include "formula/GdCalcReferences.h"
 
 #include "formula/GdFormulaTokens.h"
-#include "grid/GdCellNames.h"
-#include "grid/GdGridLimits.h"
+#include "core/GdCellNames.h"
+#include "core/GdGridLimits.h"
 
 #include <algorithm>
 #include <string>

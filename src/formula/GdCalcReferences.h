@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formula/GdFormulaHost.h"
+#include "core/GdFormulaHost.h"
 #include "platform/WideString.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "formula/GdFormulaHost.h"
-#include "grid/GdArea.h"
-#include "grid/GdGridLimits.h"
-#include "grid/GdLineShift.h"
+#include "core/GdFormulaHost.h"
+#include "core/GdArea.h"
+#include "core/GdGridLimits.h"
+#include "core/GdLineShift.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "formula/GdFormulaFunctions.h"
 
-#include "formula/GdFormulaStrings.h"
+#include "core/GdFormulaStrings.h"
 
 #include <limits>
 
@@ -25,12 +25,12 @@ void TGdFormulaFunctionDefine::Call(TGdFormulaFunctionCaller& caller, std::span<
     Implementation(caller, args, result);
 }
 
-TGdFormulaFunctionDefine& TGdFormulaFunctionList::Add(TGdFormulaFunctionSpec entry)
+TGdFormulaFunctionDefine& TGdFormulaFunctionList::Add(TGdFormulaFunctionEntry entry)
 {
     return Place(Count(), std::move(entry));
 }
 
-TGdFormulaFunctionDefine& TGdFormulaFunctionList::Place(std::int32_t index, TGdFormulaFunctionSpec entry)
+TGdFormulaFunctionDefine& TGdFormulaFunctionList::Place(std::int32_t index, TGdFormulaFunctionEntry entry)
 {
     const std::int32_t maxArgs = entry.MaxArgs < 0 ? std::numeric_limits<std::int32_t>::max() : entry.MaxArgs;
     // A function that takes arguments needs a type for them.

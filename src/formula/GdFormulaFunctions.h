@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formula/GdFormulaHost.h"
-#include "formula/GdFormulaValue.h"
+#include "core/GdFormulaHost.h"
+#include "core/GdFormulaValue.h"
 #include "platform/WideString.h"
 
 #include <cstdint>
@@ -45,7 +45,7 @@ struct TGdFormulaFunctionDefine {
 };
 
 // The registration of one function. A negative MaxArgs means any number of arguments.
-struct TGdFormulaFunctionSpec {
+struct TGdFormulaFunctionEntry {
     WideStringView Name;
     std::vector<TGdFuncParamType> ParamTypes;
     TGdFormulaFunction Implementation;
@@ -65,14 +65,14 @@ public:
     virtual ~TGdFormulaFunctionList() = default;
 
     // Appends with Index = the current count; raises when the definition is inconsistent.
-    TGdFormulaFunctionDefine& Add(TGdFormulaFunctionSpec entry);
+    TGdFormulaFunctionDefine& Add(TGdFormulaFunctionEntry entry);
     std::int32_t IndexOf(WideStringView name) const;
     // The definition at an index, or none (out of range or a gap).
     const TGdFormulaFunctionDefine* Find(std::int32_t index) const;
     std::int32_t Count() const { return static_cast<std::int32_t>(FItems.size()); }
 
 protected:
-    TGdFormulaFunctionDefine& Place(std::int32_t index, TGdFormulaFunctionSpec entry);
+    TGdFormulaFunctionDefine& Place(std::int32_t index, TGdFormulaFunctionEntry entry);
 
 private:
     std::vector<std::unique_ptr<TGdFormulaFunctionDefine>> FItems;

@@ -1,6 +1,6 @@
 #include "formula/GdFormulaNames.h"
 
-#include "formula/GdFormulaStrings.h"
+#include "core/GdFormulaStrings.h"
 
 TGdFormulaName& TGdFormulaNameList::Add(WideStringView name)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formula/GdFormulaValue.h"
+#include "core/GdFormulaValue.h"
 #include "platform/WideString.h"
 
 #include <cstdint>

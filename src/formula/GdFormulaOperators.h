@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formula/GdFormulaTokens.h"
-#include "formula/GdFormulaValue.h"
+#include "core/GdFormulaValue.h"
 
 // The operators of the formula language on converted operands.
 

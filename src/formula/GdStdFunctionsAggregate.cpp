@@ -2,9 +2,9 @@
 // walked over their existing cells and contribute the numeric ones.
 #include "formula/GdCalcExpress.h"
 #include "formula/GdFormulaOperators.h"
-#include "formula/GdFormulaStrings.h"
+#include "core/GdFormulaStrings.h"
 #include "formula/GdStdFunctionBodies.h"
-#include "grid/GdNumberText.h"
+#include "core/GdNumberText.h"
 
 #include <optional>
 #include <vector>

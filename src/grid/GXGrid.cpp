@@ -1,16 +1,13 @@
 #include "grid/GXGrid.h"
 
-#include "cells/GdStdCells.h"
-#include "grid/GdCellNames.h"
-#include "grid/GdEditor.h"
-#include "grid/GdGridInput.h"
+#include "core/GdCellNames.h"
+#include "grid/input/GdEditor.h"
+#include "grid/input/GdGridInput.h"
 #include "platform/GdError.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <limits>
-
-TGdDefaultCellClasses StandardCellClasses() { return {CellClassOf<TGxProFixedCell>(), CellClassOf<TGdTextBoxCell>()}; }
 
 TGdCustomGrid::TGdCustomGrid(const TGdDefaultCellClasses& Classes)
     : FClassManager(Classes.Fixed, Classes.Data),

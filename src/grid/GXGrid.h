@@ -1,21 +1,21 @@
 #pragma once
 
-#include "grid/GdCellClasses.h"
-#include "grid/GdCellFormats.h"
-#include "grid/GdCellStore.h"
-#include "grid/GdFixedCellStyle.h"
-#include "grid/GdGradientCache.h"
-#include "grid/GdGridClasses.h"
+#include "grid/model/GdCellClasses.h"
+#include "grid/model/GdCellFormats.h"
+#include "grid/model/GdCellStore.h"
+#include "grid/view/GdFixedCellStyle.h"
+#include "grid/view/GdGradientCache.h"
+#include "grid/model/GdGridClasses.h"
 #include "grid/GdGridHosts.h"
-#include "grid/GdGridLimits.h"
-#include "grid/GdGridRowCol.h"
-#include "grid/GdGridSelection.h"
-#include "grid/GdNameCells.h"
-#include "grid/GdRowHeights.h"
-#include "grid/GdSizes.h"
-#include "grid/GdUnion.h"
-#include "grid/GXGridLayout.h"
-#include "grid/GXGridOverlays.h"
+#include "core/GdGridLimits.h"
+#include "grid/model/GdGridRowCol.h"
+#include "grid/model/GdGridSelection.h"
+#include "grid/model/GdNameCells.h"
+#include "grid/model/GdRowHeights.h"
+#include "core/GdSizes.h"
+#include "grid/model/GdUnion.h"
+#include "grid/view/GXGridLayout.h"
+#include "grid/view/GXGridOverlays.h"
 #include "platform/GdClock.h"
 #include "platform/GdControl.h"
 #include "platform/GdFont.h"
@@ -70,8 +70,6 @@ struct TGdDefaultCellClasses {
     const TGdCellClass& Fixed;
     const TGdCellClass& Data;
 };
-// The standard pair: header cells and text-box cells.
-TGdDefaultCellClasses StandardCellClasses();
 
 // The grid control: its cells (created on demand in a sparse store), the registry of cell
 // classes, the cells' formats, named cells, and the update bracket that holds back events and
@@ -82,7 +80,8 @@ class IGdPrompts;
 
 class TGdCustomGrid : public TGdControl {
 public:
-    explicit TGdCustomGrid(const TGdDefaultCellClasses& Classes = StandardCellClasses());
+    // The cell types a grid makes are its owner's choice (the cell-type layer sits above the grid).
+    explicit TGdCustomGrid(const TGdDefaultCellClasses& Classes);
     ~TGdCustomGrid() override;
 
     // The cell at a position, created when missing. A position beyond the grid's maximum raises
@@ -95,7 +94,7 @@ public:
         Cell = FindCell(Col, Row);
         return Cell != nullptr;
     }
-    const GXGrid::TCells& GetCellStore() const { return FCells; }
+    const TCells& GetCellStore() const { return FCells; }
     // Whether a position lies within the grid's maximum.
     bool IsValidPosition(int Col, int Row) const;
     // Raises EGdRangeError naming the position when it lies beyond the maximum.
@@ -195,7 +194,10 @@ public:
     // Fits the column's width to its widest text (at most the client width); no text, no change.
     void AutoFitColumn(int Col);
     // Measuring text outside painting: the window's, else fixed metrics.
+    // The host window's text metrics, else those set here; a grid that measures text (fitting
+    // rows and columns, sizing the editor) needs one or the other.
     const IGdTextMetrics& GetTextMetrics() const;
+    void SetTextMetrics(const IGdTextMetrics* Metrics) { FTextMetrics = Metrics; }
 
     // Structural operations as the user asks for them: through the edit history when the grid
     // has one, otherwise directly.
@@ -272,6 +274,8 @@ public:
     void SetClock(const IGdClock* Clock) { FClock = Clock; }
 
     IGdGridFormulaHost* GetFormulaHost() const { return FFormulaHost.get(); }
+    // The formula host's recalculation graph; nil without a host.
+    IGdRecalcGraph* GetRecalcGraph() const { return FFormulaHost ? &FFormulaHost->RecalcGraph() : nullptr; }
     // The grid owns its formula engine. It can be changed only while no cell holds a formula
     // (EGdError otherwise).
     void SetFormulaHost(std::unique_ptr<IGdGridFormulaHost> Host);
@@ -613,7 +617,7 @@ private:
     TGdNameCells FNameCells;
     TCellClassManager FClassManager;
     TGdGridColumnList FColumns;
-    GXGrid::TCells FCells;
+    TCells FCells;
     TUnions FUnions;
     TGdRowHeights FRowHeights;
     TSizes FColWidths;
@@ -639,6 +643,7 @@ private:
     const IGdClock* FClock = nullptr;
     IGdGridCommandSink* FCommandSink = nullptr;
     IGdPrompts* FPrompts = nullptr;
+    const IGdTextMetrics* FTextMetrics = nullptr;
     TGridOptions FOptions;
     TGridOptionsEx FOptionsEx;
     int FColCount = 5;

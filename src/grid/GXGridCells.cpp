@@ -1,6 +1,6 @@
 #include "grid/GXGrid.h"
 
-#include "grid/GdUnion.h"
+#include "grid/model/GdUnion.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Filling a range from its first lines: copies of the source cells, or the series they start.
 #include "grid/GXGrid.h"
 
-#include "grid/GdFillSeries.h"
+#include "grid/model/GdFillSeries.h"
 #include "platform/TextCodec.h"
 
 #include <vector>

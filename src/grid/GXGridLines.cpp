@@ -2,7 +2,6 @@
 // everything that follows them (cells, sizes, merges, cell classes, property objects, listeners).
 #include "grid/GXGrid.h"
 
-#include "formula/GdFormulaCalcGraph.h"
 #include "platform/GdError.h"
 
 #include <algorithm>
@@ -159,7 +158,7 @@ void TGdCustomGrid::DoInsertRows(int Index, int Count)
     // Header rows do not count against the maximum of data rows.
     if (Index >= FFixedRowCount) Count = std::min(Count, FFixedRowCount + GdMaxClientRows - FRowCount);
     if (Index < 0 || Index > FRowCount || Count <= 0) return;
-    TGdRecalcHold recalcHold; // formulas recalculate once everything stands in its new place
+    TGdRecalcHold recalcHold(GetRecalcGraph()); // formulas recalculate once everything stands in its new place
     const int oldCount = FRowCount;
     FCells.InsertRows(Index, Count);
     FRowHeights.RowsMoved();
@@ -182,7 +181,7 @@ void TGdCustomGrid::DoInsertRows(int Index, int Count)
 void TGdCustomGrid::DoDeleteRows(int Index, int Count)
 {
     if (Index < 0 || Index >= FRowCount || Count <= 0) return;
-    TGdRecalcHold recalcHold; // formulas recalculate once everything stands in its new place
+    TGdRecalcHold recalcHold(GetRecalcGraph()); // formulas recalculate once everything stands in its new place
     Count = std::min(Count, FRowCount - Index);
     if (OnDeletingRow) OnDeletingRow(*this, Index, Count);
     const int oldCount = FRowCount;
@@ -209,7 +208,7 @@ void TGdCustomGrid::DoInsertColumns(int Index, int Count)
 {
     if (Index >= FFixedColCount) Count = std::min(Count, FFixedColCount + GdMaxClientCols - FColCount);
     if (Index < 0 || Index >= FColCount || Count <= 0) return;
-    TGdRecalcHold recalcHold; // formulas recalculate once everything stands in its new place
+    TGdRecalcHold recalcHold(GetRecalcGraph()); // formulas recalculate once everything stands in its new place
     const int oldCount = FColCount;
     FCells.ForAll([Index, Count](int, TGxGridRow* row) {
         if (Index <= row->LastIndex()) row->InsertNils(Index, Count);
@@ -237,7 +236,7 @@ void TGdCustomGrid::DoInsertColumns(int Index, int Count)
 void TGdCustomGrid::DoDeleteColumns(int Index, int Count)
 {
     if (Index < 0 || Index >= FColCount || Count <= 0) return;
-    TGdRecalcHold recalcHold; // formulas recalculate once everything stands in its new place
+    TGdRecalcHold recalcHold(GetRecalcGraph()); // formulas recalculate once everything stands in its new place
     Count = std::min(Count, FColCount - Index);
     const int oldCount = FColCount;
     FCells.ForAll([Index, Count](int, TGxGridRow* row) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "grid/GdCellFormula.h"
-#include "grid/GdGridClasses.h"
+#include "core/GdCellFormula.h"
+#include "core/GdRecalcGraph.h"
+#include "grid/model/GdGridClasses.h"
 #include "platform/Geometry.h"
 #include "platform/WideString.h"
 #include "style/GdStyleRecord.h"
@@ -24,6 +25,9 @@ public:
     virtual void ReleaseFormula(IGdCellFormula* Formula) = 0;
     // Calculates every formula of the grid afresh.
     virtual void RecalcAll() = 0;
+    // The recalculation graph of the workbook the grid belongs to: the grid's values tell it of
+    // their changes, and structure changes hold it back.
+    virtual IGdRecalcGraph& RecalcGraph() = 0;
     // Calls Visit for every formula value that reads a range holding Cell.
     virtual void ForEachAreaDependent(const TGdCell& Cell, const std::function<void(TGdValue&)>& Visit) const = 0;
     // The ranges (inclusive grid positions) that formula Text (without "=") typed into Cell refers

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/GdGridClasses.h"
+#include "grid/model/GdGridClasses.h"
 #include "platform/GdFont.h"
 #include "style/GdGridStyle.h"
 

@@ -1,7 +1,7 @@
 #include "history/GdGridCommands.h"
 
 #include "grid/GXGrid.h"
-#include "grid/GdCellNames.h"
+#include "core/GdCellNames.h"
 #include "platform/TextCodec.h"
 
 TGdSelectionMemo::TState TGdSelectionMemo::Read(const TGdCustomGrid& Grid)

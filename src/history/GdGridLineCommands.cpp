@@ -1,7 +1,7 @@
 #include "history/GdGridCommands.h"
 
 #include "grid/GXGrid.h"
-#include "grid/GdGridLimits.h"
+#include "core/GdGridLimits.h"
 
 #include <algorithm>
 

@@ -18,9 +18,9 @@ public:
     void LoadFromFile(const std::string& path);
     void LoadFromBytes(std::span<const std::uint8_t> bytes);
 
-    const TWorkbook& Model() const { return FModel; }
+    const TXlsWorkbook& Model() const { return FModel; }
     int CharWidth() const { return FModel.CharWidth(); }
 
 private:
-    TWorkbook FModel;
+    TXlsWorkbook FModel;
 };

@@ -1,6 +1,6 @@
 #include "io/VlXlsRecords.h"
 
-#include "grid/GdNumberText.h"
+#include "core/GdNumberText.h"
 
 double TCellRecord::AsFloat() const
 {

@@ -60,19 +60,19 @@ WideString DecodeSupBookPath(WideStringView encoded)
 
 // ---- Globals ----
 
-const TFontRecord* TWorkbookGlobals::Font(std::uint16_t index) const
+const TFontRecord* TXlsWorkbookGlobals::Font(std::uint16_t index) const
 {
     if (index == 4) return nullptr;
     const std::size_t position = index < 4 ? index : index - 1u;
     return position < Fonts.size() ? Fonts[position].get() : nullptr;
 }
 
-const TXFRecord* TWorkbookGlobals::XF(std::uint16_t index) const
+const TXFRecord* TXlsWorkbookGlobals::XF(std::uint16_t index) const
 {
     return index < XFs.size() ? XFs[index].get() : nullptr;
 }
 
-WideString TWorkbookGlobals::FormatString(std::uint16_t index) const
+WideString TXlsWorkbookGlobals::FormatString(std::uint16_t index) const
 {
     // A later FORMAT with the same index replaces an earlier one, as in the file's own order.
     for (auto it = Formats.rbegin(); it != Formats.rend(); ++it)
@@ -80,7 +80,7 @@ WideString TWorkbookGlobals::FormatString(std::uint16_t index) const
     return BuiltinFormatString(index);
 }
 
-TColor TWorkbookGlobals::PaletteColor(std::uint16_t index) const
+TColor TXlsWorkbookGlobals::PaletteColor(std::uint16_t index) const
 {
     static constexpr TColor fixed[8] = {RGB(0, 0, 0),   RGB(255, 255, 255), RGB(255, 0, 0),   RGB(0, 255, 0),
                                         RGB(0, 0, 255), RGB(255, 255, 0),   RGB(255, 0, 255), RGB(0, 255, 255)};
@@ -95,7 +95,7 @@ TColor TWorkbookGlobals::PaletteColor(std::uint16_t index) const
 
 // ---- Cells ----
 
-TCells::TRow& TCells::RowEntry(std::uint16_t row)
+TXlsCells::TRow& TXlsCells::RowEntry(std::uint16_t row)
 {
     auto rowIt = FRows.empty() || FRows.back().Row < row
                      ? FRows.end()
@@ -105,9 +105,9 @@ TCells::TRow& TCells::RowEntry(std::uint16_t row)
     return *rowIt;
 }
 
-void TCells::ReserveRow(std::uint16_t row, std::size_t cellCount) { RowEntry(row).Cells.reserve(cellCount); }
+void TXlsCells::ReserveRow(std::uint16_t row, std::size_t cellCount) { RowEntry(row).Cells.reserve(cellCount); }
 
-void TCells::Add(std::unique_ptr<TCellRecord> cell)
+void TXlsCells::Add(std::unique_ptr<TCellRecord> cell)
 {
     auto& cells = RowEntry(cell->Row()).Cells;
     const std::uint16_t col = cell->Col();
@@ -123,7 +123,7 @@ void TCells::Add(std::unique_ptr<TCellRecord> cell)
     ++FCellCount;
 }
 
-const TCellRecord* TCells::Find(int row, int col) const
+const TCellRecord* TXlsCells::Find(int row, int col) const
 {
     const auto rowIt = std::lower_bound(FRows.begin(), FRows.end(), row,
                                         [](const TRow& r, int value) { return r.Row < value; });
@@ -135,14 +135,14 @@ const TCellRecord* TCells::Find(int row, int col) const
 
 // ---- Sheet ----
 
-TWorkSheet::TWorkSheet()
+TXlsWorkSheet::TXlsWorkSheet()
 {
     std::uint8_t payload[4] = {};
     PutU16LE(&payload[2], 285);
     DefaultRowHeight = std::make_unique<TDefaultRowHeightRecord>(xrDefaultRowHeight, payload);
 }
 
-std::optional<TXlsArea> TWorkSheet::UsedRange() const
+std::optional<TXlsArea> TXlsWorkSheet::UsedRange() const
 {
     std::optional<TXlsArea> range;
     const auto include = [&range](int firstRow, int lastRow, int firstCol, int lastCol) {
@@ -161,7 +161,7 @@ std::optional<TXlsArea> TWorkSheet::UsedRange() const
         Dimensions->LastColPlus1() > Dimensions->FirstCol())
         include(static_cast<int>(Dimensions->FirstRow()), static_cast<int>(Dimensions->LastRowPlus1()) - 1,
                 Dimensions->FirstCol(), Dimensions->LastColPlus1() - 1);
-    for (const TCells::TRow& row : Cells.Rows())
+    for (const TXlsCells::TRow& row : Cells.Rows())
         if (!row.Cells.empty()) include(row.Row, row.Row, row.Cells.front()->Col(), row.Cells.back()->Col());
     return range;
 }
@@ -179,12 +179,12 @@ const TRangeFormulaRecord* FormulaAt(const TRangeFormulas& formulas, int anchorR
 
 } // namespace
 
-const TRangeFormulaRecord* TWorkSheet::SharedFormulaAt(int anchorRow, int anchorCol, int row, int col) const
+const TRangeFormulaRecord* TXlsWorkSheet::SharedFormulaAt(int anchorRow, int anchorCol, int row, int col) const
 {
     return FormulaAt(SharedFormulas, anchorRow, anchorCol, row, col);
 }
 
-const TRangeFormulaRecord* TWorkSheet::ArrayFormulaAt(int anchorRow, int anchorCol, int row, int col) const
+const TRangeFormulaRecord* TXlsWorkSheet::ArrayFormulaAt(int anchorRow, int anchorCol, int row, int col) const
 {
     return FormulaAt(ArrayFormulas, anchorRow, anchorCol, row, col);
 }

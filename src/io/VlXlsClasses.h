@@ -37,7 +37,7 @@ struct TNameDefs {
     std::vector<TExternSheet> ExternSheets;
 };
 
-class TWorkbookGlobals {
+class TXlsWorkbookGlobals {
 public:
     std::vector<std::unique_ptr<TFontRecord>> Fonts;
     std::vector<std::unique_ptr<TFormatRecord>> Formats;
@@ -70,7 +70,7 @@ struct TColInfo {
 
 // The cell records of a sheet by row, then column. Rows and cells are kept sorted; records
 // arriving in order are appended.
-class TCells {
+class TXlsCells {
 public:
     struct TRow {
         std::uint16_t Row = 0;
@@ -93,12 +93,12 @@ private:
     std::size_t FCellCount = 0;
 };
 
-class TWorkSheet {
+class TXlsWorkSheet {
 public:
-    TWorkSheet();
+    TXlsWorkSheet();
 
     WideString Name;
-    TCells Cells;
+    TXlsCells Cells;
     std::map<std::uint16_t, std::unique_ptr<TRowRecord>> Rows;
     std::map<std::uint16_t, TColInfo> ColInfos;
     std::vector<TXlsArea> MergedRanges;
@@ -122,27 +122,27 @@ public:
     const TRangeFormulaRecord* ArrayFormulaAt(int anchorRow, int anchorCol, int row, int col) const;
 };
 
-// A BIFF8 workbook read into records: the globals and one TWorkSheet per worksheet.
-class TWorkbook {
+// A BIFF8 workbook read into records: the globals and one TXlsWorkSheet per worksheet.
+class TXlsWorkbook {
 public:
     // The metrics measure the width of "0" in the first font, which converts column widths counted
     // in characters to pixels; they must outlive every load.
-    explicit TWorkbook(const IGdTextMetrics& metrics) : FMetrics(metrics) {}
+    explicit TXlsWorkbook(const IGdTextMetrics& metrics) : FMetrics(metrics) {}
     // Cells of the sheets point into the globals (shared strings): the model stays where it is.
-    TWorkbook(const TWorkbook&) = delete;
-    TWorkbook& operator=(const TWorkbook&) = delete;
+    TXlsWorkbook(const TXlsWorkbook&) = delete;
+    TXlsWorkbook& operator=(const TXlsWorkbook&) = delete;
 
     // Reads a BIFF8 "Workbook" stream. Raises EXlsError for damaged, encrypted or older files;
     // the model is then left empty.
     void LoadFromStream(std::span<const std::uint8_t> stream);
 
-    TWorkbookGlobals Globals;
-    std::vector<std::unique_ptr<TWorkSheet>> Sheets;
+    TXlsWorkbookGlobals Globals;
+    std::vector<std::unique_ptr<TXlsWorkSheet>> Sheets;
     // Pixel width of "0" in the first font (the default font when the file has none).
     int CharWidth() const { return FCharWidth; }
 
 private:
-    friend class TWorkbookLoader;
+    friend class TXlsWorkbookLoader;
     const IGdTextMetrics& FMetrics;
     int FCharWidth = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "formula/GdCalcReferences.h"
 
-#include "grid/GdNumberText.h"
+#include "core/GdNumberText.h"
 #include "io/VlXlsClasses.h"
 #include "platform/LittleEndian.h"
 
@@ -21,7 +21,7 @@ struct TUndecodable {
 
 class TFormulaDecoder {
 public:
-    TFormulaDecoder(std::span<const std::uint8_t> tokens, std::span<const std::uint8_t> extra, const TWorkbook& workbook,
+    TFormulaDecoder(std::span<const std::uint8_t> tokens, std::span<const std::uint8_t> extra, const TXlsWorkbook& workbook,
                     int row, int col)
         : FTokens(tokens), FExtra(extra), FBook(workbook), FRow(row), FCol(col)
     {
@@ -47,7 +47,7 @@ private:
 
     std::span<const std::uint8_t> FTokens;
     std::span<const std::uint8_t> FExtra;
-    const TWorkbook& FBook;
+    const TXlsWorkbook& FBook;
     int FRow;
     int FCol;
     std::size_t FPos = 0;
@@ -356,12 +356,12 @@ WideString CellRefText(int row, int col, bool rowRelative, bool colRelative)
 }
 
 TDecodedFormula DecodeFormula(std::span<const std::uint8_t> tokens, std::span<const std::uint8_t> extra,
-                              const TWorkbook& workbook, int row, int col)
+                              const TXlsWorkbook& workbook, int row, int col)
 {
     return TFormulaDecoder(tokens, extra, workbook, row, col).Decode();
 }
 
-TDecodedFormula DecodeCellFormula(const TWorkbook& workbook, const TWorkSheet& sheet, const TFormulaRecord& formula)
+TDecodedFormula DecodeCellFormula(const TXlsWorkbook& workbook, const TXlsWorkSheet& sheet, const TFormulaRecord& formula)
 {
     if (!formula.TokensComplete()) return {u"[ERROR]", false};
     const auto tokens = formula.Tokens();

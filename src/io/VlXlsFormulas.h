@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-class TWorkbook;
-class TWorkSheet;
+class TXlsWorkbook;
+class TXlsWorkSheet;
 class TFormulaRecord;
 
 // A built-in function of BIFF8 formulas: its name and fixed argument count (-1 when the count is
@@ -30,11 +30,11 @@ struct TDecodedFormula {
 // Decodes BIFF8 formula tokens (and the extra data of their array constants) of a formula in
 // cell (row, col) of the workbook into formula text without the leading "=".
 TDecodedFormula DecodeFormula(std::span<const std::uint8_t> tokens, std::span<const std::uint8_t> extra,
-                              const TWorkbook& workbook, int row, int col);
+                              const TXlsWorkbook& workbook, int row, int col);
 
 // Decodes the formula of a FORMULA cell, taking the tokens of its shared or array formula when
 // the cell refers to one.
-TDecodedFormula DecodeCellFormula(const TWorkbook& workbook, const TWorkSheet& sheet, const TFormulaRecord& formula);
+TDecodedFormula DecodeCellFormula(const TXlsWorkbook& workbook, const TXlsWorkSheet& sheet, const TFormulaRecord& formula);
 
 // A1 text of a cell: column letters and row number, "$" before absolute parts.
 WideString CellRefText(int row, int col, bool rowRelative, bool colRelative);

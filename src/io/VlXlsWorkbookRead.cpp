@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-class TWorkbookLoader {
+class TXlsWorkbookLoader {
 public:
-    TWorkbookLoader(TWorkbook& workbook, std::span<const std::uint8_t> stream) : FBook(workbook), FReader(stream) {}
+    TXlsWorkbookLoader(TXlsWorkbook& workbook, std::span<const std::uint8_t> stream) : FBook(workbook), FReader(stream) {}
 
     void Load();
 
@@ -23,19 +23,19 @@ private:
     void ReadSheet(std::size_t bofPosition);
     void SkipSubstream();
     void AddGlobalRecord(std::unique_ptr<TXlsRecord> record);
-    void AddSheetRecord(TWorkSheet& sheet, std::unique_ptr<TXlsRecord> record);
-    void AddCell(TWorkSheet& sheet, std::unique_ptr<TCellRecord> cell);
-    void AddColInfo(TWorkSheet& sheet, const TColInfoRecord& record) const;
+    void AddSheetRecord(TXlsWorkSheet& sheet, std::unique_ptr<TXlsRecord> record);
+    void AddCell(TXlsWorkSheet& sheet, std::unique_ptr<TCellRecord> cell);
+    void AddColInfo(TXlsWorkSheet& sheet, const TColInfoRecord& record) const;
     void NameSheets();
 
-    TWorkbook& FBook;
+    TXlsWorkbook& FBook;
     TXlsReader FReader;
     bool FGlobalsRead = false;
     std::vector<std::size_t> FSheetPositions; // stream position of each sheet's BOF
     TFormulaRecord* FStringPending = nullptr; // the last formula, while it waits for its STRING
 };
 
-void TWorkbookLoader::Load()
+void TXlsWorkbookLoader::Load()
 {
     while (const std::optional<std::uint16_t> kind = FReader.PeekKind()) {
         if (*kind == 0) break; // the end marker some writers put after the last substream
@@ -67,7 +67,7 @@ void TWorkbookLoader::Load()
 }
 
 // Passes over a substream whose BOF was just read, with the substreams nested in it.
-void TWorkbookLoader::SkipSubstream()
+void TXlsWorkbookLoader::SkipSubstream()
 {
     for (int depth = 1; depth > 0;) {
         const std::optional<std::uint16_t> kind = FReader.PeekKind();
@@ -78,7 +78,7 @@ void TWorkbookLoader::SkipSubstream()
     }
 }
 
-void TWorkbookLoader::ReadGlobals()
+void TXlsWorkbookLoader::ReadGlobals()
 {
     for (;;) {
         std::unique_ptr<TXlsRecord> record = FReader.ReadRecord();
@@ -90,9 +90,9 @@ void TWorkbookLoader::ReadGlobals()
     FBook.FCharWidth = FBook.FMetrics.TextWidth(first != nullptr ? TGdFont(FontDataOfRecord(*first)) : TGdFont(), u"0");
 }
 
-void TWorkbookLoader::AddGlobalRecord(std::unique_ptr<TXlsRecord> record)
+void TXlsWorkbookLoader::AddGlobalRecord(std::unique_ptr<TXlsRecord> record)
 {
-    TWorkbookGlobals& globals = FBook.Globals;
+    TXlsWorkbookGlobals& globals = FBook.Globals;
     switch (record->Kind()) {
     case xrFont: globals.Fonts.push_back(As<TFontRecord>(std::move(record))); break;
     case xrFormat: globals.Formats.push_back(As<TFormatRecord>(std::move(record))); break;
@@ -119,9 +119,9 @@ void TWorkbookLoader::AddGlobalRecord(std::unique_ptr<TXlsRecord> record)
     }
 }
 
-void TWorkbookLoader::ReadSheet(std::size_t bofPosition)
+void TXlsWorkbookLoader::ReadSheet(std::size_t bofPosition)
 {
-    auto sheet = std::make_unique<TWorkSheet>();
+    auto sheet = std::make_unique<TXlsWorkSheet>();
     FStringPending = nullptr;
     for (;;) {
         const std::optional<std::uint16_t> kind = FReader.PeekKind();
@@ -139,13 +139,13 @@ void TWorkbookLoader::ReadSheet(std::size_t bofPosition)
     FSheetPositions.push_back(bofPosition);
 }
 
-void TWorkbookLoader::AddCell(TWorkSheet& sheet, std::unique_ptr<TCellRecord> cell)
+void TXlsWorkbookLoader::AddCell(TXlsWorkSheet& sheet, std::unique_ptr<TCellRecord> cell)
 {
     if (cell->Kind() == xrLabelSST) static_cast<TLabelSSTRecord&>(*cell).Link(&FBook.Globals.SharedStrings);
     sheet.Cells.Add(std::move(cell));
 }
 
-void TWorkbookLoader::AddColInfo(TWorkSheet& sheet, const TColInfoRecord& record) const
+void TXlsWorkbookLoader::AddColInfo(TXlsWorkSheet& sheet, const TColInfoRecord& record) const
 {
     for (int col = record.FirstCol(); col <= record.LastCol(); ++col) {
         TColInfo& info = sheet.ColInfos[static_cast<std::uint16_t>(col)];
@@ -157,7 +157,7 @@ void TWorkbookLoader::AddColInfo(TWorkSheet& sheet, const TColInfoRecord& record
     }
 }
 
-void TWorkbookLoader::AddSheetRecord(TWorkSheet& sheet, std::unique_ptr<TXlsRecord> record)
+void TXlsWorkbookLoader::AddSheetRecord(TXlsWorkSheet& sheet, std::unique_ptr<TXlsRecord> record)
 {
     const std::uint16_t kind = record->Kind();
     if (kind != xrShrFmla && kind != xrArray && kind != xrString) FStringPending = nullptr;
@@ -220,7 +220,7 @@ void TWorkbookLoader::AddSheetRecord(TWorkSheet& sheet, std::unique_ptr<TXlsReco
 
 // Each worksheet takes the name of the BOUNDSHEET that points at its BOF; a sheet no entry
 // points at takes the entry of the same ordinal when that entry points at no sheet.
-void TWorkbookLoader::NameSheets()
+void TXlsWorkbookLoader::NameSheets()
 {
     const auto& bound = FBook.Globals.BoundSheets;
     std::vector<bool> used(bound.size(), false);
@@ -249,14 +249,14 @@ void TWorkbookLoader::NameSheets()
     }
 }
 
-void TWorkbook::LoadFromStream(std::span<const std::uint8_t> stream)
+void TXlsWorkbook::LoadFromStream(std::span<const std::uint8_t> stream)
 {
-    Globals = TWorkbookGlobals();
+    Globals = TXlsWorkbookGlobals();
     Sheets.clear();
     try {
-        TWorkbookLoader(*this, stream).Load();
+        TXlsWorkbookLoader(*this, stream).Load();
     } catch (...) {
-        Globals = TWorkbookGlobals();
+        Globals = TXlsWorkbookGlobals();
         Sheets.clear();
         throw;
     }

@@ -1,5 +1,5 @@
 // The byte-size format "##,_b_y_t_e_s".
-#include "style/GdDecimal.h"
+#include "core/GdDecimal.h"
 #include "style/GdFormatRender.h"
 
 #include <cmath>

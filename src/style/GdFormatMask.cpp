@@ -1,5 +1,5 @@
 // Choosing the section of a compiled format and rendering a value with it.
-#include "style/GdDecimal.h"
+#include "core/GdDecimal.h"
 #include "style/GdFormatCache.h"
 #include "style/GdFormatRender.h"
 

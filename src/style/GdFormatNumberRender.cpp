@@ -1,6 +1,6 @@
 // Rendering of plain number sections and of sections without digit placeholders.
 #include "style/GdChineseNumerals.h"
-#include "style/GdDecimal.h"
+#include "core/GdDecimal.h"
 #include "style/GdFormatRender.h"
 
 #include <array>

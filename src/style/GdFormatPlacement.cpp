@@ -1,5 +1,5 @@
 // Placing digits into the placeholders of a section, and the general text.
-#include "style/GdDecimal.h"
+#include "core/GdDecimal.h"
 #include "style/GdFormatRender.h"
 
 #include <array>
@@ -70,42 +70,4 @@ void PlaceFractionPart(const TGdFormatSection& section, int first, int last, Wid
         default: AppendLiteralOp(section, op, out);
         }
     }
-}
-
-void AppendGeneralText(double value, int significantDigits, char16_t decimalSeparator, WideString& out)
-{
-    TGdDecimal decimal = DecimalOf(std::abs(value));
-    RoundToSignificant(decimal, significantDigits);
-    if (decimal.IsZero()) {
-        out += u'0';
-        return;
-    }
-    // At most: sign, 15 digits, "0." and 5 zeros, or "E-308": written into a small buffer.
-    std::array<char16_t, 32> text;
-    std::size_t length = 0;
-    auto digit = [&](int position) { text[length++] = static_cast<char16_t>(decimal.DigitAt(position)); };
-    if (value < 0) text[length++] = u'-';
-    const int exponent = decimal.Exponent - 1; // value = d.ddd x 10^exponent
-    if (exponent < significantDigits && exponent >= -5) {
-        if (decimal.Exponent <= 0) text[length++] = u'0';
-        for (int i = 0; i < decimal.Exponent; ++i) digit(i);
-        if (decimal.Count > decimal.Exponent) {
-            text[length++] = decimalSeparator;
-            for (int i = decimal.Exponent; i < 0; ++i) text[length++] = u'0';
-            for (int i = decimal.Exponent > 0 ? decimal.Exponent : 0; i < decimal.Count; ++i) digit(i);
-        }
-    } else {
-        digit(0);
-        if (decimal.Count > 1) {
-            text[length++] = decimalSeparator;
-            for (int i = 1; i < decimal.Count; ++i) digit(i);
-        }
-        text[length++] = u'E';
-        text[length++] = exponent < 0 ? u'-' : u'+';
-        const int magnitude = std::abs(exponent);
-        if (magnitude >= 100) text[length++] = static_cast<char16_t>(u'0' + magnitude / 100);
-        text[length++] = static_cast<char16_t>(u'0' + magnitude / 10 % 10);
-        text[length++] = static_cast<char16_t>(u'0' + magnitude % 10);
-    }
-    out.append(text.data(), length);
 }

@@ -2,12 +2,8 @@
 
 // Rendering of compiled format sections, shared by the number, scientific, fraction and date
 // renderers.
+#include "core/GdNumberText.h"
 #include "style/GdFormatMask.h"
-
-// The general text of a number with at most the given significant digits: fixed notation while
-// the integer part fits in that many digits and the magnitude is at least 0.00001, otherwise
-// scientific ("1.23456789E+11"); trailing zeros removed.
-void AppendGeneralText(double value, int significantDigits, char16_t decimalSeparator, WideString& out);
 
 // The text of one op that shows literal text (literals, quoted text, percent); nothing for others.
 void AppendLiteralOp(const TGdFormatSection& section, const TGdFormatOp& op, WideString& out);

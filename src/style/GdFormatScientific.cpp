@@ -1,5 +1,5 @@
 // Rendering of scientific sections ("0.00E+00", "##0.0E+0").
-#include "style/GdDecimal.h"
+#include "core/GdDecimal.h"
 #include "style/GdFormatRender.h"
 
 #include <array>

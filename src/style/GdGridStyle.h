@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/GdGridObject.h"
+#include "core/GdGridObject.h"
 #include "style/GdNumberFormat.h"
 #include "style/GdStyleRecord.h"
 #include "style/GdStyleResources.h"

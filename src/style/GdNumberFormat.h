@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GdFormatTraits.h"
 #include "platform/Color.h"
 #include "platform/GdLocale.h"
 #include "platform/WideString.h"
@@ -32,14 +33,6 @@ TGdFormattedValue FormatTextValue(WideStringView text, WideStringView formatText
 
 // What kind of value a format shows, judged by its first section. All false for the general
 // format and for an empty first section.
-struct TGdFormatTraits {
-    bool DateTime = false;   // date or time codes decide the display
-    bool HasDatePart = false; // with a year, month or day code
-    bool Percent = false;
-    bool Scientific = false;
-    bool Thousands = false;
-    bool Text = false; // the "@" format
-};
 TGdFormatTraits FormatTraits(WideStringView formatText);
 
 // True for the general format: the empty text, "General" in any case, or "G/通用格式".

@@ -1,4 +1,5 @@
 #include "cells/GdStdCells.h"
+#include "support/TestGrid.h"
 #include "grid/GXGrid.h"
 #include "platform/GdError.h"
 
@@ -6,7 +7,7 @@
 
 TEST(StandardCells, HeadersAndDataCellsByDefault)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     TGdCell& header = grid.Cells(2, 0);
     TGdCell& data = grid.Cells(2, 1);
     EXPECT_NE(dynamic_cast<TGxProFixedCell*>(&header), nullptr);
@@ -23,7 +24,7 @@ TEST(StandardCells, HeadersAndDataCellsByDefault)
 
 TEST(StandardCells, TextBehaviour)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     TGdCell& header = grid.Cells(1, 0);
     header.SetText(u"标题");
     EXPECT_EQ(header.GetText(), u"标题");

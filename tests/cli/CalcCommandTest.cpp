@@ -1,4 +1,4 @@
-#include "cli/RunCli.h"
+#include "support/RunCli.h"
 
 #include <gtest/gtest.h>
 

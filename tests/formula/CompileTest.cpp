@@ -1,4 +1,4 @@
-#include "FakeFormulaHost.h"
+#include "support/FakeFormulaHost.h"
 
 #include "formula/GdCalcExpress.h"
 #include "formula/GdStdFunctions.h"
@@ -238,7 +238,7 @@ TEST_F(CompileTest, DeepNestingCompilesAndRegeneratesWithoutRecursion)
 TEST(FunctionListTest, RegistrationChecksTheDefinition)
 {
     TGdFormulaFunctionList list;
-    const auto message = [&](TGdFormulaFunctionSpec entry) -> std::string {
+    const auto message = [&](TGdFormulaFunctionEntry entry) -> std::string {
         try {
             list.Add(std::move(entry));
         } catch (const EGdError& error) {

@@ -1,7 +1,7 @@
-#include "FakeFormulaHost.h"
+#include "support/FakeFormulaHost.h"
 
 #include "formula/GdCalcExpress.h"
-#include "grid/GdCellNames.h"
+#include "core/GdCellNames.h"
 #include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>

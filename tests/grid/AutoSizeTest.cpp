@@ -1,6 +1,6 @@
 // Fitting with the fixed metrics: the 9-point default font is 12 pixels high, Latin characters
 // are 6 pixels wide and CJK ones 12; a line pitch is 14 (leading 2) and the descent 3.
-#include "grid/GridTestSupport.h"
+#include "support/PlusOneFormula.h"
 #include "platform/headless/FakeWindowHost.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ constexpr int ThreeLineHeight = 45;
 
 TEST(AutoSize, RowHeightFollowsWrappedTextWhenAutomatic)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetRowCount(10);
     grid.SetAutoRowHeight(true);
     TGdCell& cell = grid.Cells(1, 2);
@@ -52,7 +52,7 @@ TEST(AutoSize, RowHeightFollowsWrappedTextWhenAutomatic)
 
 TEST(AutoSize, RowHeightSkipsTallMergesAndWidensByHorizontalOnes)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetColCount(6);
     grid.SetRowCount(10);
     TGdCell& tall = grid.Cells(1, 2);
@@ -74,7 +74,7 @@ TEST(AutoSize, RowHeightSkipsTallMergesAndWidensByHorizontalOnes)
 
 TEST(AutoSize, ColumnFitsItsWidestShownLine)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetColCount(6);
     grid.SetRowCount(10);
     grid.Cells(2, 1).SetText(u"abc");

@@ -1,6 +1,6 @@
 #include "cells/GdStdCells.h"
-#include "grid/GdUnion.h"
-#include "grid/GridTestSupport.h"
+#include "grid/model/GdUnion.h"
+#include "support/PlusOneFormula.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ public:
 
 TEST(CellClassRegistry, LookupOrder)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     const TGdCellClass& marker = CellClassOf<TMarkerCell>();
     const TGdCellClass& other = CellClassOf<TOtherCell>();
     grid.SetColumnCellClass(2, &marker);
@@ -58,7 +58,7 @@ TEST(CellClassRegistry, LookupOrder)
 
 TEST(CellClassRegistry, RetypingKeepsValueStyleMergeNameNotesAndDependents)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     MakeSheetLike(grid);
     InstallPlusOneHost(grid);
 

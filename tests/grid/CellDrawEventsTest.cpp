@@ -1,4 +1,5 @@
 #include "grid/GXGrid.h"
+#include "support/TestGrid.h"
 #include "platform/headless/FakeWindowHost.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ protected:
         return Host.Paint();
     }
 
-    TGdCustomGrid Grid;
+    TTestGrid Grid;
     TGdFakeWindowHost Host{Grid, {400, 300}};
 };
 

@@ -1,10 +1,10 @@
-#include "grid/GridTestSupport.h"
+#include "support/PlusOneFormula.h"
 
 #include <gtest/gtest.h>
 
 TEST(CellStore, ReadsNeverCreateCells)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     EXPECT_EQ(grid.FindCell(3, 4), nullptr);
     TGdCell* found = &grid.Cells(1, 1);
     EXPECT_FALSE(grid.FindCell(3, 4, found));
@@ -28,7 +28,7 @@ TEST(CellStore, ReadsNeverCreateCells)
 
 TEST(CellStore, PositionsBeyondTheMaximumAreRefused)
 {
-    TGdCustomGrid grid; // one fixed row and column
+    TTestGrid grid; // one fixed row and column
     const int lastCol = GdMaxClientCols;
     const int lastRow = GdMaxClientRows;
     EXPECT_NO_THROW(grid.Cells(30, 40)) << "past the current counts but within the maximum";
@@ -46,7 +46,7 @@ TEST(CellStore, PositionsBeyondTheMaximumAreRefused)
 
 TEST(CellStore, DestroyingACellForgetsItsNameAndReportsItsData)
 {
-    auto grid = std::make_unique<TGdCustomGrid>();
+    auto grid = std::make_unique<TTestGrid>();
     std::vector<std::pair<int, int>> freed;
     grid->OnCellFreeData = [&freed](TGdCustomGrid&, int col, int row) { freed.emplace_back(col, row); };
     TGdCell& named = grid->Cells(2, 2);
@@ -68,7 +68,7 @@ TEST(CellStore, DestroyingACellForgetsItsNameAndReportsItsData)
 
 TEST(CellStore, ValueAsVariant)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     TGdCell& cell = grid.Cells(1, 1);
     struct TCase {
         TGdVariant Written;
@@ -109,7 +109,7 @@ TEST(CellStore, ValueAsVariant)
 
 TEST(CellStore, CompareNumbersByValueAndTextsByCodePage)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     TGdCell& a = grid.Cells(1, 1);
     TGdCell& b = grid.Cells(1, 2);
     struct TCase {
@@ -129,7 +129,7 @@ TEST(CellStore, CompareNumbersByValueAndTextsByCodePage)
 
 TEST(CellStore, CellsFollowTheirRowsAndColumns)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     TGdCell& moved = grid.Cells(5, 2);
     TGxGridRow& row = moved.GetHoldingRow();
     row.DeleteRange(2, 1);
@@ -142,7 +142,7 @@ TEST(CellStore, CellsFollowTheirRowsAndColumns)
 
 TEST(CellStore, CountsStayWithinTheMaximum)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetColCount(GdMaxClientCols + 1);
     EXPECT_THROW(grid.SetColCount(GdMaxClientCols + 2), EGdRangeError);
     EXPECT_EQ(grid.GetColCount(), GdMaxClientCols + 1);

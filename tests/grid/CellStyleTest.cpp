@@ -1,10 +1,10 @@
-#include "grid/GridTestSupport.h"
+#include "support/PlusOneFormula.h"
 
 #include <gtest/gtest.h>
 
 TEST(CellStyle, EffectiveStyleResolvesOwnColumnRowDefault)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.Columns(2).GetStyle().SetHorzAlign(TGdGridHorzAlign::haRight);
     grid.Rows(3).GetStyle().SetHorzAlign(TGdGridHorzAlign::haCenter);
     grid.Rows(3).GetStyle().SetBgColor(0x00FF00);
@@ -36,7 +36,7 @@ TEST(CellStyle, EffectiveStyleResolvesOwnColumnRowDefault)
 
 TEST(CellStyle, EqualFormatsAreSharedAndReleased)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     const TGdCellFormats& formats = grid.GetCellFormats();
     for (int row = 1; row <= 100; ++row) grid.Cells(1, row).SetColor(0x0000FF);
     EXPECT_EQ(formats.Count(), 2u);
@@ -52,7 +52,7 @@ TEST(CellStyle, EqualFormatsAreSharedAndReleased)
 
 TEST(CellStyle, FontFollowsTheGridUntilTheCellHasItsOwn)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     TGdCell& cell = grid.Cells(1, 1);
     TGdFont big;
     big.SetSize(14);
@@ -72,7 +72,7 @@ TEST(CellStyle, FontFollowsTheGridUntilTheCellHasItsOwn)
 
 TEST(CellStyle, ClearingResetsTheStyleOnlyWhenAsked)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     TGdCell& cell = grid.Cells(1, 1);
     cell.SetText(u"12.5%");
     cell.Clear(false, false);
@@ -90,7 +90,7 @@ TEST(CellStyle, ClearingResetsTheStyleOnlyWhenAsked)
 
 TEST(CellStyle, RestylingACellWithItsOwnFontAgainAndAgain)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     TGdCell& cell = grid.Cells(1, 1);
     TGdFont bold;
     bold.SetStyle({fsBold});

@@ -1,4 +1,4 @@
-#include "grid/GridTestSupport.h"
+#include "support/PlusOneFormula.h"
 #include "platform/headless/FakeWindowHost.h"
 #include "platform/headless/ManualClock.h"
 
@@ -61,7 +61,7 @@ TEST(CellTextPipeline, EventOrder)
     };
     for (const TPipelineCase& testCase : cases) {
         SCOPED_TRACE(testCase.Name);
-        TGdCustomGrid grid;
+        TTestGrid grid;
         TEventLog log;
         log.Attach(grid, testCase.Wide, testCase.Narrow);
         if (testCase.Updating) grid.BeginUpdate();
@@ -77,7 +77,7 @@ TEST(CellTextPipeline, EventOrder)
 
 TEST(CellTextPipeline, RefusalsAndRewritesByHandlers)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     TGdCell& cell = grid.Cells(1, 1);
     cell.SetText(u"old");
 
@@ -108,7 +108,7 @@ TEST(CellTextPipeline, RefusalsAndRewritesByHandlers)
 
 TEST(CellTextPipeline, FormulasNeedTheOptionAndTwoCharacters)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     InstallPlusOneHost(grid);
     TGdCell& cell = grid.Cells(2, 2);
     grid.Cells(1, 1).SetAsInteger(41);
@@ -127,7 +127,7 @@ TEST(CellTextPipeline, FormulasNeedTheOptionAndTwoCharacters)
 
     EXPECT_THROW(grid.SetFormulaHost(nullptr), EGdError) << "the engine stays while formulas use it";
 
-    TGdCustomGrid plain;
+    TTestGrid plain;
     MakeSheetLike(plain);
     TGdCell& other = plain.Cells(3, 3);
     other.SetEditText(u"=A1");
@@ -136,7 +136,7 @@ TEST(CellTextPipeline, FormulasNeedTheOptionAndTwoCharacters)
 
 TEST(CellTextPipeline, DependentsFollowChangesOutsideTheBracketOnly)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     MakeSheetLike(grid);
     TPlusOneHost& host = InstallPlusOneHost(grid);
     TGdCell& input = grid.Cells(1, 1);
@@ -159,7 +159,7 @@ TEST(CellTextPipeline, DependentsFollowChangesOutsideTheBracketOnly)
 
 TEST(CellTextPipeline, LineBreaksFromTheEditorWrapAndTakeTheColumnAlignment)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.Columns(2).GetStyle().SetHorzAlign(TGdGridHorzAlign::haRight);
     TGdCell& typed = grid.Cells(2, 1);
     typed.SetText(u"a\r\nb");
@@ -178,7 +178,7 @@ TEST(CellTextPipeline, LineBreaksFromTheEditorWrapAndTakeTheColumnAlignment)
 
 TEST(CellTextPipeline, StoringFollowsOptionsAndFormats)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     TGdCell& cell = grid.Cells(1, 1);
     cell.SetText(u"50%");
     EXPECT_DOUBLE_EQ(cell.GetAsFloat(), 0.5);
@@ -208,7 +208,7 @@ TEST(CellTextPipeline, StoringFollowsOptionsAndFormats)
 
 TEST(CellTextPipeline, DatesTypedWithoutAYearUseTheGridClock)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     TManualClock clock(45413); // 2024-05-01
     grid.SetClock(&clock);
     TGdCell& cell = grid.Cells(1, 1);
@@ -220,7 +220,7 @@ TEST(CellTextPipeline, DatesTypedWithoutAYearUseTheGridClock)
 
 TEST(CellTextPipeline, DisplayTextHooks)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     TGdCell& cell = grid.Cells(1, 1);
     cell.SetAsFloat(0);
     EXPECT_EQ(cell.GetText(), u"0");

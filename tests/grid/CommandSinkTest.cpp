@@ -1,5 +1,5 @@
-#include "grid/GridTestSupport.h"
-#include "grid/RecordingSink.h"
+#include "support/PlusOneFormula.h"
+#include "support/RecordingSink.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ TEST(CommandSink, UserEditsGoThroughTheHistoryWhenThereIsOne)
 {
     TRecordingSink sink;
     {
-        TGdCustomGrid grid;
+        TTestGrid grid;
         grid.EnterCellText(1, 1, u"1");
         EXPECT_EQ(grid.Cells(1, 1).GetAsInteger(), 1) << "without a history the edit is made directly";
 
@@ -28,7 +28,7 @@ TEST(CommandSink, UserEditsGoThroughTheHistoryWhenThereIsOne)
 TEST(CommandSink, RowsAndColumnsAreInsertedAndDeletedThroughTheHistory)
 {
     TRecordingSink sink;
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetRowCount(10);
     grid.SetCommandSink(&sink);
     grid.InsertRows(3, 2);
@@ -46,7 +46,7 @@ TEST(CommandSink, RowsAndColumnsAreInsertedAndDeletedThroughTheHistory)
 TEST(CommandSink, PropertyEditsAreRecordedAsChangesThatTheHistoryPerforms)
 {
     TRecordingSink sink;
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetCommandSink(&sink);
     TGdGridSelection& selection = grid.GetSelection();
     selection.SetBold(true);
@@ -68,7 +68,7 @@ TEST(CommandSink, PropertyEditsAreRecordedAsChangesThatTheHistoryPerforms)
 TEST(CommandSink, RangeFormattingAndMergesGoThroughTheHistory)
 {
     TRecordingSink sink;
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetCommandSink(&sink);
     TGdGridSelection& selection = grid.GetSelection();
     selection.SelectRange(1, 1, 2, 1);

@@ -1,5 +1,5 @@
-#include "grid/GridTestSupport.h"
-#include "grid/RecordingSink.h"
+#include "support/PlusOneFormula.h"
+#include "support/RecordingSink.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST(FillSeries, ContinuesOrCopiesTheSourceCells)
     };
     for (const TFillCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TGdCustomGrid grid;
+        TTestGrid grid;
         grid.SetRowCount(20);
         const int sourceRows = static_cast<int>(c.Source.size());
         for (int i = 0; i < sourceRows; ++i) {
@@ -60,7 +60,7 @@ TEST(FillSeries, ContinuesOrCopiesTheSourceCells)
 
 TEST(FillSeries, AFormulaInTheSourceIsCopiedNeverContinued)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     MakeSheetLike(grid);
     InstallPlusOneHost(grid);
     grid.Cells(2, 1).SetText(u"1");
@@ -73,7 +73,7 @@ TEST(FillSeries, AFormulaInTheSourceIsCopiedNeverContinued)
 
 TEST(FillSeries, FillsRightwardRowByRowAndSkipsCellsThatRefuse)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.Cells(1, 1).SetText(u"1");
     grid.Cells(2, 1).SetText(u"2");
     grid.Cells(1, 2).SetText(u"x");
@@ -89,7 +89,7 @@ TEST(FillSeries, FillsRightwardRowByRowAndSkipsCellsThatRefuse)
 TEST(FillSeries, RunsAsOneStepOfTheHistoryAndCarriesTheSourceStyle)
 {
     TRecordingSink sink;
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.Cells(1, 1).SetText(u"1");
     grid.Cells(1, 1).ChangeStyle([](TGdGridStyle& s) { s.SetBgColor(clRed); });
     grid.Cells(1, 2).SetText(u"2");

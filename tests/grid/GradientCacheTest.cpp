@@ -1,4 +1,4 @@
-#include "grid/GdGradientCache.h"
+#include "grid/view/GdGradientCache.h"
 #include "platform/headless/RecordingCanvas.h"
 
 #include <gtest/gtest.h>

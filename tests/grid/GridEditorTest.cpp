@@ -1,6 +1,6 @@
-#include "grid/GridInputSupport.h"
-#include "grid/GridTestSupport.h"
-#include "grid/RecordingSink.h"
+#include "support/InputGrid.h"
+#include "support/PlusOneFormula.h"
+#include "support/RecordingSink.h"
 #include "platform/headless/ScriptedPrompts.h"
 
 #include <string>

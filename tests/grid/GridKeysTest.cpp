@@ -1,5 +1,5 @@
 #include "cells/GdStdCells.h"
-#include "grid/GridInputSupport.h"
+#include "support/InputGrid.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,7 @@
 #include "grid/GXGrid.h"
-#include "grid/GXGridLayout.h"
-#include "grid/GdSizes.h"
+#include "support/TestGrid.h"
+#include "grid/view/GXGridLayout.h"
+#include "core/GdSizes.h"
 #include "platform/headless/FakeWindowHost.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ protected:
         Grid.SetRowCount(200);
         Host.Resize({400, 300});
     }
-    TGdCustomGrid Grid;
+    TTestGrid Grid;
     TGdFakeWindowHost Host{Grid, {400, 300}};
 };
 

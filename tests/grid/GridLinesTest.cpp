@@ -1,4 +1,4 @@
-#include "grid/GridTestSupport.h"
+#include "support/PlusOneFormula.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ private:
 
 TEST(GridLines, InsertedRowsMoveCellsHeightsAndRowData)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetRowCount(10);
     TGdCell& moved = grid.Cells(2, 5);
     moved.SetText(u"five");
@@ -68,7 +68,7 @@ TEST(GridLines, InsertedRowsMoveCellsHeightsAndRowData)
 
 TEST(GridLines, InsertingAmongTheHeadersGrowsTheFixedCount)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     TGdCell& data = grid.Cells(1, 1);
     grid.InsertRows(0, 1);
     EXPECT_EQ(grid.GetFixedRowCount(), 2);
@@ -89,7 +89,7 @@ TEST(GridLines, InsertingAmongTheHeadersGrowsTheFixedCount)
 
 TEST(GridLines, DeletingColumnsIsCutToTheCount)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetColCount(8);
     grid.SetColWidth(2, 50);
     grid.SetColWidth(7, 60);
@@ -116,7 +116,7 @@ TEST(GridLines, DeletingColumnsIsCutToTheCount)
 
 TEST(GridLines, MovesCarryLinesAndRefuseMerges)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetColCount(10);
     grid.SetRowCount(10);
     grid.Cells(2, 1).SetText(u"B");
@@ -147,7 +147,7 @@ TEST(GridLines, MovesCarryLinesAndRefuseMerges)
         {{7, 2, 8, 2}, 2, 5, false}, // beyond the band
     };
     for (const TCase& c : cases) {
-        TGdCustomGrid other;
+        TTestGrid other;
         other.SetColCount(10);
         other.SetRowCount(10);
         other.MergeCells(c.Merge);
@@ -165,7 +165,7 @@ TEST(GridLines, MovesCarryLinesAndRefuseMerges)
             EXPECT_EQ(other.Cells(c.To, 1).GetText(), u"from");
         }
         // The same with rows: the rectangle transposed.
-        TGdCustomGrid rows;
+        TTestGrid rows;
         rows.SetColCount(10);
         rows.SetRowCount(10);
         rows.MergeCells({c.Merge.Top, c.Merge.Left, c.Merge.Bottom, c.Merge.Right});
@@ -178,7 +178,7 @@ TEST(GridLines, MovesCarryLinesAndRefuseMerges)
 
 TEST(GridLines, DeletingRowsTellsTheCountCutToWhatExists)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetRowCount(10);
     std::vector<std::pair<int, int>> deleting;
     grid.OnDeletingRow = [&](TGdCustomGrid&, int index, int count) { deleting.emplace_back(index, count); };
@@ -190,7 +190,7 @@ TEST(GridLines, DeletingRowsTellsTheCountCutToWhatExists)
 
 TEST(GridLines, ShrinkingTheRowCountFreesCellsAndClasses)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetRowCount(10);
     grid.Cells(1, 8).SetText(u"gone");
     grid.Cells(1, 20).SetText(u"past the count");
@@ -209,7 +209,7 @@ TEST(GridLines, ShrinkingTheRowCountFreesCellsAndClasses)
 // random mix of inserts, deletes and moves must leave every cell knowing its row.
 TEST(GridLines, RowIndexesStayRightThroughManyChanges)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetRowCount(200);
     std::vector<TGdCell*> model(200, nullptr); // the cell of column 1 at each row, by row
     for (int row = 1; row < 200; row += 3) model[static_cast<std::size_t>(row)] = &grid.Cells(1, row);

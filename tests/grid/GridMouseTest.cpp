@@ -1,5 +1,5 @@
-#include "grid/GridInputSupport.h"
-#include "grid/RecordingSink.h"
+#include "support/InputGrid.h"
+#include "support/RecordingSink.h"
 #include "platform/headless/ScriptedPrompts.h"
 
 #include <functional>
@@ -153,7 +153,7 @@ TEST(GridMouse, ResizingRowsFollowsTheHeightRules)
         int Drag;               // pixels the edge of row 2 moves
         int Row2, Row4, Row8;   // heights after
     };
-    const int h = TGdCustomGrid().GetDefaultRowHeight();
+    const int h = TTestGrid().GetDefaultRowHeight();
     const std::vector<TCase> cases = {
         {"unequal rows: only the row", true, false, 10, h + 10, h, h},
         {"unequal rows among selected rows: all of them", true, true, 10, h + 10, h + 10, h},

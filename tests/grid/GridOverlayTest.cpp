@@ -1,4 +1,5 @@
 #include "grid/GXGrid.h"
+#include "support/TestGrid.h"
 #include "platform/headless/FakeWindowHost.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ protected:
     }
     TColor Pixel(int X, int Y) const { return Host.Screen().Pixel(X, Y); }
 
-    TGdCustomGrid Grid;
+    TTestGrid Grid;
     TGdFakeWindowHost Host{Grid, {800, 300}};
 };
 

@@ -1,4 +1,5 @@
 #include "grid/GXGrid.h"
+#include "support/TestGrid.h"
 #include "platform/headless/FakeWindowHost.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ protected:
         return colors;
     }
 
-    TGdCustomGrid Grid;
+    TTestGrid Grid;
     TGdFakeWindowHost Host{Grid, {400, 300}};
 };
 

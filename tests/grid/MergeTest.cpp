@@ -1,5 +1,5 @@
-#include "grid/GridTestSupport.h"
-#include "grid/GdLineShift.h"
+#include "support/PlusOneFormula.h"
+#include "core/GdLineShift.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ void ExpectMergesConsistent(const TGdCustomGrid& grid)
 
 TEST(Merge, MergingKeepsTheMainValueAndStyleAndClearsTheRest)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetColCount(10);
     grid.SetRowCount(10);
     grid.Cells(2, 2).SetText(u"x");
@@ -76,7 +76,7 @@ TEST(Merge, MergingKeepsTheMainValueAndStyleAndClearsTheRest)
 
 TEST(Merge, SpansResizeAbsorbAndSplit)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetColCount(10);
     grid.SetRowCount(10);
     grid.MergeCells(Range("B2:C2"));
@@ -107,7 +107,7 @@ TEST(Merge, SpansResizeAbsorbAndSplit)
 
 TEST(Merge, AbsorbingAMergeLeftOfTheMainCellKeepsItsValue)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetColCount(10);
     grid.SetRowCount(10);
     grid.Cells(2, 2).SetText(u"b2");
@@ -133,7 +133,7 @@ TEST(Merge, AbsorbingAMergeLeftOfTheMainCellKeepsItsValue)
 
 TEST(Merge, MergeDerivesCommonBordersAndClearsInnerOnes)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetColCount(10);
     grid.SetRowCount(10);
     const TColor red = 0x0000FF;
@@ -226,7 +226,7 @@ TEST(Merge, MergesFollowInsertedAndDeletedLines)
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Before) + " op " + std::to_string(c.Op) + " at " + std::to_string(c.Index) + " x" +
                      std::to_string(c.Count));
-        TGdCustomGrid grid;
+        TTestGrid grid;
         grid.SetColCount(12);
         grid.SetRowCount(12);
         const TRect before = Range(c.Before);
@@ -250,7 +250,7 @@ TEST(Merge, MergesFollowInsertedAndDeletedLines)
 
 TEST(Merge, MainCellFollowsTheCornerAfterDeletion)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetColCount(10);
     grid.SetRowCount(10);
     grid.MergeCells(Range("B2:D3"));
@@ -263,7 +263,7 @@ TEST(Merge, MainCellFollowsTheCornerAfterDeletion)
 
 TEST(Merge, LookupsOfTheView)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetColCount(10);
     grid.SetRowCount(10);
     grid.MergeCells(Range("B2:C3"));

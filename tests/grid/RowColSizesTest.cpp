@@ -1,11 +1,11 @@
-#include "grid/GridTestSupport.h"
+#include "support/PlusOneFormula.h"
 #include "platform/headless/FakeWindowHost.h"
 
 #include <gtest/gtest.h>
 
 TEST(RowColSizes, NewGridDefaults)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     EXPECT_EQ(grid.GetColCount(), 5);
     EXPECT_EQ(grid.GetRowCount(), 5);
     EXPECT_EQ(grid.GetFixedColCount(), 1);
@@ -21,7 +21,7 @@ TEST(RowColSizes, NewGridDefaults)
 
 TEST(RowColSizes, HidingAndShowingKeepSizesAndCountsFollowTheState)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetColCount(10);
     grid.SetRowCount(10);
     std::vector<std::pair<int, int>> rowEvents;
@@ -62,7 +62,7 @@ TEST(RowColSizes, HidingAndShowingKeepSizesAndCountsFollowTheState)
 
 TEST(RowColSizes, DefaultRowHeightMovesRowsAtTheOldDefault)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetRowCount(10);
     grid.Cells(1, 2).SetText(u"a");
     grid.SetRowHeight(3, 40);
@@ -76,7 +76,7 @@ TEST(RowColSizes, DefaultRowHeightMovesRowsAtTheOldDefault)
 
 TEST(RowColSizes, ZoomScalesShownSizes)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetZoom(4);
     EXPECT_EQ(grid.GetZoom(), 100);
     grid.SetZoom(200);
@@ -90,7 +90,7 @@ TEST(RowColSizes, ZoomScalesShownSizes)
 
 TEST(RowColSizes, RowSumsAndLookupsMatchAWalk)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetRowCount(2000);
     for (int row = 3; row < 2000; row += 37) grid.SetRowHeight(row, row % 50);
     for (int row = 5; row < 2000; row += 101) grid.SetRowVisible(row, false);
@@ -114,7 +114,7 @@ TEST(RowColSizes, RowSumsAndLookupsMatchAWalk)
 
 TEST(RowColSizes, WidthsReachTheGridsLastColumn)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     const int last = GdMaxClientCols;
     grid.SetColCount(last + 1);
     grid.SetColWidth(last, 50);
@@ -128,7 +128,7 @@ TEST(RowColSizes, WidthsReachTheGridsLastColumn)
 
 TEST(RowColSizes, BulkSettersMarkCustomHeights)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.SetRowCount(10);
     TGdFakeWindowHost host(grid);
     grid.SetHost(&host);

@@ -1,4 +1,5 @@
 #include "grid/GXGrid.h"
+#include "support/TestGrid.h"
 #include "platform/headless/FakeWindowHost.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ protected:
         return RGB(mix(GetRValue(c)), mix(GetGValue(c)), mix(GetBValue(c)));
     }
 
-    TGdCustomGrid Grid;
+    TTestGrid Grid;
     TGdFakeWindowHost Host{Grid, {400, 300}};
 };
 

@@ -1,4 +1,4 @@
-#include "grid/GridTestSupport.h"
+#include "support/PlusOneFormula.h"
 #include "platform/headless/FakeWindowHost.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ std::string SelectionName(const TGdCustomGrid& grid) { return Name(grid.GetSelec
 // A 10 x 10 grid (columns A-I, rows 1-9 of data).
 std::unique_ptr<TGdCustomGrid> MakeGrid()
 {
-    auto grid = std::make_unique<TGdCustomGrid>();
+    auto grid = std::make_unique<TTestGrid>();
     grid->SetColCount(10);
     grid->SetRowCount(10);
     return grid;
@@ -31,7 +31,7 @@ std::unique_ptr<TGdCustomGrid> MakeGrid()
 
 TEST(Selection, StartsOnTheFirstDataCell)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     const TGdGridSelection& selection = grid.GetSelection();
     EXPECT_EQ(selection.GetCurrent(), (TPoint{1, 1}));
     EXPECT_EQ(SelectionName(grid), "A1:A1");

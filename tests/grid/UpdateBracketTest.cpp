@@ -1,11 +1,11 @@
-#include "grid/GridTestSupport.h"
+#include "support/PlusOneFormula.h"
 #include "platform/headless/FakeWindowHost.h"
 
 #include <gtest/gtest.h>
 
 TEST(UpdateBracket, NestsAndNeverGoesBelowZero)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     grid.EndUpdate();
     EXPECT_FALSE(grid.IsUpdating());
     grid.BeginUpdate();
@@ -18,7 +18,7 @@ TEST(UpdateBracket, NestsAndNeverGoesBelowZero)
 
 TEST(UpdateBracket, HoldsBackEventsAndRepaintsUntilTheLastLevel)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     TGdFakeWindowHost host(grid);
     int events = 0;
     grid.OnCellValueChanged = [&events](TGdCell&) { ++events; };

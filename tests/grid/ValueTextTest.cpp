@@ -1,4 +1,4 @@
-#include "grid/GdValueText.h"
+#include "grid/model/GdValueText.h"
 
 #include "platform/GdDateTime.h"
 

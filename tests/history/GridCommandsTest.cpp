@@ -1,7 +1,7 @@
 #include "history/GdGridCommands.h"
 
-#include "history/GridState.h"
-#include "history/GridTestSheet.h"
+#include "support/GridState.h"
+#include "support/TestSheet.h"
 #include "platform/GdError.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 
 TEST(GridCommands, EachCommandDescribesItself)
 {
-    TGridTestSheet sheet;
+    TTestSheet sheet(6, 8);
     TGdCell& b2 = sheet.At(2, 2);
     const TGdCell& a1 = sheet.At(1, 1);
     const TRect b2c3{2, 2, 3, 3};
@@ -50,7 +50,7 @@ TEST(GridCommands, EachCommandDescribesItself)
 // The edits the grid offers, each described in the undo list as the user knows it.
 TEST(GridCommands, UserEditsAreListedWithTheirDescriptions)
 {
-    TGridTestSheet sheet;
+    TTestSheet sheet(6, 8);
     TGdGridSelection& selection = sheet.Grid.GetSelection();
     const std::vector<std::pair<std::function<void()>, std::u16string>> edits = {
         {[&] { sheet.Grid.EnterCellText(1, 1, u"5"); }, u"在 A1 中键入 \"5\""},
@@ -110,7 +110,7 @@ TEST(GridCommands, UndoingInputRestoresTheExactValueTypeAndFormat)
     };
     for (const char16_t* typed : {u"12%", u"x\ry", u"=A1+1", u"1/2"}) {
         for (const TCase& c : cases) {
-            TGridTestSheet sheet;
+            TTestSheet sheet(6, 8);
             sheet.At(1, 1).SetAsInteger(4);
             c.Prepare(sheet.At(2, 2));
             const std::vector<std::string> before = GridState(sheet.Grid);
@@ -128,7 +128,7 @@ TEST(GridCommands, UndoingInputRestoresTheExactValueTypeAndFormat)
 
 TEST(GridCommands, UndoingInputGivesBackTheHeightAFittedRowHad)
 {
-    TGridTestSheet sheet;
+    TTestSheet sheet(6, 8);
     sheet.Grid.SetAutoRowHeight(true);
     sheet.At(2, 2).ChangeStyle([](TGdGridStyle& s) { s.SetWrapText(true); });
     const std::vector<std::string> before = GridState(sheet.Grid);
@@ -144,7 +144,7 @@ TEST(GridCommands, UndoingInputGivesBackTheHeightAFittedRowHad)
 
 TEST(GridCommands, UndoRecalculatesTheDependentsOfARestoredValue)
 {
-    TGridTestSheet sheet;
+    TTestSheet sheet(6, 8);
     sheet.Grid.EnterCellText(1, 1, u"2");
     sheet.Grid.EnterCellText(2, 1, u"=A1*10");
     sheet.Grid.EnterCellText(3, 1, u"=SUM(A1:B1)");
@@ -157,7 +157,7 @@ TEST(GridCommands, UndoRecalculatesTheDependentsOfARestoredValue)
 
 TEST(GridCommands, AFailedInputLeavesTheCellAndTheHistoryAsTheyWere)
 {
-    TGridTestSheet sheet;
+    TTestSheet sheet(6, 8);
     sheet.Grid.EnterCellText(1, 1, u"abc");
     const std::vector<std::string> before = GridState(sheet.Grid);
     EXPECT_THROW(sheet.Grid.EnterCellText(1, 1, u"=SUM("), EGdError);
@@ -169,7 +169,7 @@ TEST(GridCommands, AFailedInputLeavesTheCellAndTheHistoryAsTheyWere)
 // borders; it also absorbs the merges it meets. Undo brings all of it back.
 TEST(GridCommands, UndoingAMergeRestoresValuesStylesBordersAndTheMergesItAbsorbed)
 {
-    TGridTestSheet sheet;
+    TTestSheet sheet(6, 8);
     TGdGridSelection& selection = sheet.Grid.GetSelection();
     sheet.At(1, 1).SetAsInteger(1);
     sheet.At(2, 2).SetAsWideString(u"kept?");
@@ -198,7 +198,7 @@ TEST(GridCommands, UndoingAMergeRestoresValuesStylesBordersAndTheMergesItAbsorbe
 
 TEST(GridCommands, UndoingABorderRestoresTheWholeOldStyle)
 {
-    TGridTestSheet sheet;
+    TTestSheet sheet(6, 8);
     sheet.At(1, 1).ChangeStyle([](TGdGridStyle& s) { s.SetBorders(AllEdgeSlots, 3, 0x0000FF); s.SetBgColor(0x123456); });
     const std::vector<std::string> before = GridState(sheet.Grid);
     sheet.Grid.GetSelection().SetBorders(bsLeft | bsTop, 1, 0x00FF00, false, false);
@@ -216,7 +216,7 @@ TEST(GridCommands, UndoingDeletedLinesRestoresThemAndTheFormulasThatReadThem)
         bool Rows;
     };
     for (const TCase c : {TCase{"rows", true}, TCase{"columns", false}}) {
-        TGridTestSheet sheet(9, 9);
+        TTestSheet sheet(9, 9);
         // Values along the deleted line and formulas reading them from elsewhere.
         const auto at = [&](int along, int across) -> std::pair<int, int> {
             return c.Rows ? std::pair{across, along} : std::pair{along, across};
@@ -268,7 +268,7 @@ TEST(GridCommands, UndoingDeletedLinesRestoresThemAndTheFormulasThatReadThem)
 // change between it and the present is recorded too.
 TEST(GridCommands, OlderCommandsStayValidAcrossColumnInsertsAndDeletes)
 {
-    TGridTestSheet sheet;
+    TTestSheet sheet(6, 8);
     sheet.Grid.EnterCellText(2, 1, u"old");
     sheet.Grid.EnterCellText(2, 1, u"new");
     sheet.Grid.EnterCellText(3, 1, u"neighbour");
@@ -284,11 +284,11 @@ TEST(GridCommands, OlderCommandsStayValidAcrossColumnInsertsAndDeletes)
 TEST(GridCommands, CommandsOfADestroyedGridLeaveTheSharedHistory)
 {
     TVelaGridCommandHistory history;
-    TGdCustomGrid kept;
+    TTestGrid kept;
     kept.SetCommandSink(&history);
     kept.EnterCellText(1, 1, u"a");
     {
-        TGdCustomGrid gone;
+        TTestGrid gone;
         gone.SetCommandSink(&history);
         gone.EnterCellText(1, 1, u"b");
         gone.GetSelection().SetBgColor(0xFF);
@@ -305,7 +305,7 @@ TEST(GridCommands, CommandsOfADestroyedGridLeaveTheSharedHistory)
 // made with.
 TEST(GridCommands, TheSelectionFollowsUndoAndRedoOfGridLevelCommands)
 {
-    TGridTestSheet sheet;
+    TTestSheet sheet(6, 8);
     TGdGridSelection& selection = sheet.Grid.GetSelection();
     selection.SelectRange(2, 2, 3, 3);
     selection.SetBgColor(0xFF);
@@ -324,7 +324,7 @@ TEST(GridCommands, TheSelectionFollowsUndoAndRedoOfGridLevelCommands)
 
 TEST(GridCommands, CopyAndFillRestoreTheTargetAsItWas)
 {
-    TGridTestSheet sheet;
+    TTestSheet sheet(6, 8);
     sheet.At(1, 1).SetAsInteger(5);
     sheet.At(2, 1).SetFormula(u"A1+1");
     sheet.At(2, 1).ChangeStyle([](TGdGridStyle& s) { s.SetBgColor(0x00FF00); });

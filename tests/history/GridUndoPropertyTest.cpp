@@ -1,7 +1,7 @@
 #include "cells/GdStdCells.h"
 #include "history/GdGridCommands.h"
-#include "history/GridState.h"
-#include "history/GridTestSheet.h"
+#include "support/GridState.h"
+#include "support/TestSheet.h"
 #include "platform/GdError.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace {
 // Random edits of every kind the grid and its selection offer, on a small sheet.
 class TRandomEditor {
 public:
-    TRandomEditor(TGridTestSheet& sheet, unsigned seed) : FSheet(sheet), FRandom(seed) {}
+    TRandomEditor(TTestSheet& sheet, unsigned seed) : FSheet(sheet), FRandom(seed) {}
 
     // One random edit; returns its name for messages.
     std::string Edit()
@@ -103,7 +103,7 @@ private:
         return selection;
     }
 
-    TGridTestSheet& FSheet;
+    TTestSheet& FSheet;
     std::mt19937 FRandom;
 };
 
@@ -113,7 +113,7 @@ TEST(GridUndoProperty, UndoingEverythingRestoresTheGridAndRedoingEverythingRepea
 {
     constexpr int Edits = 300;
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {
-        TGridTestSheet sheet(7, 9);
+        TTestSheet sheet(7, 9);
         sheet.Grid.SetAutoRowHeight(seed % 2 == 0); // rows fitted to their texts as they change
         sheet.History.SetMaxCount(Edits * 10);
         TRandomEditor editor(sheet, seed);

@@ -1,7 +1,7 @@
 // The grid's history driven as a user drives the grid: mouse and keyboard.
-#include "grid/GridInputSupport.h"
+#include "support/InputGrid.h"
 #include "history/GdGridUnRedo.h"
-#include "history/GridState.h"
+#include "support/GridState.h"
 
 #include <gtest/gtest.h>
 

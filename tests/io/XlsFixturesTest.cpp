@@ -1,6 +1,6 @@
 // Files written by other programs, read by `velacli cat` and compared with the raw values the
 // writing office suite exports for them (stored next to each fixture by generate.sh).
-#include "cli/RunCli.h"
+#include "support/RunCli.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Formula tokens decoded into formula text, and tokens that cannot be decoded.
-#include "io/BiffBuilder.h"
+#include "support/BiffBuilder.h"
 
 #include "io/VlXlsClasses.h"
 #include "io/VlXlsFormulas.h"
@@ -45,7 +45,7 @@ protected:
     }
 
     TGdFixedTextMetrics FMetrics;
-    TWorkbook FBook{FMetrics};
+    TXlsWorkbook FBook{FMetrics};
 };
 
 TEST_F(XlsFormulas, DecodesOperatorsFunctionsAndConstants)

@@ -21,9 +21,9 @@ std::unique_ptr<TVlWorkbook> Load(const char* name)
 TEST(XlsModel, StylesAndSizesOfTheFormattedSheet)
 {
     const auto file = Load("workbook.xls");
-    const TWorkbook& book = file->Model();
+    const TXlsWorkbook& book = file->Model();
     ASSERT_EQ(book.Sheets.size(), 3u);
-    const TWorkSheet& sheet = *book.Sheets[0];
+    const TXlsWorkSheet& sheet = *book.Sheets[0];
     EXPECT_EQ(sheet.Name, u"格式");
 
     const TCellRecord* title = sheet.Cells.Find(0, 0);
@@ -56,7 +56,7 @@ TEST(XlsModel, StylesAndSizesOfTheFormattedSheet)
 TEST(XlsModel, SheetAfterAnEmbeddedChartKeepsItsMergesAndWindow)
 {
     const auto file = Load("workbook.xls");
-    const TWorkSheet& chartSheet = *file->Model().Sheets[2];
+    const TXlsWorkSheet& chartSheet = *file->Model().Sheets[2];
     EXPECT_EQ(chartSheet.Name, u"图表");
     EXPECT_EQ(chartSheet.MergedRanges, (std::vector<TXlsArea>{{4, 4, 3, 4}}));
     EXPECT_NE(chartSheet.Window2, nullptr);
@@ -65,8 +65,8 @@ TEST(XlsModel, SheetAfterAnEmbeddedChartKeepsItsMergesAndWindow)
 TEST(XlsModel, SharedFormulaDecodesRelativeToEachCell)
 {
     const auto file = Load("workbook.xls");
-    const TWorkbook& book = file->Model();
-    const TWorkSheet& sheet = *book.Sheets[1];
+    const TXlsWorkbook& book = file->Model();
+    const TXlsWorkSheet& sheet = *book.Sheets[1];
     ASSERT_FALSE(sheet.SharedFormulas.empty());
     for (int row = 0; row < 5; ++row) {
         const auto* formula = dynamic_cast<const TFormulaRecord*>(sheet.Cells.Find(row, 3));
@@ -80,7 +80,7 @@ TEST(XlsModel, SharedFormulaDecodesRelativeToEachCell)
 TEST(XlsModel, FrozenPanesHiddenColumnsAndRowHeights)
 {
     const auto file = Load("panes.xls");
-    const TWorkSheet& sheet = *file->Model().Sheets[0];
+    const TXlsWorkSheet& sheet = *file->Model().Sheets[0];
     ASSERT_NE(sheet.Window2, nullptr);
     ASSERT_NE(sheet.Pane, nullptr);
     EXPECT_TRUE(sheet.Window2->FrozenPanes());
@@ -96,7 +96,7 @@ TEST(XlsModel, FrozenPanesHiddenColumnsAndRowHeights)
 TEST(XlsModel, LongSharedStringsAcrossContinueRecords)
 {
     const auto file = Load("long_strings.xls");
-    const TWorkbook& book = file->Model();
+    const TXlsWorkbook& book = file->Model();
     EXPECT_EQ(book.Globals.SharedStrings.Count(), 41u);
     const TCellRecord* last = book.Sheets[0]->Cells.Find(40, 1);
     ASSERT_NE(last, nullptr);

@@ -1,6 +1,6 @@
 // The BIFF8 reader on small hand-built streams: the record look-ahead, strings across CONTINUE,
 // cell kinds, limits, and damaged or unsupported input.
-#include "io/BiffBuilder.h"
+#include "support/BiffBuilder.h"
 
 #include "io/VlWorkBooks.h"
 #include "io/VlXlsClasses.h"
@@ -64,14 +64,14 @@ TBytes SpecialResult(std::uint8_t type, std::uint8_t value = 0)
 
 const TBytes TokensA1 = TPayload().U8(0x24).U16(0).U16(0xC000);
 
-std::unique_ptr<TWorkbook> Load(const TBytes& stream)
+std::unique_ptr<TXlsWorkbook> Load(const TBytes& stream)
 {
-    auto book = std::make_unique<TWorkbook>(Metrics);
+    auto book = std::make_unique<TXlsWorkbook>(Metrics);
     book->LoadFromStream(stream);
     return book;
 }
 
-WideString Text(const TWorkbook& book, int row, int col, int sheet = 0)
+WideString Text(const TXlsWorkbook& book, int row, int col, int sheet = 0)
 {
     const TCellRecord* cell = book.Sheets[static_cast<std::size_t>(sheet)]->Cells.Find(row, col);
     return cell == nullptr ? u"<none>" : cell->AsText();
@@ -120,7 +120,7 @@ TEST(XlsReader, MulRkAndMulBlankExpandIntoCellsWithTheirOwnFormats)
     mulrk.U16(5);
     const TBytes mulblank = TPayload().U16(4).U16(1).U16(30).U16(31).U16(2);
     const auto book = Load(Workbook({}, {{{0x00BD, mulrk}, {0x00BE, mulblank}}}));
-    const TCells& cells = book->Sheets[0]->Cells;
+    const TXlsCells& cells = book->Sheets[0]->Cells;
     EXPECT_EQ(cells.CellCount(), 6u);
     for (int col = 2; col <= 5; ++col) {
         const TCellRecord* cell = cells.Find(3, col);
@@ -184,7 +184,7 @@ TEST(XlsReader, FormulaCellsFindTheirSharedOrArrayFormulaByAnchor)
         {0x0006, Formula(5, 1, number, exp(5, 1))}, {0x0221, array},
         {0x0006, Formula(9, 9, number, exp(9, 9))}, // nothing anchored there
     }}));
-    const TWorkSheet& sheet = *book->Sheets[0];
+    const TXlsWorkSheet& sheet = *book->Sheets[0];
     const auto decode = [&](int row, int col) {
         return DecodeCellFormula(*book, sheet, static_cast<const TFormulaRecord&>(*sheet.Cells.Find(row, col)));
     };
@@ -265,7 +265,7 @@ TEST(XlsReader, SizesAreClampedToTheSheetAndCellsOutsideDimensionsKept)
         {0x0200, TPayload().U32(0).U32(2).U16(0).U16(1).U16(0)},
         {0x0203, TPayload().Bytes(Cell(10, 7)).Double(5)},
     }}));
-    const TWorkSheet& clamped = *book->Sheets[0];
+    const TXlsWorkSheet& clamped = *book->Sheets[0];
     EXPECT_EQ(clamped.Dimensions->LastRowPlus1(), 65536u);
     EXPECT_EQ(clamped.Dimensions->LastColPlus1(), 256);
     EXPECT_EQ(clamped.ColInfos.size(), 6u);
@@ -328,7 +328,7 @@ TEST(XlsReader, DamagedAndUnsupportedStreamsAreRefused)
 
 TEST(XlsReader, EachLoadStartsFromAnEmptyModelAndAFailedOneLeavesItEmpty)
 {
-    TWorkbook book(Metrics);
+    TXlsWorkbook book(Metrics);
     const TBytes good = Workbook({}, {{{0x0203, TPayload().Bytes(Cell(0, 0)).Double(1)}}});
     book.LoadFromStream(good);
     book.LoadFromStream(good);
@@ -363,7 +363,7 @@ TEST(XlsReader, TruncatedAndAlteredFixturesNeverCrash)
     ASSERT_GT(starts.size(), 100u);
     const auto tryLoad = [](const TBytes& bytes) {
         try {
-            TWorkbook book(Metrics);
+            TXlsWorkbook book(Metrics);
             book.LoadFromStream(bytes);
         } catch (const EXlsError&) {
         }

@@ -1,6 +1,6 @@
 #include "style/GdNumberFormat.h"
 
-#include "FormatDialogLists.h"
+#include "support/FormatDialogLists.h"
 #include "platform/GdError.h"
 #include "platform/TextCodec.h"
 

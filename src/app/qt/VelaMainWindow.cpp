@@ -2,12 +2,13 @@
 
 #include "app/VelaSheetSettings.h"
 #include "app/qt/AppTitle.h"
-#include "formula/GdFormulas.h"
 #include "grid/GXGrid.h"
 #include "history/GdGridUnRedo.h"
 #include "platform/GdError.h"
 #include "platform/qt/QtControlHost.h"
 #include "platform/qt/QtPrompts.h"
+#include "workbook/GdFormulaCalcGraph.h"
+#include "workbook/VelaSheet.h"
 
 #include <QAction>
 #include <QScreen>
@@ -16,15 +17,12 @@ TVelaMainWindow::TVelaMainWindow(QWidget* parent)
     : QMainWindow(parent),
       FPrompts(std::make_unique<TQtPrompts>(this)),
       FHistory(std::make_unique<TVelaGridCommandHistory>()),
-      FGrid(std::make_unique<TGdCustomGrid>())
+      FCalcGraph(std::make_unique<TGdFormulaCalcGraph>()),
+      FGrid(MakeSheet(*FCalcGraph, {FPrompts.get(), nullptr, nullptr}))
 {
     setWindowTitle(ApplicationTitle());
     ApplyStartupSheetSettings(*FGrid);
-    FGrid->SetPrompts(FPrompts.get());
-    FGrid->SetCommandSink(FHistory.get());
-    auto formulas = std::make_unique<TGdDataGridFormulas>(*FGrid);
-    formulas->SetPrompts(FPrompts.get());
-    FGrid->SetFormulaHost(std::move(formulas));
+    FGrid->SetCommandSink(FHistory.get()); // the startup settings are no edit to undo
     FGridHost = new TGdQtControlHost(*FGrid, this);
     setCentralWidget(FGridHost);
     resize(DefaultWidth, DefaultHeight);

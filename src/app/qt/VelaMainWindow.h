@@ -7,6 +7,7 @@
 
 class QAction;
 class TGdCustomGrid;
+class TGdFormulaCalcGraph;
 class TGdQtControlHost;
 class TQtPrompts;
 class TVelaGridCommandHistory;
@@ -36,6 +37,7 @@ private:
 
     std::unique_ptr<TQtPrompts> FPrompts; // where the grid reports what the user's actions met
     std::unique_ptr<TVelaGridCommandHistory> FHistory; // outlives the grid, which leaves it when destroyed
+    std::unique_ptr<TGdFormulaCalcGraph> FCalcGraph;   // the workbook's recalculation graph, outlives the grid
     std::unique_ptr<TGdCustomGrid> FGrid;
     QAction* FUndoAction; // owned by the window
     QAction* FRedoAction;

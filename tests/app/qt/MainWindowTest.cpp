@@ -1,6 +1,6 @@
 #include "app/qt/VelaMainWindow.h"
 
-#include "app/qt/VelaApplicationTest.h"
+#include "support/VelaApplicationTest.h"
 #include "grid/GXGrid.h"
 
 #include <QAction>

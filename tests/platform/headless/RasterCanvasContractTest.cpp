@@ -1,4 +1,4 @@
-#include "platform/CanvasContract.h"
+#include "support/CanvasContract.h"
 #include "platform/headless/RecordingCanvas.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "grid/GXGrid.h"
+#include "support/TestGrid.h"
 #include "platform/headless/FixedTextMetrics.h"
 #include "platform/headless/RasterCanvas.h"
 #include "platform/qt/QtCanvas.h"
@@ -40,7 +41,7 @@ bool Close(TColor A, TColor B)
 // as the headless raster (the headers are left out: they hold text).
 TEST(QtGridPaint, MatchesTheHeadlessRasterOutsideText)
 {
-    TGdCustomGrid grid;
+    TTestGrid grid;
     PrepareGrid(grid);
     TGdBitmap expected(View.Width(), View.Height());
     TGdBitmap actual(View.Width(), View.Height());

@@ -1,0 +1,3 @@
+#include "cells/GdStdCells.h"
+
+TGdDefaultCellClasses StandardCellClasses() { return {CellClassOf<TGxProFixedCell>(), CellClassOf<TGdTextBoxCell>()}; }

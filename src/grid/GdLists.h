@@ -1,7 +1,0 @@
-#pragma once
-
-// The lists indexed by row or column that read as empty beyond what was written: sparse lists of
-// integers (with the pixel sizes built on them) and lists of owned objects.
-#include "grid/GdObjectList.h"
-#include "grid/GdSizes.h"
-#include "grid/GdSparseList.h"

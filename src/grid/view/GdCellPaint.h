@@ -1,0 +1,37 @@
+#pragma once
+
+#include "grid/model/GdGridClasses.h"
+#include "platform/GdCanvas.h"
+
+// One position being painted: the grid, the canvas, the cell's rectangle (already inset from
+// the grid lines) and the cell object when one exists. Painting reads the position through this
+// and never creates a cell, so a position without a cell object paints exactly as an empty cell
+// of its class would.
+struct TGdCellPaint {
+    TGdCustomGrid& Grid;
+    TGdCanvas& Canvas;
+    TRect Rect;
+    int Col;
+    int Row;
+    const TGdCell* Cell; // nil: no object at the position
+
+    // The style that decides an attribute group, as the cell would resolve it.
+    const TGdGridStyle& EffectiveStyle(TGdStyleGroup Group) const;
+    // The font to draw with: for data rows the column's when it uses its own, else the cell's
+    // (the grid's); OnCellGetFont may adjust it.
+    TGdFont Font() const;
+    // Offers the text about to be drawn to the grid's text-drawing event; whether the default
+    // drawing goes ahead.
+    bool DefaultTextDraw(const WideString& Text) const;
+    bool HasTextDrawEvent() const;
+    // The display text, and Color changed to a number format's colour when it names one.
+    WideString DisplayText(TColor& Color) const;
+    bool IsNumeric() const { return Cell && Cell->IsNumeric(); }
+    bool InFixedRow() const;
+    bool InFixedCol() const;
+};
+
+// The standard content of a cell: its display text in its font, aligned by its effective style
+// (general alignment: numbers right, text left), wrapped with the grid's or the style's wrapping,
+// shrunk with shrink-to-fit.
+void PaintCellContent(const TGdCellPaint& Paint);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/GdCellFormula.h"
+#include "core/GdRecalcGraph.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class TGdValue;
+
+// A workbook's recalculation worklist. A change marks every formula that reads the changed
+// value, directly or through other formulas, out of date and queues them in dependency order; the
+// queue is worked off once the outermost calculation has finished. Each out-of-date formula is
+// calculated once, after the out-of-date formulas it reads. Walks use explicit stacks instead of
+// recursion, so long chains cost no stack, and a cycle of references is found instead of looping.
+class TGdFormulaCalcGraph final : public IGdRecalcGraph {
+public:
+    TGdFormulaCalcGraph() = default;
+    TGdFormulaCalcGraph(const TGdFormulaCalcGraph&) = delete;
+    TGdFormulaCalcGraph& operator=(const TGdFormulaCalcGraph&) = delete;
+
+    void ValueChanged(TGdValue& Value) override;
+    void BeginHold() override { ++FDepth; }
+    void EndHold(bool Recalculate) override;
+    // Formula reads something else now (a precedent went away): it and its dependents are marked
+    // and recalculated.
+    void FormulaChanged(IGdCellFormula& Formula);
+    // As FormulaChanged for several formulas, marked in one walk.
+    void FormulasChanged(const std::vector<IGdCellFormula*>& Formulas);
+    // Brings Formula up to date, first the out-of-date formulas it reads.
+    void Calculate(IGdCellFormula& Formula);
+    // Formula is being freed: it leaves the queue and the calculation stack.
+    void Forget(IGdCellFormula& Formula);
+
+    // Calculations running now (a formula calculated while another one is).
+    std::int32_t Depth() const { return FDepth; }
+    std::size_t PendingCount() const { return FPending.size() - FPendingHead; }
+
+private:
+
+    // A step of the marking walk: entering a formula, or leaving it once its dependents are done.
+    struct TMarkFrame {
+        IGdCellFormula* Formula;
+        bool Leaving;
+    };
+    void PushDependentsOf(const TGdValue& Value, std::vector<TMarkFrame>& Frames);
+    void Mark(std::vector<TMarkFrame>& Frames);
+    void MarkedCycle(IGdCellFormula& Closing, const std::vector<TMarkFrame>& Frames);
+    void Flush();
+    void Push(IGdCellFormula& Formula);
+    void Pop();
+    void ExpandOrEvaluate(IGdCellFormula& Formula);
+    void BreakCycle(IGdCellFormula& Closing);
+    // The formulas of a cycle get their error results; their owners (and, when Report is set,
+    // the user) are told later by TellCycles, when no walk holds formulas any more.
+    void NoteCycle(const std::vector<IGdCellFormula*>& Cycle, bool Report);
+    void TellCycles();
+
+    std::int32_t FDepth = 0;
+    std::uint64_t FVisit = 0;
+    std::vector<IGdCellFormula*> FPending;
+    std::size_t FPendingHead = 0;
+    std::vector<IGdCellFormula*> FStack;
+    std::vector<TMarkFrame> FFrames;   // kept between walks to spare allocations
+    std::vector<IGdCellFormula*> FOrder;
+    // Formulas found on cycles whose owners are still to be told; freed ones are cleared.
+    struct TCycleNotice {
+        IGdCellFormula* Formula;
+        bool Report;
+    };
+    std::vector<TCycleNotice> FCycleNotices;
+    bool FTellingCycles = false;
+};

@@ -1,0 +1,371 @@
+#include "workbook/GdFormulas.h"
+
+#include "formula/GdCalcLexer.h"
+#include "grid/GXGrid.h"
+#include "platform/GdPrompts.h"
+
+#include <algorithm>
+
+namespace {
+
+using enum TGdTokenCode;
+
+// Every cell a registry hands to its engine is a value's formula cell.
+TGdValue& ValueOf(IGdFormulaCell& Cell) { return static_cast<TGdValueFormulaCell&>(Cell).GetValue(); }
+
+bool IsCellToken(const TGdToken& Token) { return Token.Code == tkCell || Token.Code == tkSheetCell; }
+bool IsAreaToken(const TGdToken& Token) { return Token.Code == tkArea || Token.Code == tkSheetArea; }
+
+TGdToken RefErrorToken()
+{
+    TGdToken token;
+    token.Code = tkError;
+    token.Error = TGdFormulaError::feRef;
+    return token;
+}
+
+// A corner moved by the distance unless its axis is absolute.
+std::int32_t Moved(std::int32_t Value, std::int32_t Delta, bool Absolute) { return Absolute ? Value : Value + Delta; }
+
+} // namespace
+
+TGdGridFormulaItem::~TGdGridFormulaItem() { FOwner.Graph().Forget(*this); }
+
+void TGdGridFormulaItem::Reset()
+{
+    Recalc.Dirty = true;
+    FValue = {};
+}
+
+WideString TGdGridFormulaItem::GetFormulaText() const
+{
+    const TGdGridCalcExpress* engine = FOwner.GetEngine();
+    return engine ? engine->FormulaText(FQueue) : WideString();
+}
+
+const TGdFormulaValue& TGdGridFormulaItem::Result()
+{
+    if (Recalc.Dirty) Calculate();
+    return FValue;
+}
+
+void TGdGridFormulaItem::Calculate() { FOwner.Graph().Calculate(*this); }
+
+void TGdGridFormulaItem::Evaluate()
+{
+    if (TGdGridCalcExpress* engine = FOwner.GetEngine()) {
+        const TGdFormulaPosition position{FOwner.GetSheetIndex(), FCell ? FCell->GetClientCol() : -1,
+                                          FCell ? FCell->GetClientRow() : -1};
+        FValue = engine->Evaluate(FQueue, position);
+    }
+    if (FCell) FCell->FormulaChanged();
+}
+
+void TGdGridFormulaItem::CycleFound() { FValue = TGdFormulaValue::FromError(TGdFormulaError::feRef); }
+
+void TGdGridFormulaItem::ReportCycle() { FOwner.ReportCycle(); }
+
+void TGdGridFormulaItem::ForEachFormulaPrecedent(const std::function<void(IGdCellFormula&)>& Visit)
+{
+    const auto visitValue = [&Visit](TGdValue& value) {
+        if (IGdCellFormula* formula = value.GetFormulaObject()) Visit(*formula);
+    };
+    for (const TGdToken& token : FQueue) {
+        if (IsCellToken(token) && token.Cell) visitValue(ValueOf(*token.Cell));
+        if (IsAreaToken(token) && token.Area) FOwner.ForEachValueIn(*token.Area.Get(), visitValue);
+    }
+}
+
+void TGdGridFormulaItem::Assign(const IGdCellFormula& Source)
+{
+    const auto* source = dynamic_cast<const TGdGridFormulaItem*>(&Source);
+    if (!source) throw EGdError(u"只能复制同类公式");
+    if (source != this) FQueue = source->FQueue;
+    Reset();
+}
+
+void TGdGridFormulaItem::RegisterWithPrecedents(TGdValue& Owner)
+{
+    for (const TGdToken& token : FQueue) {
+        if (IsCellToken(token) && token.Cell) ValueOf(*token.Cell).AddDependent(&Owner);
+        if (IsAreaToken(token) && token.Area) static_cast<TGdSharedArea*>(token.Area.Get())->AddDependent(&Owner);
+    }
+}
+
+void TGdGridFormulaItem::WithdrawFromPrecedents(TGdValue& Owner)
+{
+    for (const TGdToken& token : FQueue) {
+        if (IsCellToken(token) && token.Cell) ValueOf(*token.Cell).RemoveDependent(&Owner);
+        if (IsAreaToken(token) && token.Area) static_cast<TGdSharedArea*>(token.Area.Get())->RemoveDependent(&Owner);
+    }
+}
+
+void TGdGridFormulaItem::PrecedentDestroyed(TGdValue& Precedent)
+{
+    bool changed = false;
+    for (TGdToken& token : FQueue)
+        if (IsCellToken(token) && token.Cell && &ValueOf(*token.Cell) == &Precedent) {
+            token.Cell = nullptr;
+            changed = true;
+        }
+    if (changed) FOwner.Graph().FormulaChanged(*this);
+}
+
+void TGdGridFormulaItem::PrecedentReplaced(TGdValue& OldPrecedent, TGdValue& NewPrecedent)
+{
+    for (TGdToken& token : FQueue)
+        if (IsCellToken(token) && token.Cell && &ValueOf(*token.Cell) == &OldPrecedent)
+            token.Cell = &NewPrecedent.FormulaCell();
+}
+
+void TGdGridFormulaItem::FixupReferences(int SheetIndex, int DCol, int DRow)
+{
+    TGdGridCalcExpress* engine = FOwner.GetEngine();
+    if (!engine) return;
+    for (TGdToken& token : FQueue) {
+        if (IsCellToken(token) && token.Cell) {
+            const IGdFormulaCell& cell = *token.Cell;
+            const std::int32_t sheet = token.Code == tkSheetCell ? cell.FormulaSheetIndex() : SheetIndex;
+            const std::int32_t col = Moved(cell.FormulaClientCol(), DCol, token.Flags & afColumn);
+            const std::int32_t row = Moved(cell.FormulaClientRow(), DRow, token.Flags & afRow);
+            IGdFormulaCell* moved = engine->OnGetCell && col >= 0 && row >= 0 ? engine->OnGetCell(sheet, col, row) : nullptr;
+            if (moved)
+                token.Cell = moved;
+            else
+                token = RefErrorToken();
+        } else if (IsAreaToken(token) && token.Area) {
+            const IGdFormulaArea& area = *token.Area.Get();
+            const std::int32_t sheet = token.Code == tkSheetArea ? area.FormulaSheetIndex() : SheetIndex;
+            TGdCellRect rect{-1, -1, -1, -1};
+            if (!area.FormulaIsFullRow()) {
+                rect.Left = Moved(area.FormulaClientLeft(), DCol, token.Flags & afColumn);
+                rect.Right = Moved(area.FormulaClientRight(), DCol, token.Flags2 & afColumn);
+                if (rect.Left < 0 || rect.Right < 0) {
+                    token = RefErrorToken();
+                    continue;
+                }
+            }
+            if (!area.FormulaIsFullColumn()) {
+                rect.Top = Moved(area.FormulaClientTop(), DRow, token.Flags & afRow);
+                rect.Bottom = Moved(area.FormulaClientBottom(), DRow, token.Flags2 & afRow);
+                if (rect.Top < 0 || rect.Bottom < 0) {
+                    token = RefErrorToken();
+                    continue;
+                }
+            }
+            IGdFormulaArea* moved = engine->OnGetArea ? engine->OnGetArea(sheet, rect) : nullptr;
+            if (moved)
+                token.Area = TGdAreaRef(moved);
+            else
+                token = RefErrorToken();
+        }
+    }
+    Reset();
+}
+
+void TGdGridFormulaItem::AreaDeleted(const IGdFormulaArea& Area)
+{
+    for (TGdToken& token : FQueue)
+        if (IsAreaToken(token) && token.Area.Get() == &Area) token = RefErrorToken();
+}
+
+TGdGridFormulas::~TGdGridFormulas() = default;
+
+TGdGridFormulaItem* TGdGridFormulas::CompileFormula(WideStringView Text, TGdGridFormulaItem* OldItem, TGdValue& Cell)
+{
+    if (!FEngine) return nullptr;
+    TGdGridFormulaItem* item = OldItem;
+    if (!item) {
+        FItems.push_back(std::make_unique<TGdGridFormulaItem>(*this));
+        item = FItems.back().get();
+        item->FIndex = FItems.size() - 1;
+    }
+    item->SetOwner(&Cell);
+    try {
+        if (Text.empty())
+            item->Queue().clear();
+        else
+            FEngine->Compile(Text, item->Queue(), GetSheetIndex());
+    } catch (...) {
+        if (!OldItem) RemoveItem(*item);
+        throw;
+    }
+    item->Reset();
+    return item;
+}
+
+void TGdGridFormulas::RemoveItem(TGdGridFormulaItem& Item)
+{
+    const std::size_t index = Item.FIndex;
+    std::unique_ptr<TGdGridFormulaItem> removed = std::move(FItems[index]);
+    if (index + 1 != FItems.size()) {
+        FItems[index] = std::move(FItems.back());
+        FItems[index]->FIndex = index;
+    }
+    FItems.pop_back();
+}
+
+void TGdGridFormulas::ClearItems() { FItems.clear(); }
+
+void TGdGridFormulas::RecalcAll()
+{
+    for (const auto& item : FItems) item->Reset();
+    // A calculation may free formulas (an event handler editing cells): walk by index.
+    for (std::size_t i = 0; i < FItems.size(); ++i) FItems[i]->Calculate();
+}
+
+bool TGdGridFormulas::Owns(const IGdCellFormula* Formula) const
+{
+    const auto* item = dynamic_cast<const TGdGridFormulaItem*>(Formula);
+    return item && &item->FOwner == this && item->FIndex < FItems.size() && FItems[item->FIndex].get() == item;
+}
+
+TGdDataGridFormulas::TGdDataGridFormulas(TGdCustomGrid& Grid, TGdFormulaCalcGraph& Graph)
+    : TGdGridFormulas(Graph),
+      FGrid(Grid),
+      FAreas([&Grid] { return TGdCellCoord{Grid.GetFixedColCount(), Grid.GetFixedRowCount()}; })
+{
+    FOwnEngine.SetUserFunctionList(&FUserFunctions);
+    FOwnEngine.OnGetCell = [this](std::int32_t, std::int32_t col, std::int32_t row) { return CellAt(col, row); };
+    FOwnEngine.OnGetArea = [this](std::int32_t, const TGdCellRect& rect) -> IGdFormulaArea* { return FAreas.Acquire(rect); };
+    FOwnEngine.OnGetSheetIndex = [](WideStringView) { return -1; };
+    FOwnEngine.OnGetSheetName = [](std::int32_t) { return WideString(); };
+    FOwnEngine.OnGetNameValue = [this](TGdFormulaName& name) { DoGetNameValue(name); };
+    FOwnEngine.OnCollectNumbers = [this](std::int32_t, const TGdCellRect& rect, std::vector<double>& numbers) {
+        CollectNumbers(rect, numbers);
+    };
+    FOwnEngine.OnEvaluationFault = [this](const EGdError& error) {
+        if (FPrompts) FPrompts->ShowError(error.Message());
+    };
+    SetEngine(&FOwnEngine);
+    FGrid.AddLineListener(*this);
+}
+
+// The formulas let go of their areas while the area list still exists. A grid being destroyed
+// frees its host last, after its list of listeners.
+TGdDataGridFormulas::~TGdDataGridFormulas()
+{
+    if (!FGrid.IsDestroying()) FGrid.RemoveLineListener(*this);
+    ClearItems();
+}
+
+IGdFormulaCell* TGdDataGridFormulas::CellAt(int ClientCol, int ClientRow)
+{
+    if (ClientCol < 0 || ClientRow < 0 || ClientCol >= GdMaxClientCols || ClientRow >= GdMaxClientRows) return nullptr;
+    return &FGrid.Cells(ClientCol + FGrid.GetFixedColCount(), ClientRow + FGrid.GetFixedRowCount()).FormulaCell();
+}
+
+void TGdDataGridFormulas::CollectNumbers(const TGdCellRect& ClientRect, std::vector<double>& Numbers) const
+{
+    const int fixedCol = FGrid.GetFixedColCount();
+    const int fixedRow = FGrid.GetFixedRowCount();
+    FGrid.GetCellStore().ForEachIn(ClientRect.Left + fixedCol, ClientRect.Top + fixedRow, ClientRect.Right + fixedCol,
+                                   ClientRect.Bottom + fixedRow, [&Numbers](const TGdCell& cell) {
+                                       double number = 0;
+                                       if (cell.TryGetNumber(number)) Numbers.push_back(number);
+                                   });
+}
+
+void TGdDataGridFormulas::ForEachValueIn(const IGdFormulaArea& Area, const std::function<void(TGdValue&)>& Visit) const
+{
+    const auto& area = static_cast<const TGdSharedArea&>(Area);
+    FGrid.GetCellStore().ForEachIn(area.GetLeft(), area.GetTop(), area.GetRight(), area.GetBottom(),
+                                   [&Visit](TGdCell& cell) { Visit(cell); });
+}
+
+IGdCellFormula* TGdDataGridFormulas::CompileFormula(WideStringView Text, IGdCellFormula* OldFormula, TGdCell& Cell)
+{
+    auto* old = Owns(OldFormula) ? static_cast<TGdGridFormulaItem*>(OldFormula) : nullptr;
+    return TGdGridFormulas::CompileFormula(Text, old, Cell);
+}
+
+// References of this sheet as the lexer reads them; other sheets' references are not outlined
+// here, and the first token that does not read stops the list.
+std::vector<TRect> TGdDataGridFormulas::FormulaReferences(WideStringView Text, const TGdCell&) const
+{
+    std::vector<TRect> ranges;
+    const int fixedCol = FGrid.GetFixedColCount();
+    const int fixedRow = FGrid.GetFixedRowCount();
+    try {
+        TGdCalcLexer lexer(FOwnEngine, Text, GetSheetIndex());
+        for (TGdLexToken token = lexer.Next(); token.Code != TGdTokenCode::tkEnd; token = lexer.Next()) {
+            const TGdCellRect& r = token.Rect;
+            if (token.Code == TGdTokenCode::tkCell)
+                ranges.push_back({r.Left + fixedCol, r.Top + fixedRow, r.Left + fixedCol, r.Top + fixedRow});
+            else if (token.Code == TGdTokenCode::tkArea)
+                ranges.push_back({r.Left + fixedCol, r.Top + fixedRow, r.Right + fixedCol, r.Bottom + fixedRow});
+        }
+    } catch (const EGdError&) {
+        // A formula still being typed need not read to its end.
+    }
+    return ranges;
+}
+
+void TGdDataGridFormulas::ReleaseFormula(IGdCellFormula* Formula)
+{
+    if (Owns(Formula))
+        RemoveItem(*static_cast<TGdGridFormulaItem*>(Formula));
+    else
+        delete Formula;
+}
+
+void TGdDataGridFormulas::ForEachAreaDependent(const TGdCell& Cell, const std::function<void(TGdValue&)>& Visit) const
+{
+    FAreas.ForEachContaining(Cell.GetCol(), Cell.GetRow(), [&Visit](const TGdSharedArea& area) {
+        for (TGdValue* dependent : area.GetDependents()) Visit(*dependent);
+    });
+}
+
+void TGdDataGridFormulas::LinesShifted(TGdCustomGrid&, TGdGridAxis Axis, int Index, int Delta)
+{
+    FollowLines(Axis, [Index, Delta](TGdLineSpan span) { return ShiftLineSpan(span, Index, Delta); });
+}
+
+void TGdDataGridFormulas::LineMoved(TGdCustomGrid&, TGdGridAxis Axis, int From, int To)
+{
+    FollowLines(Axis, [From, To](TGdLineSpan span) {
+        const auto inside = [&span](int line) { return line >= span.Start && line < span.End; };
+        if (inside(From) && inside(To)) return span;
+        return ShiftLineSpan(ShiftLineSpan(span, From, -1), To, 1);
+    });
+}
+
+// The formulas reading a changed area recalculate (their sums, counts and ROW results may have
+// changed); those reading a deleted one read "#REF!" instead. All are marked in one walk, after
+// every area is in its new place, so each recalculates once.
+void TGdDataGridFormulas::FollowLines(TGdGridAxis Axis, const std::function<TGdLineSpan(TGdLineSpan)>& Follow)
+{
+    std::vector<TGdSharedArea*> changed;
+    std::vector<TGdSharedArea*> deleted;
+    FAreas.FollowLines(Axis == TGdGridAxis::gaRows, Follow, changed, deleted);
+    std::vector<IGdCellFormula*> readers;
+    const auto ownItem = [this](const TGdValue& value) {
+        IGdCellFormula* formula = value.GetFormulaObject();
+        return Owns(formula) ? static_cast<TGdGridFormulaItem*>(formula) : nullptr;
+    };
+    for (const TGdSharedArea* area : changed)
+        for (const TGdValue* reader : area->GetDependents())
+            if (TGdGridFormulaItem* item = ownItem(*reader)) readers.push_back(item);
+    for (TGdSharedArea* area : deleted) {
+        const TGdAreaRef hold(area); // the last reader letting go frees the area
+        const std::vector<TGdValue*> dependents = area->GetDependents();
+        for (TGdValue* reader : dependents) {
+            area->RemoveDependent(reader);
+            if (TGdGridFormulaItem* item = ownItem(*reader)) {
+                item->AreaDeleted(*area);
+                readers.push_back(item);
+            }
+        }
+    }
+    if (!readers.empty()) Graph().FormulasChanged(readers);
+}
+
+void TGdDataGridFormulas::ReportCycle()
+{
+    if (FPrompts) FPrompts->ShowError(u"公式存在循环引用");
+}
+
+void TGdDataGridFormulas::DoGetNameValue(TGdFormulaName& Name)
+{
+    if (OnFormulaGetNameValue) OnFormulaGetNameValue(Name);
+}

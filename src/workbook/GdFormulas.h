@@ -1,0 +1,172 @@
+#pragma once
+
+#include "core/GdCellFormula.h"
+#include "formula/GdCalcExpress.h"
+#include "formula/GdFormulaAreas.h"
+#include "grid/GdGridHosts.h"
+#include "workbook/GdFormulaCalcGraph.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TGdCustomGrid;
+class TGdGridFormulas;
+class IGdPrompts;
+
+// A compiled formula as a cell holds it: the readers of its result, each calculating it first
+// when it is out of date.
+class TGdFormulaCode : public IGdCellFormula {
+public:
+    // The result, calculated first when it is out of date.
+    virtual const TGdFormulaValue& Result() = 0;
+
+    TGdFormulaValue GetValue() override { return Result(); }
+    bool IsNumericResult() override { return Result().Is(TGdFormulaValueKind::fvkNumber); }
+    bool IsTextResult() override { return Result().Is(TGdFormulaValueKind::fvkString); }
+    double GetAsFloat() override { return ValueAsFloat(Result()); }
+    bool GetAsBoolean() override { return ValueAsBoolean(Result()); }
+    WideString GetAsText() override { return ValueAsText(Result(), true); }
+    WideString GetDisplayText() override { return ValueAsText(Result(), false); }
+    TGdFormulaVariant GetAsVariant() { return ValueAsVariant(Result()); }
+    TGdFormulaValueKind GetResultKind() { return Result().Kind; }
+};
+
+// The formula of one cell in a grid's registry: its tokens, its last result and the cell.
+class TGdGridFormulaItem final : public TGdFormulaCode {
+public:
+    explicit TGdGridFormulaItem(TGdGridFormulas& Owner) : FOwner(Owner) {}
+    ~TGdGridFormulaItem() override;
+
+    TGdGridFormulas& GetRegistry() const { return FOwner; }
+    TGdTokenQueue& Queue() { return FQueue; }
+    const TGdTokenQueue& Queue() const { return FQueue; }
+    // Out of date, with an empty result.
+    void Reset();
+
+    void SetOwner(TGdValue* Owner) override { FCell = Owner; }
+    TGdValue* GetOwner() const override { return FCell; }
+    WideString GetFormulaText() const override;
+    const TGdFormulaValue& Result() override;
+    bool TryGetNumericResult(double& Number) override
+    {
+        const TGdFormulaValue& result = Result();
+        Number = result.Number;
+        return result.Is(TGdFormulaValueKind::fvkNumber);
+    }
+    void Calculate() override;
+    void Evaluate() override;
+    void CycleFound() override;
+    void ReportCycle() override;
+    void ForEachFormulaPrecedent(const std::function<void(IGdCellFormula&)>& Visit) override;
+    void MoveReferences(int GlobalSheetIndex, int DCol, int DRow) override { FixupReferences(GlobalSheetIndex, DCol, DRow); }
+    void Assign(const IGdCellFormula& Source) override;
+    void RegisterWithPrecedents(TGdValue& Owner) override;
+    void WithdrawFromPrecedents(TGdValue& Owner) override;
+    void PrecedentDestroyed(TGdValue& Precedent) override;
+    void PrecedentReplaced(TGdValue& OldPrecedent, TGdValue& NewPrecedent) override;
+
+    // A formula copied or moved by (DCol, DRow): relative references move, absolute ones stay; a
+    // reference moved off the sheet becomes "#REF!".
+    void FixupReferences(int SheetIndex, int DCol, int DRow);
+    // The lines of an area it reads were all deleted: its references to the area become "#REF!".
+    void AreaDeleted(const IGdFormulaArea& Area);
+
+private:
+    friend class TGdGridFormulas;
+
+    TGdFormulaValue FValue; // first: beside the recalculation marks, where area sums read it
+    TGdGridFormulas& FOwner;
+    TGdTokenQueue FQueue;
+    TGdValue* FCell = nullptr;
+    std::size_t FIndex = 0; // its place in the registry's list
+};
+
+// The formulas of a grid: compiles them with its engine, owns them, and recalculates them all
+// through the recalculation graph of the grid's workbook.
+class TGdGridFormulas {
+public:
+    explicit TGdGridFormulas(TGdFormulaCalcGraph& Graph) : FGraph(Graph) {}
+    TGdGridFormulas(const TGdGridFormulas&) = delete;
+    TGdGridFormulas& operator=(const TGdGridFormulas&) = delete;
+    virtual ~TGdGridFormulas();
+
+    TGdGridCalcExpress* GetEngine() const { return FEngine; }
+    TGdFormulaCalcGraph& Graph() const { return FGraph; }
+    virtual int GetSheetIndex() const { return -1; }
+
+    // Compiles Text for Cell into OldItem, or into a new item (empty for an empty Text); nil
+    // without an engine. A compile error frees a new item and propagates.
+    TGdGridFormulaItem* CompileFormula(WideStringView Text, TGdGridFormulaItem* OldItem, TGdValue& Cell);
+    void RemoveItem(TGdGridFormulaItem& Item);
+    // Every formula out of date, then each calculated once, the formulas it reads first.
+    void RecalcAll();
+    std::size_t Count() const { return FItems.size(); }
+    TGdGridFormulaItem& Items(std::size_t Index) const { return *FItems[Index]; }
+    bool Owns(const IGdCellFormula* Formula) const;
+
+    // The values of the existing cells of an area a formula reads.
+    virtual void ForEachValueIn(const IGdFormulaArea& Area, const std::function<void(TGdValue&)>& Visit) const = 0;
+    // Tells the user that a cycle of references was found.
+    virtual void ReportCycle() = 0;
+
+protected:
+    void SetEngine(TGdGridCalcExpress* Engine) { FEngine = Engine; }
+    // Frees every formula (a registry going away before its grid's cells: they must be gone).
+    void ClearItems();
+
+private:
+    TGdFormulaCalcGraph& FGraph;
+    TGdGridCalcExpress* FEngine = nullptr;
+    std::vector<std::unique_ptr<TGdGridFormulaItem>> FItems;
+};
+
+// The formula registry of a data grid: its own engine and user functions, the grid's cells and
+// shared areas as the engine's cells and areas, and the grid's formula host. Its shared areas
+// follow the grid's inserted, deleted and moved lines; the formulas reading an area that changed
+// recalculate.
+class TGdDataGridFormulas : public TGdGridFormulas, public IGdGridFormulaHost, public IGdGridLineListener {
+public:
+    TGdDataGridFormulas(TGdCustomGrid& Grid, TGdFormulaCalcGraph& Graph);
+    ~TGdDataGridFormulas() override;
+
+    TGdCustomGrid& GetGrid() const { return FGrid; }
+    TGdGridCalcExpress& Engine() { return FOwnEngine; }
+    TGdUserFunctionList& UserFunctions() { return FUserFunctions; }
+    TGdFormulaAreas& Areas() { return FAreas; }
+    // Where cycles and evaluation faults are reported; none keeps them quiet.
+    void SetPrompts(IGdPrompts* Prompts) { FPrompts = Prompts; }
+
+    // Asked for a defined name's value the engine does not know.
+    std::function<void(TGdFormulaName& Name)> OnFormulaGetNameValue;
+
+    IGdCellFormula* CompileFormula(WideStringView Text, IGdCellFormula* OldFormula, TGdCell& Cell) override;
+    void ReleaseFormula(IGdCellFormula* Formula) override;
+    void RecalcAll() override { TGdGridFormulas::RecalcAll(); }
+    IGdRecalcGraph& RecalcGraph() override { return Graph(); }
+    void ForEachAreaDependent(const TGdCell& Cell, const std::function<void(TGdValue&)>& Visit) const override;
+    std::vector<TRect> FormulaReferences(WideStringView Text, const TGdCell& Cell) const override;
+
+    void ForEachValueIn(const IGdFormulaArea& Area, const std::function<void(TGdValue&)>& Visit) const override;
+    void ReportCycle() override;
+
+    void LinesShifted(TGdCustomGrid& Grid, TGdGridAxis Axis, int Index, int Delta) override;
+    void LineMoved(TGdCustomGrid& Grid, TGdGridAxis Axis, int From, int To) override;
+    // Areas reach to the grid's maximum, not to its counts.
+    void LineCountChanged(TGdCustomGrid&, TGdGridAxis, int, int) override {}
+
+protected:
+    virtual void DoGetNameValue(TGdFormulaName& Name);
+
+private:
+    IGdFormulaCell* CellAt(int ClientCol, int ClientRow);
+    void FollowLines(TGdGridAxis Axis, const std::function<TGdLineSpan(TGdLineSpan)>& Follow);
+    void CollectNumbers(const TGdCellRect& ClientRect, std::vector<double>& Numbers) const;
+
+    TGdCustomGrid& FGrid;
+    TGdUserFunctionList FUserFunctions;
+    TGdGridCalcExpress FOwnEngine;
+    TGdFormulaAreas FAreas;
+    IGdPrompts* FPrompts = nullptr;
+};

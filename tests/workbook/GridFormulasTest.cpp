@@ -1,0 +1,269 @@
+#include "support/TestSheet.h"
+#include "workbook/GdFormulaCalcGraph.h"
+#include "platform/TextCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(GridFormulas, AnEditReachesEveryRingOfDependents)
+{
+    TTestSheet sheet;
+    sheet.Enter(u"A1", u"1");
+    sheet.Enter(u"B1", u"=A1+1");
+    sheet.Enter(u"C1", u"=B1*2");
+    EXPECT_EQ(sheet.Text(u"C1"), u"4");
+
+    sheet.Enter(u"A1", u"5");
+    EXPECT_EQ(sheet.Text(u"B1"), u"6");
+    EXPECT_EQ(sheet.Text(u"C1"), u"12");
+    EXPECT_EQ(sheet.At(u"C1").GetEditText(), u"=B1*2");
+    EXPECT_EQ(sheet.Graph.Depth(), 0);
+    EXPECT_EQ(sheet.Graph.PendingCount(), 0u);
+}
+
+// Each cell adds the two before it: a change at the head reaches the last cell by many paths,
+// but every formula is calculated once.
+TEST(GridFormulas, EveryDirtyFormulaIsCalculatedOnce)
+{
+    TTestSheet sheet;
+    sheet.Enter(u"A1", u"1");
+    sheet.Enter(u"A2", u"1");
+    for (int row = 2; row < 22; ++row)
+        sheet.Enter(1, row + 1, u"=A" + Utf8ToWide(std::to_string(row - 1)) + u"+A" + Utf8ToWide(std::to_string(row)));
+    EXPECT_EQ(sheet.Text(u"A22"), u"17711");
+
+    sheet.Changes.clear();
+    sheet.Enter(u"A1", u"2");
+    EXPECT_EQ(sheet.Text(u"A22"), u"24476");
+    for (int row = 2; row < 22; ++row) EXPECT_EQ(sheet.ChangesOf(1, row + 1), 1) << "row " << row;
+}
+
+TEST(GridFormulas, CyclesGetAnErrorAndAreReportedOnce)
+{
+    TTestSheet sheet;
+    sheet.Enter(u"A1", u"=B1");
+    sheet.Enter(u"B1", u"=C1+1");
+    sheet.Enter(u"D1", u"=A1*2"); // reads the cycle from outside
+    sheet.Enter(u"C1", u"=A1");   // closes A1 -> B1 -> C1 -> A1
+    EXPECT_EQ(sheet.CycleReports(), 1u);
+    for (int col : {0, 1, 2, 3}) EXPECT_EQ(sheet.Text(col + 1, 1), u"#REF!") << "column " << col;
+
+    sheet.Enter(u"E1", u"=E1+1"); // reads itself
+    EXPECT_EQ(sheet.Text(u"E1"), u"#REF!");
+    EXPECT_EQ(sheet.CycleReports(), 2u);
+
+    sheet.Enter(u"C1", u"7"); // the cycle is broken
+    EXPECT_EQ(sheet.Text(u"A1"), u"8");
+    EXPECT_EQ(sheet.Text(u"D1"), u"16");
+    EXPECT_EQ(sheet.CycleReports(), 2u);
+}
+
+// A listener told of a cycle's error result replaces every formula of the cycle, freeing them
+// while the cycle is still being reported: found while marking (the closing entry) and while
+// calculating (RecalcAll).
+TEST(GridFormulas, CycleListenersMayFreeTheCyclesFormulas)
+{
+    for (const bool byRecalcAll : {false, true}) {
+        TTestSheet sheet;
+        bool replaced = false;
+        sheet.Grid.OnCellValueChanged2 = [&sheet, &replaced](TGdCustomGrid& grid, int col, int row) {
+            if (replaced || grid.Cells(col, row).GetText() != u"#REF!") return;
+            replaced = true;
+            for (int column : {0, 1, 2}) sheet.Enter(column + 1, 1, Utf8ToWide(std::to_string(column + 1)));
+        };
+        sheet.Enter(u"A1", u"=B1");
+        sheet.Enter(u"B1", u"=C1+1");
+        replaced = byRecalcAll; // RecalcAll finds the cycle again: the listener waits for it
+        sheet.Enter(u"C1", u"=A1");
+        if (byRecalcAll) {
+            replaced = false;
+            sheet.Formulas().RecalcAll();
+        }
+        EXPECT_TRUE(replaced);
+        EXPECT_EQ(sheet.Formulas().Count(), 0u);
+        for (int col : {0, 1, 2}) EXPECT_EQ(sheet.Text(col + 1, 1), Utf8ToWide(std::to_string(col + 1)));
+        EXPECT_EQ(sheet.Graph.PendingCount(), 0u);
+    }
+}
+
+TEST(GridFormulas, RangesReachCellsCreatedAfterTheFormula)
+{
+    TTestSheet sheet;
+    sheet.Enter(u"A1", u"1");
+    sheet.Enter(u"C1", u"=SUM(A1:A3)");
+    sheet.Enter(u"D1", u"=SUM(A:A)");
+    sheet.Enter(u"E1", u"=SUM(C1:D1)");
+    EXPECT_EQ(sheet.Grid.FindCell(1, 2), nullptr) << "compiling a range creates no cells";
+
+    sheet.Enter(u"A2", u"2");
+    EXPECT_EQ(sheet.Text(u"C1"), u"3");
+    sheet.Enter(u"A1000", u"10");
+    EXPECT_EQ(sheet.Text(u"C1"), u"3");
+    EXPECT_EQ(sheet.Text(u"D1"), u"13");
+    EXPECT_EQ(sheet.Text(u"E1"), u"16");
+
+    sheet.Enter(u"A2", u"=A1*4"); // a formula inside a range is calculated before the sum
+    EXPECT_EQ(sheet.Text(u"C1"), u"5");
+    EXPECT_EQ(sheet.Text(u"D1"), u"15");
+}
+
+TEST(GridFormulas, AreasAreSharedAndDroppedWithTheirLastFormula)
+{
+    TTestSheet sheet;
+    sheet.Enter(u"A1", u"=SUM(B1:B3)");
+    sheet.Enter(u"A2", u"=SUM(B3:B1)+SUM($B$1:B3)");
+    EXPECT_EQ(sheet.Formulas().Areas().Count(), 1u);
+    sheet.Enter(u"A3", u"=SUM(1:1)");
+    EXPECT_EQ(sheet.Formulas().Areas().Count(), 2u);
+    EXPECT_EQ(sheet.At(u"A3").GetFormula(), u"SUM(1:1)");
+
+    sheet.Enter(u"A1", u"");
+    sheet.Enter(u"A2", u"x");
+    EXPECT_EQ(sheet.Formulas().Areas().Count(), 1u);
+    EXPECT_EQ(sheet.Formulas().Count(), 1u);
+}
+
+TEST(GridFormulas, CopiedFormulasMoveTheirRelativeReferences)
+{
+    const struct {
+        const char16_t* Formula;
+        int DCol;
+        int DRow;
+        const char16_t* Copied;
+    } cases[] = {
+        {u"A1+$B$1", 1, 1, u"B2+$B$1"},
+        {u"$A1+A$1", 2, 3, u"$A4+C$1"},
+        {u"SUM(A1:B2)", 1, 1, u"SUM(B2:C3)"},
+        {u"SUM($A$1:A1)", 0, 4, u"SUM($A$1:A5)"},
+        {u"SUM(A:A)+SUM(1:2)", 1, 1, u"SUM(B:B)+SUM(2:3)"},
+        {u"A2+1", 0, -2, u"#REF!+1"},
+        {u"SUM(B1:C1)", -2, 0, u"SUM(#REF!)"},
+        {u"$A$1*2", -1, -1, u"$A$1*2"},
+    };
+    for (const auto& test : cases) {
+        TTestSheet sheet;
+        TGdCell& source = sheet.At(u"C3");
+        source.SetFormula(test.Formula);
+        TGdCell& target = sheet.At(3 + test.DCol, 3 + test.DRow);
+        target.AssignValue(source);
+        EXPECT_EQ(target.GetFormula(), test.Copied) << WideToUtf8(test.Formula);
+    }
+}
+
+TEST(GridFormulas, ACopyReadsItsOwnPrecedents)
+{
+    TTestSheet sheet;
+    sheet.Enter(u"A1", u"2");
+    sheet.Enter(u"A2", u"5");
+    sheet.Enter(u"B1", u"=A1*10");
+    sheet.At(u"B2").AssignValue(sheet.At(u"B1"));
+    EXPECT_EQ(sheet.Text(u"B2"), u"50");
+    sheet.Enter(u"A2", u"6");
+    EXPECT_EQ(sheet.Text(u"B2"), u"60");
+    EXPECT_EQ(sheet.Text(u"B1"), u"20");
+}
+
+TEST(GridFormulas, DisplayFollowsTheOptionsAndTheNumberFormat)
+{
+    TTestSheet sheet;
+    sheet.Enter(u"A1", u"=1/4");
+    sheet.Enter(u"A2", u"=\"a\"&\"b\"");
+    sheet.Enter(u"A3", u"=1/0");
+    sheet.At(u"A1").ChangeStyle([](TGdGridStyle& style) { style.SetFormatString(u"0.0%"); });
+    EXPECT_EQ(sheet.Text(u"A1"), u"25.0%");
+    EXPECT_EQ(sheet.Text(u"A2"), u"ab");
+    EXPECT_EQ(sheet.Text(u"A3"), u"#DIV/0!");
+
+    sheet.Grid.SetOptionsEx(sheet.Grid.GetOptionsEx().Exclude(goxAutoCalculate));
+    EXPECT_EQ(sheet.Text(u"A1"), u"");
+    EXPECT_EQ(sheet.At(u"A1").GetEditText(), u"=1/4");
+
+    sheet.Grid.SetOptionsEx(sheet.Grid.GetOptionsEx().Exclude(goxSupportFormula));
+    sheet.Enter(u"A4", u"=1+2");
+    EXPECT_EQ(sheet.At(u"A4").GetValueType(), zvtString);
+}
+
+TEST(GridFormulas, AFormulaThatDoesNotCompileKeepsItsTextWhileLoading)
+{
+    TTestSheet sheet;
+    EXPECT_THROW(sheet.At(u"A1").SetFormula(u"SUM("), EGdError);
+    EXPECT_EQ(sheet.At(u"A1").GetValueType(), zvtNull);
+    EXPECT_EQ(sheet.Formulas().Count(), 0u) << "the new item is discarded";
+
+    sheet.Grid.SetGridState(gsLoading);
+    sheet.Grid.BeginUpdate();
+    sheet.At(u"A1").SetFormula(u"SUM(");
+    sheet.At(u"A2").SetFormula(u"A3*2");
+    sheet.At(u"A3").SetAsInteger(21);
+    sheet.Grid.EndUpdate();
+    sheet.Grid.SetGridState(gsIdle);
+    sheet.Formulas().RecalcAll();
+    EXPECT_EQ(sheet.At(u"A1").GetValueType(), zvtString);
+    EXPECT_EQ(sheet.Text(u"A1"), u"=SUM(");
+    EXPECT_EQ(sheet.Text(u"A2"), u"42");
+}
+
+TEST(GridFormulas, RetypedCellsKeepTheirReaders)
+{
+    TTestSheet sheet;
+    sheet.Enter(u"A1", u"3");
+    sheet.Enter(u"B1", u"=A1+1");
+    sheet.Grid.SetCellClass(1, 1, &CellClassOf<TGdCell>());
+    sheet.Enter(u"A1", u"4");
+    EXPECT_EQ(sheet.Text(u"B1"), u"5");
+    EXPECT_EQ(sheet.At(u"B1").GetFormula(), u"A1+1");
+}
+
+TEST(GridFormulas, RecalcAllCalculatesEachFormulaOnce)
+{
+    TTestSheet sheet;
+    sheet.Formulas().RecalcAll(); // nothing to do
+    sheet.Grid.BeginUpdate();
+    sheet.Enter(u"A4", u"=A3+A2");
+    sheet.Enter(u"A3", u"=A2*2");
+    sheet.Enter(u"A2", u"=A1+1");
+    sheet.Enter(u"A1", u"1");
+    sheet.Grid.EndUpdate();
+    sheet.Changes.clear();
+    sheet.Formulas().RecalcAll();
+    EXPECT_EQ(sheet.Text(u"A4"), u"6");
+    for (int row = 1; row < 4; ++row) EXPECT_EQ(sheet.ChangesOf(1, row + 1), 1) << "row " << row;
+}
+
+// A chain of a million formulas, loaded last cell first, then calculated on demand from its
+// end and changed at its head: no step may recurse along the chain.
+TEST(GridFormulas, AMillionCellChainNeedsNoStack)
+{
+    constexpr int count = 1000000;
+    TTestSheet sheet;
+    sheet.Grid.OnCellValueChanged2 = nullptr;
+    sheet.Grid.BeginUpdate();
+    sheet.At(u"A1").SetAsInteger(1);
+    TGdCell& second = sheet.At(u"A2");
+    second.SetFormula(u"A1+1");
+    for (int row = count - 1; row >= 2; --row) sheet.At(1, row + 1).AssignValue(second);
+    sheet.Grid.EndUpdate(false);
+
+    EXPECT_EQ(sheet.At(1, count).GetAsFloat(), count);
+    sheet.At(u"A1").SetAsInteger(2);
+    EXPECT_EQ(sheet.At(1, count).GetAsFloat(), count + 1);
+    EXPECT_EQ(sheet.At(1, count / 2 + 1).GetAsFloat(), count / 2 + 2);
+}
+
+} // namespace
+
+// What the editor outlines while a formula is typed: this sheet's cells and ranges in the order
+// written, as grid positions; an unfinished formula gives what reads so far.
+TEST(GridFormulas, FormulaReferencesListTheSheetsRangesInOrder)
+{
+    TTestSheet sheet;
+    const TGdCell& cell = sheet.At(u"F6");
+    const IGdGridFormulaHost& host = *sheet.Grid.GetFormulaHost();
+    EXPECT_EQ(host.FormulaReferences(u"A1+SUM(b2:C3)*$D$4", cell),
+              (std::vector<TRect>{{1, 1, 1, 1}, {2, 2, 3, 3}, {4, 4, 4, 4}}));
+    EXPECT_EQ(host.FormulaReferences(u"A1&\"B2", cell), (std::vector<TRect>{{1, 1, 1, 1}}));
+    EXPECT_TRUE(host.FormulaReferences(u"1+2", cell).empty());
+}
