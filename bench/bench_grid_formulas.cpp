@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int ChainLength = 100000;
+constexpr int LongChainLength = 1000000;
 constexpr int TableRows = 2000;
 constexpr int TableCols = 50;
 constexpr int ChangesPerPass = 1000;
@@ -21,7 +22,7 @@ constexpr int ChangesPerPass = 1000;
 // A sheet with its formula registry; cells are addressed by client column and row.
 class TBenchSheet {
 public:
-    TBenchSheet() { Grid.SetRowCount(ChainLength + 1); }
+    TBenchSheet() { Grid.SetRowCount(LongChainLength + 1); }
     TGdCell& At(int col, int row) { return Grid.Cells(col + 1, row + 1); }
     void RecalcAll() { Grid.GetFormulaHost()->RecalcAll(); }
 
@@ -33,11 +34,11 @@ public:
 WideString Number(int value) { return Utf8ToWide(std::to_string(value)); }
 
 // A1 = 1, A2 = A1+1, ... entered as a file is loaded, then calculated.
-void LoadChain(TBenchSheet& sheet)
+void LoadChain(TBenchSheet& sheet, int length = ChainLength)
 {
     sheet.Grid.BeginUpdate();
     sheet.At(0, 0).SetAsInteger(1);
-    for (int row = 1; row < ChainLength; ++row) sheet.At(0, row).SetFormula(u"A" + Number(row) + u"+1");
+    for (int row = 1; row < length; ++row) sheet.At(0, row).SetFormula(u"A" + Number(row) + u"+1");
     sheet.Grid.EndUpdate(false);
     sheet.RecalcAll();
 }
@@ -92,5 +93,19 @@ void BM_LoadChain(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadChain)->Unit(benchmark::kMillisecond);
+
+// A million formulas, calculated without recursion along the chain.
+void BM_LoadMillionChain(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto sheet = std::make_unique<TBenchSheet>();
+        LoadChain(*sheet, LongChainLength);
+        if (sheet->At(0, LongChainLength - 1).GetAsFloat() != LongChainLength) state.SkipWithError("wrong chain result");
+        state.PauseTiming();
+        sheet.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadMillionChain)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -9,9 +9,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-noto-cjk fonts-dejavu-core
   python3-olefile
+  xvfb
 )
 if [ "${1:-}" = "fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang)
 fi
 
 missing=()
@@ -21,15 +22,30 @@ for package in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-echo "install-deps: installing ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    if [ ${#missing[@]} -gt 0 ]; then
+      echo "install-deps: ${missing[*]} missing; run this script as root or install sudo" >&2
+      exit 1
+    fi
+  fi
   sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The fuzzers link the clang runtime of the clang that is installed, whatever its version.
+if [ "${1:-}" = "fuzz" ]; then
+  clang_major=$(clang -dumpversion | cut -d. -f1)
+  runtime="libclang-rt-${clang_major}-dev"
+  if ! dpkg-query -W -f='${Status}' "$runtime" 2>/dev/null | grep -q 'install ok installed'; then
+    echo "install-deps: installing $runtime"
+    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$runtime"
+  fi
+fi

@@ -113,15 +113,13 @@ TEST(GridCommands, UndoingInputRestoresTheExactValueTypeAndFormat)
             TTestSheet sheet(6, 8);
             sheet.At(1, 1).SetAsInteger(4);
             c.Prepare(sheet.At(2, 2));
-            const std::vector<std::string> before = GridState(sheet.Grid);
-            sheet.Grid.EnterCellText(2, 2, typed);
-            const std::vector<std::string> typedState = GridState(sheet.Grid);
-            ASSERT_NE(typedState, before) << c.Name;
-            sheet.Grid.SetAllowEdit(false); // a read-only grid does not stop undo
-            sheet.History.Undo();
-            EXPECT_EQ(GridState(sheet.Grid), before) << c.Name << " typed over";
-            sheet.History.Redo();
-            EXPECT_EQ(GridState(sheet.Grid), typedState) << c.Name << " typed again";
+            ExpectUndoRedoRoundTrip(
+                sheet,
+                [&] {
+                    sheet.Grid.EnterCellText(2, 2, typed);
+                    sheet.Grid.SetAllowEdit(false); // a read-only grid does not stop undo
+                },
+                c.Name);
         }
     }
 }
@@ -131,15 +129,9 @@ TEST(GridCommands, UndoingInputGivesBackTheHeightAFittedRowHad)
     TTestSheet sheet(6, 8);
     sheet.Grid.SetAutoRowHeight(true);
     sheet.At(2, 2).ChangeStyle([](TGdGridStyle& s) { s.SetWrapText(true); });
-    const std::vector<std::string> before = GridState(sheet.Grid);
-    sheet.Grid.EnterCellText(2, 2, std::u16string(80, u'x'));
-    const std::vector<std::string> typed = GridState(sheet.Grid);
-    ASSERT_GT(sheet.Grid.GetRowHeights(2), sheet.Grid.GetDefaultRowHeight());
+    ExpectUndoRedoRoundTrip(sheet, [&] { sheet.Grid.EnterCellText(2, 2, std::u16string(80, u'x')); });
+    EXPECT_GT(sheet.Grid.GetRowHeights(2), sheet.Grid.GetDefaultRowHeight());
     EXPECT_EQ(sheet.History.GetCount(), 1) << "the fitting is part of the typing";
-    sheet.History.Undo();
-    EXPECT_EQ(GridState(sheet.Grid), before);
-    sheet.History.Redo();
-    EXPECT_EQ(GridState(sheet.Grid), typed);
 }
 
 TEST(GridCommands, UndoRecalculatesTheDependentsOfARestoredValue)
@@ -178,18 +170,12 @@ TEST(GridCommands, UndoingAMergeRestoresValuesStylesBordersAndTheMergesItAbsorbe
     sheet.At(3, 1).ChangeStyle([](TGdGridStyle& s) { s.SetHorzAlign(TGdGridHorzAlign::haRight); });
     sheet.Grid.MergeCells({3, 3, 4, 4});
     sheet.Grid.MergeCells({1, 4, 2, 5});
-    const std::vector<std::string> before = GridState(sheet.Grid);
-
-    selection.SelectRange(1, 1, 3, 4);
-    selection.Merge();
-    const std::vector<std::string> merged = GridState(sheet.Grid);
+    const std::vector<std::string> merged = ExpectUndoRedoRoundTrip(sheet, [&] {
+        selection.SelectRange(1, 1, 3, 4);
+        selection.Merge();
+    });
     EXPECT_EQ(sheet.Grid.GetUnions().GetCount(), 1);
     EXPECT_EQ(sheet.At(2, 2).GetValueType(), zvtNull);
-
-    sheet.History.Undo();
-    EXPECT_EQ(GridState(sheet.Grid), before);
-    sheet.History.Redo();
-    EXPECT_EQ(GridState(sheet.Grid), merged);
 
     selection.Split();
     sheet.History.Undo();
@@ -245,22 +231,18 @@ TEST(GridCommands, UndoingDeletedLinesRestoresThemAndTheFormulasThatReadThem)
             sheet.Grid.SetColWidth(2, 120);
             sheet.Grid.MergeCells({2, 4, 3, 5});
         }
-        const std::vector<std::string> before = GridState(sheet.Grid);
         const auto [fcol, frow] = at(1, 3);
         EXPECT_EQ(sheet.At(fcol, frow).GetText(), u"20") << c.Name;
-
-        if (c.Rows)
-            sheet.Grid.DeleteRows(2, 1);
-        else
-            sheet.Grid.DeleteColumns(2, 1);
-        EXPECT_EQ(sheet.At(fcol, frow).GetText(), u"#REF!") << c.Name;
-        const std::vector<std::string> deleted = GridState(sheet.Grid);
-
+        const auto deleteLine = [&] {
+            if (c.Rows)
+                sheet.Grid.DeleteRows(2, 1);
+            else
+                sheet.Grid.DeleteColumns(2, 1);
+            EXPECT_EQ(sheet.At(fcol, frow).GetText(), u"#REF!") << c.Name;
+        };
+        ExpectUndoRedoRoundTrip(sheet, deleteLine, c.Name);
         sheet.History.Undo();
-        EXPECT_EQ(GridState(sheet.Grid), before) << c.Name;
         EXPECT_EQ(sheet.At(fcol, frow).GetText(), u"20") << c.Name;
-        sheet.History.Redo();
-        EXPECT_EQ(GridState(sheet.Grid), deleted) << c.Name;
     }
 }
 

@@ -1,7 +1,7 @@
 // The grid's history driven as a user drives the grid: mouse and keyboard.
 #include "support/InputGrid.h"
 #include "history/GdGridUnRedo.h"
-#include "support/GridState.h"
+#include "support/TestSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -34,24 +34,19 @@ TEST(GridUserEdits, ResizingByDragIsOneStep)
 {
     THistoryGrid h;
     TInputGrid& g = h.g;
-    const std::vector<std::string> before = GridState(g.Grid);
     const int edge = g.Grid.ColumnLeft(3);
     const int y = g.Middle(2, 0).Y;
     g.Grid.MouseDown(TMouseButton::mbLeft, {}, edge - 2, y);
     g.Grid.MouseUp(TMouseButton::mbLeft, {}, edge - 2, y);
     EXPECT_EQ(h.History.GetCount(), 0);
 
-    g.Grid.MouseDown(TMouseButton::mbLeft, {}, edge - 2, y);
-    for (int x = edge; x <= edge + 38; x += 2) g.Grid.MouseMove({}, x, y);
-    g.Grid.MouseUp(TMouseButton::mbLeft, {}, edge + 38, y);
-    EXPECT_EQ(g.Grid.GetColWidths(2), 113);
-    const std::vector<std::string> resized = GridState(g.Grid);
-    EXPECT_EQ(h.History.ListUndo(), (std::vector<std::u16string>{u"设置列宽"}));
-
-    h.History.Undo();
-    EXPECT_EQ(GridState(g.Grid), before);
-    h.History.Redo();
-    EXPECT_EQ(GridState(g.Grid), resized);
+    ExpectUndoRedoRoundTrip(g.Grid, h.History, [&] {
+        g.Grid.MouseDown(TMouseButton::mbLeft, {}, edge - 2, y);
+        for (int x = edge; x <= edge + 38; x += 2) g.Grid.MouseMove({}, x, y);
+        g.Grid.MouseUp(TMouseButton::mbLeft, {}, edge + 38, y);
+        EXPECT_EQ(g.Grid.GetColWidths(2), 113);
+        EXPECT_EQ(h.History.ListUndo(), (std::vector<std::u16string>{u"设置列宽"}));
+    });
 }
 
 TEST(GridUserEdits, FittingARowByDoubleClickIsOneStep)

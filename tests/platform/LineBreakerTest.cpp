@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -13,6 +14,9 @@ struct TBreakCase {
     int Width; // the default font measures 6 pixels per Latin and 12 per CJK character
     std::vector<WideString> Lines;
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const TBreakCase& c, std::ostream* os) { *os << c.Name; }
 
 class LineBreaker : public testing::TestWithParam<TBreakCase> {};
 

@@ -71,17 +71,25 @@ private:
     }
 };
 
-// Runs Action on the sheet, then checks that undoing it gives back everything a user sees and
-// redoing it repeats it exactly. Returns the state after the action.
-inline std::vector<std::string> ExpectUndoRedoRoundTrip(TTestSheet& sheet, const std::function<void()>& Action)
+// Runs Action, then checks that undoing it gives back everything a user sees of the grid and
+// redoing it repeats it exactly; Label names the case in failures. Returns the state after Action.
+inline std::vector<std::string> ExpectUndoRedoRoundTrip(TGdCustomGrid& grid, TVelaGridCommandHistory& history,
+                                                        const std::function<void()>& Action,
+                                                        const std::string& Label = {})
 {
-    const std::vector<std::string> before = GridState(sheet.Grid);
+    const std::vector<std::string> before = GridState(grid);
     Action();
-    const std::vector<std::string> after = GridState(sheet.Grid);
-    EXPECT_NE(after, before) << "the action changes nothing";
-    sheet.History.Undo();
-    EXPECT_EQ(GridState(sheet.Grid), before) << "undone";
-    sheet.History.Redo();
-    EXPECT_EQ(GridState(sheet.Grid), after) << "redone";
+    const std::vector<std::string> after = GridState(grid);
+    EXPECT_NE(after, before) << Label << ": the action changes nothing";
+    history.Undo();
+    EXPECT_EQ(GridState(grid), before) << Label << ": undone";
+    history.Redo();
+    EXPECT_EQ(GridState(grid), after) << Label << ": redone";
     return after;
+}
+
+inline std::vector<std::string> ExpectUndoRedoRoundTrip(TTestSheet& sheet, const std::function<void()>& Action,
+                                                        const std::string& Label = {})
+{
+    return ExpectUndoRedoRoundTrip(sheet.Grid, sheet.History, Action, Label);
 }

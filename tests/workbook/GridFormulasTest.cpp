@@ -3,7 +3,9 @@
 #include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -233,24 +235,44 @@ TEST(GridFormulas, RecalcAllCalculatesEachFormulaOnce)
     for (int row = 1; row < 4; ++row) EXPECT_EQ(sheet.ChangesOf(1, row + 1), 1) << "row " << row;
 }
 
-// A chain of a million formulas, loaded last cell first, then calculated on demand from its
-// end and changed at its head: no step may recurse along the chain.
-TEST(GridFormulas, AMillionCellChainNeedsNoStack)
+// Runs Body on a thread whose stack holds a few hundred frames at most.
+void RunOnSmallStack(std::function<void()> Body)
 {
-    constexpr int count = 1000000;
+    constexpr std::size_t StackBytes = 256 * 1024;
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, StackBytes), 0);
+    pthread_t thread;
+    const auto run = [](void* argument) -> void* {
+        (*static_cast<std::function<void()>*>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, &Body), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+// A chain of formulas, loaded last cell first, then calculated on demand from its end and changed
+// at its head, on a small stack: no step may recurse along the chain. (bench_grid_formulas runs a
+// million.)
+TEST(GridFormulas, ALongChainNeedsNoStack)
+{
+    static constexpr int count = 50000;
     TTestSheet sheet;
     sheet.Grid.OnCellValueChanged2 = nullptr;
-    sheet.Grid.BeginUpdate();
-    sheet.At(u"A1").SetAsInteger(1);
-    TGdCell& second = sheet.At(u"A2");
-    second.SetFormula(u"A1+1");
-    for (int row = count - 1; row >= 2; --row) sheet.At(1, row + 1).AssignValue(second);
-    sheet.Grid.EndUpdate(false);
+    RunOnSmallStack([&sheet] {
+        sheet.Grid.BeginUpdate();
+        sheet.At(u"A1").SetAsInteger(1);
+        TGdCell& second = sheet.At(u"A2");
+        second.SetFormula(u"A1+1");
+        for (int row = count - 1; row >= 2; --row) sheet.At(1, row + 1).AssignValue(second);
+        sheet.Grid.EndUpdate(false);
 
-    EXPECT_EQ(sheet.At(1, count).GetAsFloat(), count);
-    sheet.At(u"A1").SetAsInteger(2);
-    EXPECT_EQ(sheet.At(1, count).GetAsFloat(), count + 1);
-    EXPECT_EQ(sheet.At(1, count / 2 + 1).GetAsFloat(), count / 2 + 2);
+        EXPECT_EQ(sheet.At(1, count).GetAsFloat(), count);
+        sheet.At(u"A1").SetAsInteger(2);
+        EXPECT_EQ(sheet.At(1, count).GetAsFloat(), count + 1);
+        EXPECT_EQ(sheet.At(1, count / 2 + 1).GetAsFloat(), count / 2 + 2);
+    });
 }
 
 } // namespace

@@ -15,6 +15,7 @@ private:
 
 INSTANTIATE_TEST_SUITE_P(Headless, CanvasContract, testing::Values(TCanvasFactory([](int width, int height) {
                              return std::make_unique<TRecordingSurface>(width, height);
-                         })));
+                         })),
+                         [](const testing::TestParamInfo<TCanvasFactory>&) { return "Recording"; });
 
 } // namespace

@@ -22,7 +22,8 @@ private:
 
 INSTANTIATE_TEST_SUITE_P(Qt, CanvasContract, testing::Values(TCanvasFactory([](int width, int height) {
                              return std::make_unique<TQtSurface>(width, height);
-                         })));
+                         })),
+                         [](const testing::TestParamInfo<TCanvasFactory>&) { return "Qt"; });
 
 TEST(QtCanvas, DrawsTextWithTheSubstitutedFontsWithinItsRectangle)
 {
