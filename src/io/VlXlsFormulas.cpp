@@ -14,6 +14,26 @@ namespace {
 
 WideString Ascii(std::string_view text) { return WideString(text.begin(), text.end()); }
 
+// How tightly the engine binds the top operator of a decoded operand, by its own precedence: the
+// file's tokens fix the grouping, and the text must compile to that grouping in the engine.
+enum TBinding : int {
+    bnCompare = 2,
+    bnConcat = 3,
+    bnAddSub = 4,
+    bnUnary = 5, // a sign: the engine applies it after "*", "/" and "^" on its right
+    bnMulDiv = 6,
+    bnPower = 7,
+    bnPercent = 9,
+    bnAtom = 10, // operands, functions, parenthesised text, ranges and unions
+};
+
+struct TOperand {
+    WideString Text;
+    TBinding Binding = bnAtom;
+};
+
+WideString Parenthesised(const TOperand& operand) { return u"(" + operand.Text + u")"; }
+
 // Thrown inside the decoder when the tokens cannot be decoded; never leaves this file.
 struct TUndecodable {
     WideString Text;
@@ -35,9 +55,12 @@ private:
     std::uint8_t TakeU8() { return Take(1)[0]; }
     std::uint16_t TakeU16() { return GetU16LE(Take(2).data()); }
     std::span<const std::uint8_t> TakeExtra(std::size_t count);
-    void Push(WideString text);
-    WideString Pop();
-    void Binary(const char16_t* op);
+    void Push(WideString text, TBinding binding = bnAtom);
+    TOperand PopOperand();
+    WideString Pop() { return PopOperand().Text; }
+    void Binary(const char16_t* op, TBinding binding);
+    void Sign(const char16_t* sign);
+    void Percent();
     void Function(int number, int argCount, bool nameFromFirstArgument);
     WideString Ref(bool relativeToCell);
     WideString Area(bool relativeToCell);
@@ -52,7 +75,7 @@ private:
     int FCol;
     std::size_t FPos = 0;
     std::size_t FExtraPos = 0;
-    std::vector<WideString> FStack;
+    std::vector<TOperand> FStack;
 };
 
 std::span<const std::uint8_t> TFormulaDecoder::Take(std::size_t count)
@@ -75,32 +98,58 @@ std::span<const std::uint8_t> TFormulaDecoder::TakeExtra(std::size_t count)
 // building the text linear in the token bytes.
 constexpr std::size_t MaxFormulaText = 8192;
 
-void TFormulaDecoder::Push(WideString text)
+void TFormulaDecoder::Push(WideString text, TBinding binding)
 {
     if (text.size() > MaxFormulaText) throw TUndecodable{u"[ERROR]"};
-    FStack.push_back(std::move(text));
+    FStack.push_back({std::move(text), binding});
 }
 
-WideString TFormulaDecoder::Pop()
+TOperand TFormulaDecoder::PopOperand()
 {
     if (FStack.empty()) throw TUndecodable{u"<Val missing>"};
-    WideString top = std::move(FStack.back());
+    TOperand top = std::move(FStack.back());
     FStack.pop_back();
     return top;
 }
 
-void TFormulaDecoder::Binary(const char16_t* op)
+// Operators of equal binding group from the left, in the file and in the engine alike. Parentheses
+// go only where the engine would group the text otherwise: a left operand binding less tightly (a
+// sign before "*" or "/" aside, where both groupings give the same value), and a right operand
+// binding no more tightly (a sign aside: the engine takes it as the start of the right operand).
+// The reference operators (range, union) join their operands as they are.
+void TFormulaDecoder::Binary(const char16_t* op, TBinding binding)
 {
-    WideString b = Pop();
-    WideString a = Pop();
-    Push(a + op + b);
+    const TOperand right = PopOperand();
+    const TOperand left = PopOperand();
+    const bool arithmetic = binding != bnAtom;
+    const bool wrapLeft =
+        arithmetic && left.Binding < binding && !(left.Binding == bnUnary && binding == bnMulDiv);
+    const bool wrapRight = arithmetic && right.Binding <= binding && right.Binding != bnUnary;
+    Push((wrapLeft ? Parenthesised(left) : left.Text) + op + (wrapRight ? Parenthesised(right) : right.Text), binding);
+}
+
+// A sign applies to an operand binding at least as tightly as a sign.
+void TFormulaDecoder::Sign(const char16_t* sign)
+{
+    const TOperand operand = PopOperand();
+    Push(sign + (operand.Binding < bnUnary ? Parenthesised(operand) : operand.Text), bnUnary);
+}
+
+// The engine applies "%" to the operand just before it: anything wider is parenthesised, but a
+// signed operand needs none ("-50%" is the same number either way) and stays a signed text.
+void TFormulaDecoder::Percent()
+{
+    const TOperand operand = PopOperand();
+    const bool wrap = operand.Binding < bnPercent && operand.Binding != bnUnary;
+    Push((wrap ? Parenthesised(operand) : operand.Text) + u"%", operand.Binding == bnUnary ? bnUnary : bnPercent);
 }
 
 // Arguments are popped last first and written in their order.
 void TFormulaDecoder::Function(int number, int argCount, bool nameFromFirstArgument)
 {
     if (static_cast<std::size_t>(argCount) > FStack.size()) throw TUndecodable{u"<Val missing>"};
-    std::vector<WideString> args(FStack.end() - argCount, FStack.end());
+    std::vector<WideString> args;
+    for (auto it = FStack.end() - argCount; it != FStack.end(); ++it) args.push_back(std::move(it->Text));
     FStack.resize(FStack.size() - static_cast<std::size_t>(argCount));
     WideString name;
     if (nameFromFirstArgument) {
@@ -232,18 +281,24 @@ WideString TFormulaDecoder::Ref3d(bool area)
 
 void TFormulaDecoder::DecodeToken(std::uint8_t token)
 {
-    static const char16_t* const binaryOps[] = {u"+", u"-",  u"*", u"/",  u"^", u"&",  u"<",
-                                                u"<=", u"=", u">=", u">", u"<>", nullptr, u",", u":"};
+    struct TBinaryOp {
+        const char16_t* Text;
+        TBinding Binding;
+    };
+    static const TBinaryOp binaryOps[] = {
+        {u"+", bnAddSub},   {u"-", bnAddSub},   {u"*", bnMulDiv},  {u"/", bnMulDiv}, {u"^", bnPower},
+        {u"&", bnConcat},   {u"<", bnCompare},  {u"<=", bnCompare}, {u"=", bnCompare}, {u">=", bnCompare},
+        {u">", bnCompare},  {u"<>", bnCompare}, {nullptr, bnAtom}, {u",", bnAtom},    {u":", bnAtom}};
     if (token >= 0x03 && token <= 0x11 && token != 0x0F) {
-        Binary(binaryOps[token - 0x03]);
+        Binary(binaryOps[token - 0x03].Text, binaryOps[token - 0x03].Binding);
         return;
     }
     switch (token) {
     case 0x01: Take(4); return; // ptgExp: resolved before decoding
     case 0x12: return;          // unary plus
-    case 0x13: Push(u"-" + Pop()); return;
-    case 0x14: Push(Pop() + u"%"); return;
-    case 0x15: Push(u"(" + Pop() + u")"); return;
+    case 0x13: Sign(u"-"); return;
+    case 0x14: Percent(); return;
+    case 0x15: Push(Parenthesised(PopOperand())); return;
     case 0x16: Push({}); return;
     case 0x17: {
         const std::uint8_t count = TakeU8();
@@ -340,7 +395,7 @@ TDecodedFormula TFormulaDecoder::Decode()
         return {failure.Text, false};
     }
     if (FStack.empty()) return {u"[ERROR]", false};
-    return {FStack.back(), FStack.size() == 1};
+    return {FStack.back().Text, FStack.size() == 1};
 }
 
 } // namespace

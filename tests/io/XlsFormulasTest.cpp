@@ -1,6 +1,7 @@
 // Formula tokens decoded into formula text, and tokens that cannot be decoded.
 #include "support/BiffBuilder.h"
 
+#include "formula/GdCalcExpress.h"
 #include "io/VlXlsClasses.h"
 #include "io/VlXlsFormulas.h"
 #include "platform/TextCodec.h"
@@ -116,6 +117,47 @@ TEST_F(XlsFormulas, ReferencesToOtherSheetsAndWorkbooks)
         const TDecodedFormula decoded = Decode(ref3d(unresolvable, 0, 0));
         EXPECT_FALSE(decoded.Complete);
         EXPECT_EQ(decoded.Text, u"#NAME!A1");
+    }
+}
+
+// The tokens fix the grouping; the decoded text must compile to it under the engine's own
+// precedence (a sign binds below "*", "/" and "^" there), with parentheses only where needed.
+TEST_F(XlsFormulas, DecodedTextKeepsTheTokensGroupingInTheEngine)
+{
+    const auto op = [](std::uint8_t code) { return TPayload().U8(code); };
+    const TBytes add = op(0x03), sub = op(0x04), mul = op(0x05), power = op(0x07), concat = op(0x08),
+                 less = op(0x09), minus = op(0x13), percent = op(0x14), paren = op(0x15);
+    struct TCase {
+        TBytes Tokens;
+        const char16_t* Text;
+        const char16_t* Value; // what the file's grouping calculates
+    };
+    const TCase cases[] = {
+        {Join({Int(2), minus, Int(2), power}), u"(-2)^2", u"4"},
+        {Join({Int(2), minus, paren, Int(2), power}), u"(-2)^2", u"4"},
+        {Join({Int(2), Int(2), power, minus}), u"-2^2", u"-4"},
+        {Join({Int(2), Int(2), minus, power}), u"2^-2", u"0.25"},
+        {Join({Int(2), minus, minus, Int(2), power}), u"(--2)^2", u"4"},
+        {Join({Int(50), minus, percent, Int(2), power}), u"(-50%)^2", u"0.25"},
+        {Join({Int(50), percent, Int(2), power}), u"50%^2", u"0.25"},
+        {Join({Int(1), Int(2), add, percent}), u"(1+2)%", u"0.03"},
+        {Join({Int(1), Int(2), add, Int(3), mul}), u"(1+2)*3", u"9"},
+        {Join({Int(1), Int(2), Int(3), sub, sub}), u"1-(2-3)", u"2"},
+        {Join({Int(1), Int(2), sub, Int(3), sub}), u"1-2-3", u"-4"},
+        {Join({Int(2), Int(3), power, Int(2), power}), u"2^3^2", u"64"},
+        {Join({Int(2), Int(3), Int(2), power, power}), u"2^(3^2)", u"512"},
+        {Join({Int(2), minus, Int(3), mul}), u"-2*3", u"-6"},
+        {Join({Int(2), Int(3), add, minus}), u"-(2+3)", u"-5"},
+        {Join({Int(1), Int(2), less, Int(3), concat}), u"(1<2)&3", u"TRUE3"},
+        {Join({Int(1), Int(2), Int(3), concat, less}), u"1<2&3", u"TRUE"},
+    };
+    TGdGridCalcExpress engine;
+    for (const TCase& c : cases) {
+        const TDecodedFormula decoded = Decode(c.Tokens);
+        EXPECT_EQ(decoded.Text, c.Text);
+        TGdTokenQueue queue;
+        engine.Compile(decoded.Text, queue);
+        EXPECT_EQ(ValueAsText(engine.Evaluate(queue, {}), false), c.Value) << WideToUtf8(decoded.Text);
     }
 }
 
