@@ -1,6 +1,6 @@
 // Compiles arbitrary text as a formula against a small in-memory host, then regenerates the text
 // of what compiles and evaluates it.
-#include "../tests/formula/FakeFormulaHost.h"
+#include "../tests/support/FakeFormulaHost.h"
 
 #include "formula/GdCalcExpress.h"
 #include "platform/TextCodec.h"
