@@ -49,6 +49,16 @@ bool MayFollowUnary(TGdTokenCode code)
     return code == tkUnaryPlus || code == tkUnaryMinus || code == tkGroup || IsOperand(code);
 }
 
+// Tokens after which an operand is complete, and tokens that start a new one: one of each side
+// by side ("1 2", "(1)(2)") lacks the operator between them.
+bool EndsOperand(TGdTokenCode code)
+{
+    return code == tkClose || code == tkPercent || (code != tkFunction && IsOperand(code)) || code == tkArea ||
+           code == tkSheetArea;
+}
+
+bool StartsOperand(TGdTokenCode code) { return code == tkGroup || IsOperand(code) || code == tkArea || code == tkSheetArea; }
+
 class TCompiler {
 public:
     TCompiler(const TGdGridCalcExpress& engine, WideStringView text, TGdTokenQueue& queue, std::int32_t sheetIndex)
@@ -62,25 +72,28 @@ public:
         for (;;) {
             TGdLexToken token = FLexer.Next();
             if (previous && (*previous == tkUnaryPlus || *previous == tkUnaryMinus) && !MayFollowUnary(token.Code))
-                throw EGdError(u"在位置[" + WideString(FText.substr(0, FLexer.Position())) +
-                               u"]处有错误，单目运算符之后必须直接跟操作数");
+                throw PositionError(u"单目运算符之后必须直接跟操作数");
+            if (previous && EndsOperand(*previous) && StartsOperand(token.Code))
+                throw PositionError(u"两个操作数之间缺少运算符");
             if (token.Code == tkEnd) break;
             const TGdTokenCode code = token.Code;
             Take(std::move(token), previous);
             previous = code;
         }
-        // Parentheses left open close at the end of the text.
-        bool justOpened = previous == tkGroup;
+        // A parenthesis left open is the same fault as one closed without being opened.
         while (!FStack.empty()) {
-            if (FStack.back().Code == tkGroup)
-                CloseGroup(justOpened);
-            else
-                PopToQueue();
-            justOpened = false;
+            if (FStack.back().Code == tkGroup) throw EGdError(u"括号不匹配");
+            PopToQueue();
         }
     }
 
 private:
+    EGdError PositionError(WideStringView problem) const
+    {
+        return EGdError(u"在位置[" + WideString(FText.substr(0, FLexer.Position())) + u"]处有错误，" +
+                        WideString(problem));
+    }
+
     void Take(TGdLexToken token, std::optional<TGdTokenCode> previous)
     {
         switch (token.Code) {

@@ -98,7 +98,6 @@ TEST_F(EvaluateTest, FormulasGiveTheirDisplayText)
         {"=A1", {{"A1", T("中文")}}, "中文"},
         {"=A1:B2", {}, "#VALUE!"},
         {"=\"a\"&REPT(\"b\",32767)", {}, "#VALUE!"},
-        {"=1 2", {}, "2"},
         {"=PI", {}, "3.14159265358979"},
         {"=SUM", {}, "#VALUE!"},
         // COUNT counts numbers
