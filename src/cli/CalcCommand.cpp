@@ -1,23 +1,21 @@
-// velacli calc [FILE.txt]: tab-separated typed input (UTF-8) entered into a sheet as a user types
-// it ("=" starts a formula); recalculates and prints the display text of every cell in the same
-// shape. Cycles of references and evaluation faults are reported on the error stream.
+// velacli calc [FILE.txt]: tab-separated typed input (UTF-8, or GBK when it is not valid UTF-8; a
+// byte-order mark is dropped) entered into a sheet as a user types it ("=" starts a formula);
+// recalculates and prints the display text of every cell in the same shape. Cycles of references
+// and formulas that do not compile are reported on the error stream and make the exit status 1.
 #include "cli/CliCommand.h"
 
 #include "core/GdCellNames.h"
 #include "grid/GXGrid.h"
 #include "platform/GdError.h"
+#include "platform/GdInputFile.h"
 #include "platform/TextCodec.h"
 #include "platform/headless/FixedTextMetrics.h"
 #include "platform/headless/ScriptedPrompts.h"
 #include "workbook/GdFormulaCalcGraph.h"
 #include "workbook/VelaSheet.h"
 
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <memory>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,39 +47,37 @@ std::vector<TFields> SplitTable(std::string_view input)
 std::string CheckTableSize(const std::vector<TFields>& table)
 {
     if (table.size() > static_cast<std::size_t>(GdMaxClientRows))
-        return "more than " + std::to_string(GdMaxClientRows) + " lines";
+        return "输入有 " + std::to_string(table.size()) + " 行, 最多 " + std::to_string(GdMaxClientRows) + " 行";
     for (std::size_t line = 0; line < table.size(); ++line)
         if (table[line].size() > static_cast<std::size_t>(GdMaxClientCols))
-            return "line " + std::to_string(line + 1) + " has more than " + std::to_string(GdMaxClientCols) + " fields";
+            return "第 " + std::to_string(line + 1) + " 行有 " + std::to_string(table[line].size()) + " 个字段, 最多 " +
+                   std::to_string(GdMaxClientCols) + " 个";
     return {};
 }
 
-bool ReadInput(std::span<const std::string_view> args, std::string& input, std::ostream& err)
+// The input as UTF-8: the file or standard input, without a byte-order mark, converted from GBK
+// when it is not valid UTF-8.
+std::string ReadInput(std::span<const std::string_view> args)
 {
-    if (args.empty()) {
-        input.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
-    }
-    std::ifstream file{std::string(args[0]), std::ios::binary};
-    if (!file) {
-        err << "velacli: calc: cannot open " << args[0] << '\n';
-        return false;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    input = content.str();
-    return true;
+    const std::vector<std::uint8_t> bytes =
+        args.empty() ? ReadInputDescriptor(0, "标准输入") : ReadInputFile(std::string(args[0]));
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    return IsValidUtf8(text) ? std::string(text) : AnsiToUtf8(text);
 }
 
-// A formula that does not compile is reported and stays as typed text, as in a sheet.
-void EnterField(TGdCustomGrid& grid, int col, int row, std::string_view field, std::ostream& err)
+// A formula that does not compile is reported and stays as typed text, as in a sheet; returns
+// false then.
+bool EnterField(TGdCustomGrid& grid, int col, int row, std::string_view field, std::ostream& err)
 {
     const WideString text = Utf8ToWide(field);
     try {
         grid.EnterCellText(col, row, text);
+        return true;
     } catch (const EGdError& error) {
         err << "velacli: calc: " << CellName(col, row) << ": " << error.what() << '\n';
         grid.Cells(col, row).SetAsWideString(text);
+        return false;
     }
 }
 
@@ -93,14 +89,14 @@ int RunCalcCommand(std::span<const std::string_view> args, std::ostream& out, st
         err << "usage: velacli calc [FILE.txt]\n";
         return ExitUsage;
     }
-    std::string input;
-    if (!ReadInput(args, input, err)) return ExitFailure;
-    const std::vector<TFields> table = SplitTable(input);
-    if (const std::string problem = CheckTableSize(table); !problem.empty()) {
-        err << "velacli: calc: the input has " << problem << '\n';
-        return ExitFailure;
-    }
+    int status = ExitOk;
     try {
+        const std::string input = ReadInput(args);
+        const std::vector<TFields> table = SplitTable(input);
+        if (const std::string problem = CheckTableSize(table); !problem.empty()) {
+            err << "velacli: calc: " << problem << '\n';
+            return ExitFailure;
+        }
         TScriptedPrompts prompts;
         const TGdFixedTextMetrics metrics;
         TGdFormulaCalcGraph graph;
@@ -114,13 +110,16 @@ int RunCalcCommand(std::span<const std::string_view> args, std::ostream& out, st
         grid.BeginUpdate();
         for (std::size_t line = 0; line < table.size(); ++line)
             for (std::size_t field = 0; field < table[line].size(); ++field)
-                if (!table[line][field].empty())
-                    EnterField(grid, firstCol + static_cast<int>(field), firstRow + static_cast<int>(line),
-                               table[line][field], err);
+                if (!table[line][field].empty() &&
+                    !EnterField(grid, firstCol + static_cast<int>(field), firstRow + static_cast<int>(line),
+                                table[line][field], err))
+                    status = ExitFailure;
         grid.EndUpdate(false);
         grid.GetFormulaHost()->RecalcAll();
-        for (const TScriptedPrompts::TRecord& record : prompts.Records())
+        for (const TScriptedPrompts::TRecord& record : prompts.Records()) {
             err << "velacli: calc: " << WideToUtf8(record.Text) << '\n';
+            status = ExitFailure;
+        }
         for (std::size_t line = 0; line < table.size(); ++line) {
             for (std::size_t field = 0; field < table[line].size(); ++field) {
                 if (field > 0) out << '\t';
@@ -133,5 +132,5 @@ int RunCalcCommand(std::span<const std::string_view> args, std::ostream& out, st
         err << "velacli: calc: " << error.what() << '\n';
         return ExitFailure;
     }
-    return ExitOk;
+    return status;
 }

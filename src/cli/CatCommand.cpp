@@ -1,15 +1,21 @@
 // velacli cat: prints the cells of an XLS workbook as tab-separated text, one line per row from
-// the first row to the last used one, one field per column from A to the last used column.
+// the first row to the last used one, one field per column from A to the last used column. A
+// field holding a tab, a line break or a double quote is quoted, its double quotes doubled, so
+// every line of the output is one row.
 #include "cli/CliCommand.h"
 
+#include "core/GdNumberText.h"
 #include "io/VlWorkBooks.h"
 #include "io/VlXlsFormulas.h"
 #include "platform/TextCodec.h"
 #include "platform/headless/FixedTextMetrics.h"
 
 #include <charconv>
+#include <new>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,22 +50,88 @@ bool ParseOptions(std::span<const std::string_view> args, TCatOptions& options, 
     return !options.File.empty();
 }
 
-// The raw value: Booleans as 1 and 0, as the file's own Boolean cells read.
-WideString CellText(const TXlsWorkbook& book, const TXlsWorkSheet& sheet, const TCellRecord& cell, bool formulas)
+// Appends a field, in double quotes when its text would otherwise split the row.
+void AppendField(std::string& line, std::string_view text)
 {
-    if (formulas && cell.IsFormula()) {
-        const TDecodedFormula decoded = DecodeCellFormula(book, sheet, static_cast<const TFormulaRecord&>(cell));
-        if (decoded.Complete) return u"=" + decoded.Text;
+    if (text.find_first_of("\t\r\n\"") == std::string_view::npos) {
+        line += text;
+        return;
+    }
+    line += '"';
+    for (const char c : text) {
+        if (c == '"') line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
+// Writes the sheets' text through one large buffer. Shared strings are converted to UTF-8 once,
+// the first time a cell shows them.
+class TSheetPrinter {
+public:
+    TSheetPrinter(const TXlsWorkbook& book, bool formulas, std::ostream& out)
+        : FBook(book), FFormulas(formulas), FOut(out), FSharedUtf8(book.Globals.SharedStrings.Count())
+    {
+        FBuffer.reserve(BufferSize + 4096);
+    }
+    ~TSheetPrinter() { Flush(); }
+    TSheetPrinter(const TSheetPrinter&) = delete;
+    TSheetPrinter& operator=(const TSheetPrinter&) = delete;
+
+    void Print(const TXlsWorkSheet& sheet);
+
+private:
+    static constexpr std::size_t BufferSize = std::size_t(1) << 20;
+
+    void AppendCell(const TXlsWorkSheet& sheet, const TCellRecord& cell);
+    const std::string& SharedUtf8(std::uint32_t index);
+    void Flush()
+    {
+        if (FOut) FOut.write(FBuffer.data(), static_cast<std::streamsize>(FBuffer.size()));
+        FBuffer.clear();
+    }
+
+    const TXlsWorkbook& FBook;
+    bool FFormulas;
+    std::ostream& FOut;
+    std::string FBuffer;
+    std::vector<std::optional<std::string>> FSharedUtf8;
+};
+
+const std::string& TSheetPrinter::SharedUtf8(std::uint32_t index)
+{
+    std::optional<std::string>& text = FSharedUtf8[index];
+    if (!text) text = WideToUtf8(FBook.Globals.SharedStrings.Find(index)->Text);
+    return *text;
+}
+
+// The raw value: Booleans as 1 and 0, as the file's own Boolean cells read.
+void TSheetPrinter::AppendCell(const TXlsWorkSheet& sheet, const TCellRecord& cell)
+{
+    if (FFormulas && cell.IsFormula()) {
+        const TDecodedFormula decoded = DecodeCellFormula(FBook, sheet, static_cast<const TFormulaRecord&>(cell));
+        if (decoded.Complete) return AppendField(FBuffer, WideToUtf8(u"=" + decoded.Text));
+    }
+    if (cell.Kind() == xrLabelSST) {
+        const std::uint32_t index = static_cast<const TLabelSSTRecord&>(cell).StringIndex();
+        if (index < FSharedUtf8.size()) AppendField(FBuffer, SharedUtf8(index));
+        return;
     }
     const TXlsValue value = cell.GetValue();
-    if (const bool* boolean = std::get_if<bool>(&value)) return *boolean ? u"1" : u"0";
-    return cell.AsText();
+    if (const bool* boolean = std::get_if<bool>(&value)) {
+        FBuffer += *boolean ? '1' : '0';
+    } else if (const double* number = std::get_if<double>(&value)) {
+        const WideString text = FloatToGeneralText(*number, 15, u'.');
+        FBuffer.append(text.begin(), text.end()); // digits, sign, point and exponent: ASCII
+    } else if (const WideString* text = std::get_if<WideString>(&value)) {
+        AppendField(FBuffer, WideToUtf8(*text));
+    }
 }
 
 // Blank cells carry only a format: they do not widen the printed area.
 bool HasContent(const TCellRecord& cell) { return cell.Kind() != xrBlank; }
 
-void PrintSheet(const TXlsWorkbook& book, const TXlsWorkSheet& sheet, bool formulas, std::ostream& out)
+void TSheetPrinter::Print(const TXlsWorkSheet& sheet)
 {
     // Only the cells decide how far the text goes: DIMENSIONS may claim more than is there.
     int lastCol = -1;
@@ -71,24 +143,21 @@ void PrintSheet(const TXlsWorkbook& book, const TXlsWorkSheet& sheet, bool formu
             lastRow = row.Row;
         }
     }
-    if (lastCol < 0) return;
     auto rowIt = sheet.Cells.Rows().begin();
-    std::string line;
-    for (int r = 0; r <= lastRow; ++r) {
-        line.clear();
+    for (int r = 0; r <= lastRow && FOut; ++r) {
         const bool hasRow = rowIt != sheet.Cells.Rows().end() && rowIt->Row == r;
         auto cellIt = hasRow ? rowIt->Cells.begin() : decltype(rowIt->Cells.begin()){};
         for (int c = 0; c <= lastCol; ++c) {
-            if (c > 0) line += '\t';
+            if (c > 0) FBuffer += '\t';
             while (hasRow && cellIt != rowIt->Cells.end() && (*cellIt)->Col() < c) ++cellIt;
             if (hasRow && cellIt != rowIt->Cells.end() && (*cellIt)->Col() == c) {
-                line += WideToUtf8(CellText(book, sheet, **cellIt, formulas));
+                AppendCell(sheet, **cellIt);
                 ++cellIt;
             }
         }
         if (hasRow) ++rowIt;
-        line += '\n';
-        out << line;
+        FBuffer += '\n';
+        if (FBuffer.size() >= BufferSize) Flush();
     }
 }
 
@@ -102,17 +171,22 @@ int RunCatCommand(std::span<const std::string_view> args, std::ostream& out, std
     TVlWorkbook workbook(metrics);
     try {
         workbook.LoadFromFile(options.File);
+    } catch (const std::bad_alloc&) {
+        err << "velacli: cat: " << options.File << ": 内存不足: 文件太大, 无法读入内存\n";
+        return ExitFailure;
     } catch (const EGdError& error) {
         err << "velacli: cat: " << options.File << ": " << error.what() << '\n';
         return ExitFailure;
     }
     const TXlsWorkbook& book = workbook.Model();
     if (options.Sheet > static_cast<int>(book.Sheets.size())) {
-        err << "velacli: cat: " << options.File << " has " << book.Sheets.size() << " sheet(s)\n";
+        err << "velacli: cat: " << options.File << " 只有 " << book.Sheets.size() << " 个工作表\n";
         return ExitFailure;
     }
+    if (book.SkippedCellRecords > 0)
+        err << "velacli: cat: " << options.File << ": 跳过了 " << book.SkippedCellRecords << " 个无法识别的单元格记录\n";
+    TSheetPrinter printer(book, options.Formulas, out);
     for (std::size_t i = 0; i < book.Sheets.size(); ++i)
-        if (options.Sheet == 0 || static_cast<int>(i) + 1 == options.Sheet)
-            PrintSheet(book, *book.Sheets[i], options.Formulas, out);
+        if (options.Sheet == 0 || static_cast<int>(i) + 1 == options.Sheet) printer.Print(*book.Sheets[i]);
     return ExitOk;
 }

@@ -15,7 +15,8 @@ std::span<const TCliCommand> CliCommands()
          "read tab-separated typed input (a file or standard input), recalculate, print the display texts",
          RunCalcCommand},
         {"convert", "convert IN OUT", "convert a workbook between the .vela, .xls and .txt formats", nullptr},
-        {"cat", "cat FILE [--sheet N] [--raw] [--formulas]", "print the cells of a workbook as tab-separated text",
+        {"cat", "cat FILE [--sheet N] [--raw] [--formulas]", "print the cells of a workbook as tab-separated text; a field holding a tab, a line break or a\n"
+         "      double quote is put in double quotes, its double quotes doubled",
          RunCatCommand},
         {"eval", "eval FORMULA", "print the value of one formula without cell references", RunEvalCommand, true},
     }};

@@ -1,6 +1,11 @@
 #include "cli/CliCommand.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -16,11 +21,8 @@ void PrintHelp(std::ostream& out)
     out << "\n  --help    show this text\n";
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int RunCommand(const std::vector<std::string_view>& args)
 {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty()) {
         PrintHelp(std::cerr);
         return ExitUsage;
@@ -39,4 +41,37 @@ int main(int argc, char* argv[])
     }
     std::cerr << "velacli: unknown command '" << args[0] << "' (see velacli --help)\n";
     return ExitUsage;
+}
+
+// Everything written reached the output: a full disk or a closed pipe is a failure, not success.
+bool OutputWritten()
+{
+    errno = 0;
+    const bool written = static_cast<bool>(std::cout.flush()) && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!written) {
+        const char* reason = errno == ENOSPC ? "磁盘已满" : errno == EPIPE ? "管道已关闭" : "写入出错";
+        std::cerr << "velacli: 无法写入输出: " << reason << '\n';
+    }
+    return written;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // A reader that went away becomes a write error the command reports, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    int status = ExitFailure;
+    try {
+        status = RunCommand(args);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "velacli: 内存不足: 输入太大, 无法读入内存\n";
+    } catch (const std::exception& error) {
+        std::cerr << "velacli: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "velacli: 未知错误\n";
+    }
+    if (!OutputWritten()) return ExitFailure;
+    return status;
 }

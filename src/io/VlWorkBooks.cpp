@@ -1,29 +1,31 @@
 #include "io/VlWorkBooks.h"
 
 #include "platform/GdCompoundFile.h"
+#include "platform/GdInputFile.h"
 #include "platform/TextCodec.h"
 
-#include <fstream>
+#include <algorithm>
+#include <string>
 
 namespace {
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path)
+// A file that starts like a compound file but ends within the signature is a damaged workbook;
+// anything else without the signature is no workbook at all.
+void CheckSignature(std::span<const std::uint8_t> head)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) throw EGdError(u"无法打开文件 " + Utf8ToWide(path));
-    const std::streamoff size = file.tellg();
-    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-    file.seekg(0);
-    if (size < 0 || !file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        throw EGdError(u"无法读取文件 " + Utf8ToWide(path));
-    return bytes;
+    if (TGdCompoundFile::HasSignature(head)) return;
+    const std::span<const std::uint8_t> signature = TGdCompoundFile::Signature();
+    if (!head.empty() && head.size() < signature.size() && std::equal(head.begin(), head.end(), signature.begin()))
+        throw EXlsError(u"文件已损坏: 复合文档在第 " + Utf8ToWide(std::to_string(head.size())) + u" 字节处结束");
+    throw EXlsError(u"文件不是 Excel 97-2003 工作簿");
 }
 
-// The BIFF8 stream of a compound file.
+// The BIFF8 stream of a compound file; only the streams that tell a workbook are read.
 std::vector<std::uint8_t> WorkbookStream(std::span<const std::uint8_t> bytes)
 {
-    if (!TGdCompoundFile::IsCompoundFile(bytes)) throw EXlsError(u"文件不是 Excel 97-2003 工作簿");
-    TGdCompoundFile storage = TGdCompoundFile::LoadFromBytes(bytes);
+    CheckSignature(bytes.first(std::min(bytes.size(), TGdCompoundFile::Signature().size())));
+    static constexpr WideStringView names[] = {u"Workbook", u"Book"};
+    TGdCompoundFile storage = TGdCompoundFile::LoadFromBytes(bytes, names);
     if (storage.FindStream(u"Workbook") == nullptr) {
         if (storage.FindStream(u"Book") != nullptr) throw EXlsError(XlsMessages::Biff5Unsupported);
         throw EXlsError(XlsMessages::NoWorkbookStream);
@@ -36,7 +38,10 @@ std::vector<std::uint8_t> WorkbookStream(std::span<const std::uint8_t> bytes)
 void TVlWorkbook::LoadFromFile(const std::string& path)
 {
     // The file's bytes are let go before the model is built: only the stream stays.
-    const std::vector<std::uint8_t> stream = WorkbookStream(ReadWholeFile(path));
+    TGdInputFileRules rules;
+    rules.HeadSize = TGdCompoundFile::Signature().size();
+    rules.CheckHead = CheckSignature;
+    const std::vector<std::uint8_t> stream = WorkbookStream(ReadInputFile(path, rules));
     FModel.LoadFromStream(stream);
 }
 

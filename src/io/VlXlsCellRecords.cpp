@@ -24,6 +24,10 @@ void TLabelRecord::AfterRead()
     RequireSize(8);
     TXlsCursor cursor = Cursor(6);
     FText = ReadUnicodeString(cursor, xcw16);
+    if (Kind() != xrRString) return;
+    const std::uint16_t runCount = cursor.U16();
+    if (static_cast<std::size_t>(runCount) * 4 > cursor.Remaining()) RaiseInvalidRecord(Kind());
+    FRuns = cursor.Bytes(static_cast<std::size_t>(runCount) * 4);
 }
 
 TXlsValue TLabelSSTRecord::GetValue() const
@@ -74,7 +78,8 @@ std::uint16_t MulEntryCount(const TXlsRecord& record, std::size_t entrySize)
     const std::uint16_t first = GetU16LE(&payload[2]);
     const std::uint16_t last = GetU16LE(&payload[payload.size() - 2]);
     const std::size_t available = (payload.size() - 6) / entrySize;
-    if (last < first || static_cast<std::size_t>(last - first) + 1 > available) RaiseInvalidRecord(record.Kind());
+    if (last < first || last >= XlsMaxCols || static_cast<std::size_t>(last - first) + 1 > available)
+        RaiseInvalidRecord(record.Kind());
     return static_cast<std::uint16_t>(last - first + 1);
 }
 

@@ -95,32 +95,29 @@ TColor TXlsWorkbookGlobals::PaletteColor(std::uint16_t index) const
 
 // ---- Cells ----
 
-TXlsCells::TRow& TXlsCells::RowEntry(std::uint16_t row)
-{
-    auto rowIt = FRows.empty() || FRows.back().Row < row
-                     ? FRows.end()
-                     : std::lower_bound(FRows.begin(), FRows.end(), row,
-                                        [](const TRow& r, std::uint16_t value) { return r.Row < value; });
-    if (rowIt == FRows.end() || rowIt->Row != row) rowIt = FRows.insert(rowIt, TRow{row, {}});
-    return *rowIt;
-}
+void TXlsCells::Add(std::unique_ptr<TCellRecord> cell) { FPending.push_back(std::move(cell)); }
 
-void TXlsCells::ReserveRow(std::uint16_t row, std::size_t cellCount) { RowEntry(row).Cells.reserve(cellCount); }
-
-void TXlsCells::Add(std::unique_ptr<TCellRecord> cell)
+void TXlsCells::Finish()
 {
-    auto& cells = RowEntry(cell->Row()).Cells;
-    const std::uint16_t col = cell->Col();
-    auto cellIt = cells.empty() || cells.back()->Col() < col
-                      ? cells.end()
-                      : std::lower_bound(cells.begin(), cells.end(), col,
-                                         [](const auto& c, std::uint16_t value) { return c->Col() < value; });
-    if (cellIt != cells.end() && (*cellIt)->Col() == col) {
-        *cellIt = std::move(cell);
-        return;
+    if (FPending.empty()) return;
+    // Earlier rows join the new cells; a stable sort keeps the file's order among equal positions.
+    std::vector<std::unique_ptr<TCellRecord>> cells;
+    cells.reserve(FCellCount + FPending.size());
+    for (TRow& row : FRows)
+        for (auto& cell : row.Cells) cells.push_back(std::move(cell));
+    for (auto& cell : FPending) cells.push_back(std::move(cell));
+    FPending.clear();
+    FRows.clear();
+    const auto position = [](const std::unique_ptr<TCellRecord>& cell) { return std::pair(cell->Row(), cell->Col()); };
+    if (!std::is_sorted(cells.begin(), cells.end(), [&](const auto& a, const auto& b) { return position(a) < position(b); }))
+        std::stable_sort(cells.begin(), cells.end(), [&](const auto& a, const auto& b) { return position(a) < position(b); });
+    FCellCount = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i + 1 < cells.size() && position(cells[i]) == position(cells[i + 1])) continue; // the later one wins
+        if (FRows.empty() || FRows.back().Row != cells[i]->Row()) FRows.push_back(TRow{cells[i]->Row(), {}});
+        FRows.back().Cells.push_back(std::move(cells[i]));
+        ++FCellCount;
     }
-    cells.insert(cellIt, std::move(cell));
-    ++FCellCount;
 }
 
 const TCellRecord* TXlsCells::Find(int row, int col) const

@@ -68,8 +68,8 @@ struct TColInfo {
     bool Hidden() const { return Options & 0x0001; }
 };
 
-// The cell records of a sheet by row, then column. Rows and cells are kept sorted; records
-// arriving in order are appended.
+// The cell records of a sheet by row, then column. Cells are collected in the file's order and
+// sorted once when the sheet is complete, so any order of arrival costs n log n.
 class TXlsCells {
 public:
     struct TRow {
@@ -77,19 +77,18 @@ public:
         std::vector<std::unique_ptr<TCellRecord>> Cells; // sorted by column
     };
 
-    // Adds a cell, replacing an earlier one at the same position.
+    // Adds a cell; a later cell at the same position replaces the earlier one when Finish sorts.
     void Add(std::unique_ptr<TCellRecord> cell);
-    // Makes room for the cells a ROW record announces, before they arrive.
-    void ReserveRow(std::uint16_t row, std::size_t cellCount);
+    // Sorts the cells added since the last call into their rows.
+    void Finish();
     const TCellRecord* Find(int row, int col) const;
-    // Every row with cells, sorted; a row announced by ReserveRow may still be empty.
+    // Every row with cells, sorted.
     const std::vector<TRow>& Rows() const { return FRows; }
     std::size_t CellCount() const { return FCellCount; }
 
 private:
-    TRow& RowEntry(std::uint16_t row);
-
     std::vector<TRow> FRows;
+    std::vector<std::unique_ptr<TCellRecord>> FPending;
     std::size_t FCellCount = 0;
 };
 
@@ -138,6 +137,8 @@ public:
 
     TXlsWorkbookGlobals Globals;
     std::vector<std::unique_ptr<TXlsWorkSheet>> Sheets;
+    // Cell records of kinds the reader does not understand (older BIFF versions' cells), passed over.
+    std::size_t SkippedCellRecords = 0;
     // Pixel width of "0" in the first font (the default font when the file has none).
     int CharWidth() const { return FCharWidth; }
 

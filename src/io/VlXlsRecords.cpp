@@ -87,7 +87,8 @@ std::unique_ptr<TXlsRecord> CreateXlsRecord(std::uint16_t kind, std::span<const 
     case xrInteger: return make.operator()<TIntegerRecord>();
     case xrNumber: return make.operator()<TNumberRecord>();
     case xrRK: return make.operator()<TRKRecord>();
-    case xrLabel: return make.operator()<TLabelRecord>();
+    case xrLabel:
+    case xrRString: return make.operator()<TLabelRecord>();
     case xrLabelSST: return make.operator()<TLabelSSTRecord>();
     case xrBoolErr: return make.operator()<TBoolErrRecord>();
     case xrFormula: return make.operator()<TFormulaRecord>();

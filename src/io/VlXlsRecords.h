@@ -333,14 +333,18 @@ public:
     TXlsValue GetValue() const override { return DecodeRK(RK()); }
 };
 
+// LABEL, and RSTRING: the same text followed by its formatting runs (4 bytes each: the first
+// character and the font index).
 class TLabelRecord : public TCellRecord {
 public:
     using TCellRecord::TCellRecord;
     void AfterRead() override;
     TXlsValue GetValue() const override { return FText; }
+    std::span<const std::uint8_t> Runs() const { return FRuns; }
 
 private:
     WideString FText;
+    std::vector<std::uint8_t> FRuns;
 };
 
 class TLabelSSTRecord : public TCellRecord {

@@ -9,7 +9,53 @@ void RaiseInvalidRecord(std::uint16_t kind)
     char hex[16];
     std::snprintf(hex, sizeof hex, "0x%x", kind);
     WideString message(hex, hex + std::strlen(hex));
+    if (const std::u16string_view name = XlsRecordName(kind); !name.empty()) message += u" (" + WideString(name) + u")";
     throw EXlsError(message + u" 记录无效");
+}
+
+std::u16string_view XlsRecordName(std::uint16_t kind)
+{
+    switch (kind) {
+    case xrInteger: return u"INTEGER";
+    case xrFormula: return u"FORMULA";
+    case xrEOF: return u"EOF";
+    case xrProtect: return u"PROTECT";
+    case xrExternSheet: return u"EXTERNSHEET";
+    case xrDateMode: return u"DATEMODE";
+    case xrFilePass: return u"FILEPASS";
+    case xrFont: return u"FONT";
+    case xrContinue: return u"CONTINUE";
+    case xrPane: return u"PANE";
+    case xrDefColWidth: return u"DEFCOLWIDTH";
+    case xrColInfo: return u"COLINFO";
+    case xrBoundSheet: return u"BOUNDSHEET";
+    case xrPalette: return u"PALETTE";
+    case xrStandardWidth: return u"STANDARDWIDTH";
+    case xrMulRK: return u"MULRK";
+    case xrMulBlank: return u"MULBLANK";
+    case xrRString: return u"RSTRING";
+    case xrXF: return u"XF";
+    case xrMergedCells: return u"MERGEDCELLS";
+    case xrSST: return u"SST";
+    case xrLabelSST: return u"LABELSST";
+    case xrSupBook: return u"SUPBOOK";
+    case xrDimensions: return u"DIMENSIONS";
+    case xrBlank: return u"BLANK";
+    case xrNumber: return u"NUMBER";
+    case xrLabel: return u"LABEL";
+    case xrBoolErr: return u"BOOLERR";
+    case xrString: return u"STRING";
+    case xrRow: return u"ROW";
+    case xrArray: return u"ARRAY";
+    case xrDefaultRowHeight: return u"DEFAULTROWHEIGHT";
+    case xrTable: return u"TABLE";
+    case xrWindow2: return u"WINDOW2";
+    case xrRK: return u"RK";
+    case xrFormat: return u"FORMAT";
+    case xrShrFmla: return u"SHRFMLA";
+    case xrBOF: return u"BOF";
+    default: return {};
+    }
 }
 
 WideString BiffErrorText(std::uint8_t code)

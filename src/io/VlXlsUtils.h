@@ -21,8 +21,12 @@ inline constexpr const char16_t* Biff5Unsupported = u"不支持 Excel 5.0/95 格
 inline constexpr const char16_t* NoWorkbookStream = u"文件中没有工作簿数据";
 } // namespace XlsMessages
 
-// "0x%x 记录无效" with the record kind: a record too short for its kind or with counts beyond its bytes.
+// "0x%x (NAME) 记录无效" with the record kind and its BIFF name: a record too short for its kind or
+// with counts beyond its bytes.
 [[noreturn]] void RaiseInvalidRecord(std::uint16_t kind);
+
+// The BIFF name of a record kind ("NUMBER"); empty for kinds the reader does not know.
+std::u16string_view XlsRecordName(std::uint16_t kind);
 
 // Record kinds of BIFF8 used by the reader.
 enum TXlsRecordKind : std::uint16_t {
@@ -43,6 +47,7 @@ enum TXlsRecordKind : std::uint16_t {
     xrStandardWidth = 0x0099,
     xrMulRK = 0x00BD,
     xrMulBlank = 0x00BE,
+    xrRString = 0x00D6,
     xrXF = 0x00E0,
     xrMergedCells = 0x00E5,
     xrSST = 0x00FC,
@@ -63,6 +68,16 @@ enum TXlsRecordKind : std::uint16_t {
     xrFormat = 0x041E,
     xrShrFmla = 0x04BC,
     xrBOF = 0x0809,
+};
+
+// Cell records of BIFF2 to BIFF4, which a BIFF8 reader does not decode.
+enum TXlsOldCellKind : std::uint16_t {
+    xrOldBlank = 0x0001,
+    xrOldNumber = 0x0003,
+    xrOldLabel = 0x0004,
+    xrOldBoolErr = 0x0005,
+    xrOldFormula3 = 0x0206,
+    xrOldFormula4 = 0x0406,
 };
 
 // Limits of a BIFF8 sheet.

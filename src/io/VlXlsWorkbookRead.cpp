@@ -5,6 +5,9 @@
 #include "platform/Geometry.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 class TXlsWorkbookLoader {
 public:
@@ -135,12 +138,23 @@ void TXlsWorkbookLoader::ReadSheet(std::size_t bofPosition)
         if (record->Kind() == xrEOF) break;
         AddSheetRecord(*sheet, std::move(record));
     }
+    sheet->Cells.Finish();
     FBook.Sheets.push_back(std::move(sheet));
     FSheetPositions.push_back(bofPosition);
 }
 
+// A BIFF8 sheet has 256 columns; a cell beyond them is damage, not data (rows are 16-bit and
+// always fit).
 void TXlsWorkbookLoader::AddCell(TXlsWorkSheet& sheet, std::unique_ptr<TCellRecord> cell)
 {
+    if (cell->Col() >= XlsMaxCols) {
+        const auto number = [](int value) {
+            const std::string text = std::to_string(value);
+            return WideString(text.begin(), text.end());
+        };
+        throw EXlsError(u"文件已损坏: 第 " + number(cell->Row() + 1) + u" 行第 " + number(cell->Col() + 1) + u" 列的 " +
+                        WideString(XlsRecordName(cell->Kind())) + u" 单元格超出了工作表的 256 列");
+    }
     if (cell->Kind() == xrLabelSST) static_cast<TLabelSSTRecord&>(*cell).Link(&FBook.Globals.SharedStrings);
     sheet.Cells.Add(std::move(cell));
 }
@@ -173,6 +187,7 @@ void TXlsWorkbookLoader::AddSheetRecord(TXlsWorkSheet& sheet, std::unique_ptr<TX
     case xrBlank:
     case xrNumber:
     case xrLabel:
+    case xrRString:
     case xrBoolErr:
     case xrRK: AddCell(sheet, As<TCellRecord>(std::move(record))); break;
     case xrMulRK:
@@ -188,11 +203,16 @@ void TXlsWorkbookLoader::AddSheetRecord(TXlsWorkSheet& sheet, std::unique_ptr<TX
     case xrRow: {
         auto row = As<TRowRecord>(std::move(record));
         const std::uint16_t number = row->Row();
-        if (row->LastColPlus1() > row->FirstCol())
-            sheet.Cells.ReserveRow(number, std::min<std::size_t>(row->LastColPlus1() - row->FirstCol(), XlsMaxCols));
         if (!sheet.Rows.emplace(number, std::move(row)).second) throw EXlsError(XlsMessages::DuplicateRow);
         break;
     }
+    // Cells as older BIFF versions store them: not read, but counted so the loss is told.
+    case xrOldBlank:
+    case xrOldNumber:
+    case xrOldLabel:
+    case xrOldBoolErr:
+    case xrOldFormula3:
+    case xrOldFormula4: ++FBook.SkippedCellRecords; break;
     case xrColInfo: AddColInfo(sheet, static_cast<const TColInfoRecord&>(*record)); break;
     case xrMergedCells: {
         // Large sheets spread their merged ranges over several MERGEDCELLS records.
@@ -223,23 +243,22 @@ void TXlsWorkbookLoader::AddSheetRecord(TXlsWorkSheet& sheet, std::unique_ptr<TX
 void TXlsWorkbookLoader::NameSheets()
 {
     const auto& bound = FBook.Globals.BoundSheets;
+    std::unordered_map<std::size_t, std::vector<std::size_t>> boundAt; // stream position -> entries, in order
+    for (std::size_t b = bound.size(); b-- > 0;) boundAt[bound[b]->StreamPosition()].push_back(b);
+    const std::unordered_set<std::size_t> sheetPositions(FSheetPositions.begin(), FSheetPositions.end());
     std::vector<bool> used(bound.size(), false);
     std::vector<bool> named(FBook.Sheets.size(), false);
     for (std::size_t s = 0; s < FBook.Sheets.size(); ++s) {
-        for (std::size_t b = 0; b < bound.size(); ++b) {
-            if (!used[b] && bound[b]->StreamPosition() == FSheetPositions[s]) {
-                FBook.Sheets[s]->Name = bound[b]->Name();
-                used[b] = named[s] = true;
-                break;
-            }
-        }
+        const auto found = boundAt.find(FSheetPositions[s]);
+        if (found == boundAt.end() || found->second.empty()) continue;
+        const std::size_t b = found->second.back(); // the first unused entry at that position
+        found->second.pop_back();
+        FBook.Sheets[s]->Name = bound[b]->Name();
+        used[b] = named[s] = true;
     }
     for (std::size_t s = 0; s < FBook.Sheets.size(); ++s) {
         if (named[s]) continue;
-        const bool ordinalFree = s < bound.size() && !used[s] &&
-                                 std::none_of(FSheetPositions.begin(), FSheetPositions.end(),
-                                              [&](std::size_t p) { return p == bound[s]->StreamPosition(); });
-        if (ordinalFree) {
+        if (s < bound.size() && !used[s] && !sheetPositions.contains(bound[s]->StreamPosition())) {
             FBook.Sheets[s]->Name = bound[s]->Name();
             used[s] = true;
         } else {
@@ -253,11 +272,13 @@ void TXlsWorkbook::LoadFromStream(std::span<const std::uint8_t> stream)
 {
     Globals = TXlsWorkbookGlobals();
     Sheets.clear();
+    SkippedCellRecords = 0;
     try {
         TXlsWorkbookLoader(*this, stream).Load();
     } catch (...) {
         Globals = TXlsWorkbookGlobals();
         Sheets.clear();
+        SkippedCellRecords = 0;
         throw;
     }
 }

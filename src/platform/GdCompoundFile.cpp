@@ -7,9 +7,11 @@
 
 using namespace CompoundFileFormat;
 
+std::span<const std::uint8_t> TGdCompoundFile::Signature() { return CompoundFileFormat::Signature; }
+
 bool TGdCompoundFile::IsCompoundFile(std::span<const std::uint8_t> bytes)
 {
-    return bytes.size() >= HeaderSize && std::equal(std::begin(Signature), std::end(Signature), bytes.begin());
+    return bytes.size() >= HeaderSize && HasSignature(bytes);
 }
 
 const TGdCompoundFile::TStream* TGdCompoundFile::FindStream(WideStringView name) const

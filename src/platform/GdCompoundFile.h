@@ -15,7 +15,7 @@ public:
 };
 
 // The compound file container: a root storage holding named streams, read from and written to
-// bytes. Reading takes every stream of the root storage (nested storages are not used by the
+// bytes. Reading takes the streams of the root storage (nested storages are not used by the
 // system and are skipped); writing produces a version 3 (512-byte sectors) or version 4
 // (4096-byte sectors) file with its FAT, DIFAT, directory, MiniFAT and mini stream.
 class TGdCompoundFile {
@@ -27,12 +27,18 @@ public:
         std::vector<std::uint8_t> Data;
     };
 
+    // The 8 bytes every compound file starts with.
+    static std::span<const std::uint8_t> Signature();
     // True when the bytes start with the compound file signature.
+    static bool HasSignature(std::span<const std::uint8_t> bytes);
+    // True when the bytes start with the signature and hold a whole header.
     static bool IsCompoundFile(std::span<const std::uint8_t> bytes);
 
-    // Reads the root storage's streams. Raises EGdCompoundFile when the bytes are not a sound
-    // compound file; every sector number, chain and size is checked against the bytes present.
-    static TGdCompoundFile LoadFromBytes(std::span<const std::uint8_t> bytes);
+    // Reads the root storage's streams, or only those named in only when it is not empty. Raises
+    // EGdCompoundFile when the bytes are not a sound compound file; every sector number, chain and
+    // size is checked against the bytes present, and the streams read together may not hold more
+    // than twice the file's bytes.
+    static TGdCompoundFile LoadFromBytes(std::span<const std::uint8_t> bytes, std::span<const WideStringView> only = {});
 
     std::vector<std::uint8_t> SaveToBytes(TSectorSize sectorSize = css512) const;
 

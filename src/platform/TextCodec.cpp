@@ -102,6 +102,17 @@ constexpr const char* AnsiCodePage = "CP936";
 
 } // namespace
 
+bool IsValidUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = DecodeUtf8(text, i, c);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
 WideString Utf8ToWide(std::string_view utf8)
 {
     WideString out;

@@ -17,6 +17,8 @@
 //   as the platform's own conversion does.
 
 WideString Utf8ToWide(std::string_view utf8);
+// True when every byte belongs to a valid UTF-8 sequence.
+bool IsValidUtf8(std::string_view text);
 std::string WideToUtf8(WideStringView wide);
 
 WideString AnsiToWide(std::string_view ansi);

@@ -108,7 +108,7 @@ TEST(XlsFixtures, CatPrintsWhatTheWritingProgramExports)
                 const std::vector<std::string> a = Split(actualLines[r], '\t');
                 ASSERT_EQ(a.size(), e.size()) << "row " << r + 1 << ": " << actualLines[r];
                 for (std::size_t c = 0; c < e.size(); ++c)
-                    EXPECT_TRUE(SameField(Unquote(e[c]), a[c]))
+                    EXPECT_TRUE(SameField(Unquote(e[c]), Unquote(a[c])))
                         << "row " << r + 1 << " column " << c + 1 << ": expected " << e[c] << ", got " << a[c];
             }
         }
@@ -142,7 +142,11 @@ TEST(XlsFixtures, CatWithFormulasPrintsDecodedFormulas)
         {"=COSH(1)", "=TANH(0.5)", "=ASINH(1)", "=ACOSH(2)", "=ATANH(0.5)", "=POWER(2,10)"},
         {"=-(A1+A2)*3%", "=1/0", "=A1>A2", "=格式!D3+1", "=SUM(图表!B1:B4)", "=A1&\"件\""},
     };
-    for (std::size_t r = 0; r < std::size(expected); ++r) EXPECT_EQ(Split(lines[r], '\t'), expected[r]) << r + 1;
+    for (std::size_t r = 0; r < std::size(expected); ++r) {
+        std::vector<std::string> fields = Split(lines[r], '\t');
+        for (std::string& field : fields) field = Unquote(field); // formulas with text literals are quoted
+        EXPECT_EQ(fields, expected[r]) << r + 1;
+    }
 }
 
 TEST(XlsFixtures, CatReportsBadArgumentsAndFiles)
@@ -154,10 +158,23 @@ TEST(XlsFixtures, CatReportsBadArgumentsAndFiles)
     EXPECT_EQ(beyond.Status, 1);
     const TCliResult missing = RunCli("cat '" + FixtureDir + "no-such-file.xls'");
     EXPECT_EQ(missing.Status, 1);
-    EXPECT_NE(missing.Output.find("无法打开文件"), std::string::npos) << missing.Output;
+    EXPECT_NE(missing.Output.find("no-such-file.xls: 无法打开: 文件不存在"), std::string::npos) << missing.Output;
     const TCliResult notXls = RunCli("cat '" + FixtureDir + "basic.csv'");
     EXPECT_EQ(notXls.Status, 1);
     EXPECT_NE(notXls.Output.find("不是 Excel 97-2003 工作簿"), std::string::npos) << notXls.Output;
+}
+
+// Hand-made: formatted text as RSTRING, plain text as LABEL (8-bit and UTF-16), texts that need
+// quoting, and one cell record of an older BIFF version, which is counted.
+TEST(XlsFixtures, CatReadsRichTextAndLabelsAndQuotesFieldsThatWouldSplit)
+{
+    const TCliResult result = RunCli("cat '" + FixtureDir + "rich_text.xls'");
+    ASSERT_EQ(result.Status, 0) << result.Output;
+    // The warning goes to the error stream, which is written before the buffered cells.
+    EXPECT_EQ(result.Output, "velacli: cat: " + FixtureDir + "rich_text.xls: 跳过了 1 个无法识别的单元格记录\n"
+                             "粗体和斜体\tplain\t标签\n"
+                             "café\t\"tab\there\"\t\"say \"\"hi\"\"\"\n"
+                             "\"two\nlines\"\t\t2.5\n");
 }
 
 } // namespace

@@ -206,6 +206,47 @@ TEST(XlsReader, BoolErrCellsReadAsNumbersAndErrorTexts)
     EXPECT_EQ(Text(*book, 0, 2), u"#N/A");
 }
 
+// Formatted text arrives as RSTRING (text and font runs); LABEL holds plain text. Cells of older
+// BIFF versions are counted, not silently lost.
+TEST(XlsReader, RStringAndLabelReadAsTextAndOldCellsAreCounted)
+{
+    const auto book = Load(Workbook({}, {{
+        {0x00D6, TPayload().Bytes(Cell(0, 0)).String16(u"粗体 plain").U16(2).U16(0).U16(5).U16(2).U16(6)},
+        {0x00D6, TPayload().Bytes(Cell(0, 1)).String16(u"").U16(0)},
+        {0x0204, TPayload().Bytes(Cell(1, 0)).U16(3).U8(0).Chars(u"abc", false)},
+        {0x0003, TPayload().U16(2).U16(0).U8(0).U8(0).U8(0).Double(1)},
+        {0x0206, TPayload().Bytes(Cell(2, 1)).Double(1).U16(0).U16(0)},
+    }}));
+    EXPECT_EQ(Text(*book, 0, 0), u"粗体 plain");
+    EXPECT_EQ(Text(*book, 0, 1), u"");
+    EXPECT_EQ(Text(*book, 1, 0), u"abc");
+    const auto* rich = dynamic_cast<const TLabelRecord*>(book->Sheets[0]->Cells.Find(0, 0));
+    ASSERT_NE(rich, nullptr);
+    EXPECT_EQ(TBytes(rich->Runs().begin(), rich->Runs().end()), TBytes(TPayload().U16(0).U16(5).U16(2).U16(6)));
+    EXPECT_EQ(book->SkippedCellRecords, 2u);
+    EXPECT_EQ(Text(*book, 2, 0), u"<none>");
+}
+
+// Cells written bottom-up and right to left are sorted once; a later cell at the same position
+// replaces the earlier one.
+TEST(XlsReader, CellsInAnyOrderAreSortedAndTheLastOneWins)
+{
+    TRecords cells;
+    for (int row = 3; row >= 0; --row)
+        for (int col = 255; col >= 250; --col) cells.push_back({0x0203, TPayload().Bytes(Cell(row, col)).Double(row * 1000 + col)});
+    cells.push_back({0x0203, TPayload().Bytes(Cell(2, 252)).Double(-1)});
+    const auto book = Load(Workbook({}, {cells}));
+    const TXlsCells& sorted = book->Sheets[0]->Cells;
+    EXPECT_EQ(sorted.CellCount(), 24u);
+    ASSERT_EQ(sorted.Rows().size(), 4u);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(sorted.Rows()[static_cast<std::size_t>(row)].Row, row);
+        EXPECT_EQ(sorted.Rows()[static_cast<std::size_t>(row)].Cells.front()->Col(), 250);
+    }
+    EXPECT_EQ(Text(*book, 2, 252), u"-1");
+    EXPECT_EQ(Text(*book, 3, 255), u"3255");
+}
+
 TEST(XlsReader, SheetsAreNamedByStreamPosition)
 {
     // Three names, two sheets; the first name points at the second sheet.
@@ -311,17 +352,20 @@ TEST(XlsReader, DamagedAndUnsupportedStreamsAreRefused)
         {"unknown substream", {TBiffBuilder().Bof(0x0005).Eof().Bof(0x0099).Eof().Bytes(), u"读取记录失败. 文件无效"}},
         {"STRING after a number", {Workbook({}, {{{0x0203, number}, {0x0207, TPayload().String16(u"x")}}}), u"读取记录失败. 文件无效"}},
         {"TABLE after a number", {Workbook({}, {{{0x0203, number}, {0x0236, TPayload().U32(0)}}}), u"读取记录失败. 文件无效"}},
-        {"short NUMBER", {Workbook({}, {{{0x0203, Cell(0, 0)}}}), u"0x203 记录无效"}},
-        {"short ROW", {Workbook({}, {{{0x0208, TPayload().U16(1)}}}), u"0x208 记录无效"}},
-        {"MULRK beyond its bytes", {Workbook({}, {{{0x00BD, TPayload().U16(0).U16(0).U16(15).U32(2).U16(200)}}}), u"0xbd 记录无效"}},
-        {"MERGEDCELLS count beyond its bytes", {Workbook({}, {{{0x00E5, TPayload().U16(500).U16(0)}}}), u"0xe5 记录无效"}},
-        {"PALETTE count beyond its bytes", {Workbook({{0x0092, TPayload().U16(56).U32(0)}}, {}), u"0x92 记录无效"}},
-        {"EXTERNSHEET count beyond its bytes", {Workbook({{0x0017, TPayload().U16(9000).U16(0)}}, {}), u"0x17 记录无效"}},
+        {"short NUMBER", {Workbook({}, {{{0x0203, Cell(0, 0)}}}), u"0x203 (NUMBER) 记录无效"}},
+        {"short ROW", {Workbook({}, {{{0x0208, TPayload().U16(1)}}}), u"0x208 (ROW) 记录无效"}},
+        {"MULRK beyond its bytes", {Workbook({}, {{{0x00BD, TPayload().U16(0).U16(0).U16(15).U32(2).U16(200)}}}), u"0xbd (MULRK) 记录无效"}},
+        {"MERGEDCELLS count beyond its bytes", {Workbook({}, {{{0x00E5, TPayload().U16(500).U16(0)}}}), u"0xe5 (MERGEDCELLS) 记录无效"}},
+        {"PALETTE count beyond its bytes", {Workbook({{0x0092, TPayload().U16(56).U32(0)}}, {}), u"0x92 (PALETTE) 记录无效"}},
+        {"EXTERNSHEET count beyond its bytes", {Workbook({{0x0017, TPayload().U16(9000).U16(0)}}, {}), u"0x17 (EXTERNSHEET) 记录无效"}},
         {"SST string beyond its bytes", {Workbook({{0x00FC, TPayload().U32(1).U32(1).U16(60000).U8(0).U8('a')}}, {}), u"读取记录出错"}},
         {"SST phonetic size beyond its bytes", {Workbook({{0x00FC, TPayload().U32(1).U32(1).U16(1).U8(4).U32(0xFFFFFFF0).U8('a')}}, {}), u"读取记录出错"}},
         {"truncated payload", {truncatedBytes, u"记录数据不完整. 文件无效"}},
         {"duplicate ROW", {Workbook({}, {{{0x0208, TPayload().U16(1).U16(0).U16(1).U16(255).U32(0).U32(0)}, {0x0208, TPayload().U16(1).U16(0).U16(1).U16(255).U32(0).U32(0)}}}), u"重复的ROW记录"}},
         {"stray bytes at the end", {strayBytes, u"读取记录失败. 文件无效"}},
+        {"cell beyond the 256 columns", {Workbook({}, {{{0x0203, TPayload().Bytes(Cell(4, 256)).Double(1)}}}), u"文件已损坏: 第 5 行第 257 列的 NUMBER 单元格超出了工作表的 256 列"}},
+        {"MULBLANK beyond the 256 columns", {Workbook({}, {{{0x00BE, TPayload().U16(0).U16(250).U16(15).U16(15).U16(15).U16(15).U16(15).U16(15).U16(15).U16(256)}}}), u"0xbe (MULBLANK) 记录无效"}},
+        {"RSTRING runs beyond its bytes", {Workbook({}, {{{0x00D6, TPayload().Bytes(Cell(0, 0)).String16(u"ab").U16(3).U16(0).U16(1)}}}), u"0xd6 (RSTRING) 记录无效"}},
     };
     for (const auto& [name, expectation] : cases) EXPECT_EQ(WideToUtf8(ErrorOf(expectation.first)), WideToUtf8(expectation.second)) << name;
 }

@@ -144,6 +144,57 @@ TEST(GdCompoundFile, DamagedFilesAreRefused)
         EXPECT_THROW(TGdCompoundFile::LoadFromBytes(bytes), EGdCompoundFile) << name;
 }
 
+// A file cut short is damaged, named by where it ends, not "not a compound file".
+TEST(GdCompoundFile, ShortFilesSayWhereTheyEnd)
+{
+    const std::vector<std::uint8_t> good = SampleFile().SaveToBytes();
+    const auto messageOf = [&](std::size_t size) {
+        try {
+            TGdCompoundFile::LoadFromBytes(std::span(good).first(size));
+        } catch (const EGdCompoundFile& error) {
+            return WideToUtf8(error.Message());
+        }
+        return std::string("<loaded>");
+    };
+    EXPECT_EQ(messageOf(100), "文件已损坏: 复合文档在第 100 字节处结束");
+    EXPECT_EQ(messageOf(700), "文件已损坏: 复合文档在第 700 字节处结束");
+    EXPECT_EQ(messageOf(4), "文件不是复合文档");
+}
+
+// Directory entries may all point at one chain. Only the streams asked for are read, and the
+// streams read together may not hold more than twice the file's bytes.
+TEST(GdCompoundFile, StreamsSharingOneChainCannotMultiplyTheFile)
+{
+    TGdCompoundFile file;
+    file.SetStream(u"Big", Pattern(64 * 1024, 1));
+    for (int i = 0; i < 60; ++i) file.SetStream(u"S" + Utf8ToWide(std::to_string(i)), {1, 2, 3});
+    std::vector<std::uint8_t> bytes = file.SaveToBytes();
+    const std::uint32_t bigStart = [&] {
+        for (std::size_t at = 512; at + 128 <= bytes.size(); at += 128)
+            if (bytes[at + 66] == 2 && GetU16LE(&bytes[at + 64]) == 8 && bytes[at] == 'B' && bytes[at + 2] == 'i')
+                return GetU32LE(&bytes[at + 116]);
+        return 0u;
+    }();
+    int shared = 0;
+    for (std::size_t at = 512; at + 128 <= bytes.size(); at += 128) {
+        if (bytes[at + 66] != 2 || bytes[at] != 'S') continue;
+        PutU32LE(&bytes[at + 116], bigStart);
+        PutU32LE(&bytes[at + 120], 64 * 1024);
+        ++shared;
+    }
+    ASSERT_EQ(shared, 60);
+    try {
+        TGdCompoundFile::LoadFromBytes(bytes);
+        ADD_FAILURE() << "loaded";
+    } catch (const EGdCompoundFile& error) {
+        EXPECT_EQ(WideToUtf8(error.Message()), "复合文档已损坏: 流的数据互相重叠");
+    }
+    const WideStringView only[] = {u"s7", u"Big"};
+    const TGdCompoundFile some = TGdCompoundFile::LoadFromBytes(bytes, only);
+    ASSERT_EQ(some.Streams().size(), 2u);
+    EXPECT_EQ(some.FindStream(u"S7")->Data, Pattern(64 * 1024, 1));
+}
+
 // Every truncation of a file either reads or fails cleanly.
 TEST(GdCompoundFile, TruncationsNeverCrash)
 {
