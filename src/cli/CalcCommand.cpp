@@ -59,8 +59,13 @@ std::string CheckTableSize(const std::vector<TFields>& table)
 // when it is not valid UTF-8.
 std::string ReadInput(std::span<const std::string_view> args)
 {
-    const std::vector<std::uint8_t> bytes =
-        args.empty() ? ReadInputDescriptor(0, "标准输入") : ReadInputFile(std::string(args[0]));
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = args.empty() ? ReadInputDescriptor(0) : ReadInputFile(std::string(args[0]));
+    } catch (const EGdError& error) {
+        const std::string name = args.empty() ? "标准输入" : std::string(args[0]);
+        throw EGdError(Utf8ToWide(name + ": ") + error.Message());
+    }
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     return IsValidUtf8(text) ? std::string(text) : AnsiToUtf8(text);

@@ -1,7 +1,5 @@
 #include "platform/GdInputFile.h"
 
-#include "platform/TextCodec.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -28,15 +26,9 @@ WideString ReasonOf(int error)
     }
 }
 
-[[noreturn]] void Fail(const std::string& name, WideStringView what)
-{
-    throw EGdError(Utf8ToWide(name) + u": " + WideString(what));
-}
+[[noreturn]] void Fail(WideStringView what) { throw EGdError(WideString(what)); }
 
-[[noreturn]] void TooLarge(const std::string& name, std::uint64_t limit)
-{
-    Fail(name, u"文件太大, 最多读取 " + Number(limit >> 20) + u" MiB");
-}
+[[noreturn]] void TooLarge(std::uint64_t limit) { Fail(u"文件太大, 最多读取 " + Number(limit >> 20) + u" MiB"); }
 
 class TDescriptor {
 public:
@@ -51,12 +43,12 @@ private:
 };
 
 // Reads into bytes from offset until it is full or the input ends; returns the bytes read.
-std::size_t ReadUpTo(int fd, const std::string& name, std::vector<std::uint8_t>& bytes, std::size_t offset)
+std::size_t ReadUpTo(int fd, std::vector<std::uint8_t>& bytes, std::size_t offset)
 {
     while (offset < bytes.size()) {
         const ssize_t n = ::read(fd, bytes.data() + offset, bytes.size() - offset);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) Fail(name, u"读取失败: " + ReasonOf(errno));
+        if (n < 0) Fail(u"读取失败: " + ReasonOf(errno));
         if (n == 0) break;
         offset += static_cast<std::size_t>(n);
     }
@@ -65,18 +57,18 @@ std::size_t ReadUpTo(int fd, const std::string& name, std::vector<std::uint8_t>&
 
 // The head first, checked, then the rest: capacity grows with what really arrives, so neither a
 // claimed size nor an endless stream decides the memory taken.
-std::vector<std::uint8_t> ReadAll(int fd, const std::string& name, std::uint64_t expected, const TGdInputFileRules& rules)
+std::vector<std::uint8_t> ReadAll(int fd, std::uint64_t expected, const TGdInputFileRules& rules)
 {
     std::vector<std::uint8_t> bytes(rules.HeadSize);
-    std::size_t size = ReadUpTo(fd, name, bytes, 0);
+    std::size_t size = ReadUpTo(fd, bytes, 0);
     bytes.resize(size);
     if (rules.CheckHead) rules.CheckHead(bytes);
     if (size < rules.HeadSize) return bytes;
     bytes.resize(static_cast<std::size_t>(std::max<std::uint64_t>(expected, size + 65536)));
     for (;;) {
-        size = ReadUpTo(fd, name, bytes, size);
+        size = ReadUpTo(fd, bytes, size);
         if (size < bytes.size()) break;
-        if (size > rules.MaxSize) TooLarge(name, rules.MaxSize);
+        if (size > rules.MaxSize) TooLarge(rules.MaxSize);
         bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(2 * bytes.size(), rules.MaxSize + 1)));
     }
     bytes.resize(size);
@@ -85,22 +77,22 @@ std::vector<std::uint8_t> ReadAll(int fd, const std::string& name, std::uint64_t
 
 } // namespace
 
-std::vector<std::uint8_t> ReadInputDescriptor(int fd, const std::string& name, const TGdInputFileRules& rules)
+std::vector<std::uint8_t> ReadInputDescriptor(int fd, const TGdInputFileRules& rules)
 {
     struct stat info {};
-    if (::fstat(fd, &info) != 0) Fail(name, ReasonOf(errno));
-    if (S_ISDIR(info.st_mode)) Fail(name, ReasonOf(EISDIR));
+    if (::fstat(fd, &info) != 0) Fail(ReasonOf(errno));
+    if (S_ISDIR(info.st_mode)) Fail(ReasonOf(EISDIR));
     const bool regular = S_ISREG(info.st_mode);
     const std::uint64_t size = regular ? static_cast<std::uint64_t>(info.st_size) : 0;
-    if (size > rules.MaxSize) TooLarge(name, rules.MaxSize);
+    if (size > rules.MaxSize) TooLarge(rules.MaxSize);
     // A regular file read whole stops one byte past its size, to notice a file growing meanwhile.
-    return ReadAll(fd, name, regular ? size + 1 : 0, rules);
+    return ReadAll(fd, regular ? size + 1 : 0, rules);
 }
 
 std::vector<std::uint8_t> ReadInputFile(const std::string& path, const TGdInputFileRules& rules)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) Fail(path, u"无法打开: " + ReasonOf(errno));
+    if (fd < 0) Fail(u"无法打开: " + ReasonOf(errno));
     const TDescriptor descriptor(fd);
-    return ReadInputDescriptor(descriptor.Get(), path, rules);
+    return ReadInputDescriptor(descriptor.Get(), rules);
 }

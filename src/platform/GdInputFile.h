@@ -12,7 +12,7 @@
 // the file system and a file over the limit is refused before anything is read; anything else
 // (a pipe, a terminal, a device) is read as a stream up to the limit. The first HeadSize bytes
 // go to CheckHead before the rest is read, so a file that is not what the reader expects costs
-// no more than its signature. Errors are EGdError with a message naming the file and the reason.
+// no more than its signature. Errors are EGdError with the reason; the caller names the file.
 struct TGdInputFileRules {
     static constexpr std::uint64_t DefaultMaxSize = std::uint64_t(2) << 30; // 2 GiB
 
@@ -23,5 +23,5 @@ struct TGdInputFileRules {
 };
 
 std::vector<std::uint8_t> ReadInputFile(const std::string& path, const TGdInputFileRules& rules = {});
-// The same for a descriptor already open (standard input); name is used in messages.
-std::vector<std::uint8_t> ReadInputDescriptor(int fd, const std::string& name, const TGdInputFileRules& rules = {});
+// The same for a descriptor already open (standard input).
+std::vector<std::uint8_t> ReadInputDescriptor(int fd, const TGdInputFileRules& rules = {});

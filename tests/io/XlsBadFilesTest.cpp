@@ -42,7 +42,7 @@ TEST(XlsBadFiles, DirectoriesAndStreamsAreToldApart)
 {
     const TMeasuredCliResult directory = RunCliMeasured({"cat", BadDir});
     EXPECT_EQ(directory.Status, 1);
-    EXPECT_EQ(directory.Output, "velacli: cat: " + BadDir + ": " + BadDir + ": 这是一个目录, 不是文件\n");
+    EXPECT_EQ(directory.Output, "velacli: cat: " + BadDir + ": 这是一个目录, 不是文件\n");
     EXPECT_LT(directory.PeakKiB, MaxPeakKiB);
     // A pipe cannot seek: it is read as a stream.
     const TCliResult piped = RunCli("cat /dev/stdin < '" + std::string(VELA_FIXTURES_DIR) + "/xls/panes.xls'");
