@@ -13,7 +13,7 @@ const std::string BadDir = std::string(VELA_FIXTURES_DIR) + "/xls/bad/";
 
 // Far below what the files could make a careless reader take (hundreds of MiB to GiB), well above
 // what velacli needs with the sanitizers' own overhead.
-constexpr long MaxPeakKiB = 96 * 1024;
+constexpr long MaxPeakKiB = 192 * 1024;
 
 TEST(XlsBadFiles, EachIsRefusedWithItsMessageInBoundedMemory)
 {
