@@ -36,23 +36,23 @@ int RoundToInteger(double Value)
 
 } // namespace
 
-std::int32_t TGdValueFormulaCell::FormulaClientCol() const { return FValue.GetClientCol(); }
-std::int32_t TGdValueFormulaCell::FormulaClientRow() const { return FValue.GetClientRow(); }
-std::int32_t TGdValueFormulaCell::FormulaSheetIndex() const { return FValue.GetSheetIndex(); }
-bool TGdValueFormulaCell::FormulaIsNumeric() const { return FValue.IsNumeric(); }
+std::int32_t TGdValueFormulaCell::FormulaClientCol() const { return FValue->GetClientCol(); }
+std::int32_t TGdValueFormulaCell::FormulaClientRow() const { return FValue->GetClientRow(); }
+std::int32_t TGdValueFormulaCell::FormulaSheetIndex() const { return FValue->GetSheetIndex(); }
+bool TGdValueFormulaCell::FormulaIsNumeric() const { return FValue->IsNumeric(); }
 double TGdValueFormulaCell::FormulaAsFloat() const
 {
-    switch (FValue.GetValueType()) {
+    switch (FValue->GetValueType()) {
     case zvtNull:
     case zvtNumber:
-    case zvtInteger: return FValue.GetAsFloat();
-    case zvtFormula: return FValue.GetFormulaObject()->GetAsFloat();
-    default: return ValueAsFloat(FValue.AsFormulaOperand());
+    case zvtInteger: return FValue->GetAsFloat();
+    case zvtFormula: return FValue->GetFormulaObject()->GetAsFloat();
+    default: return ValueAsFloat(FValue->AsFormulaOperand());
     }
 }
-bool TGdValueFormulaCell::FormulaAsBoolean() const { return ValueAsBoolean(FValue.AsFormulaOperand()); }
-WideString TGdValueFormulaCell::FormulaAsText() const { return ValueAsText(FValue.AsFormulaOperand(), true); }
-TGdFormulaValue TGdValueFormulaCell::FormulaValue() const { return FValue.AsFormulaOperand(); }
+bool TGdValueFormulaCell::FormulaAsBoolean() const { return ValueAsBoolean(FValue->AsFormulaOperand()); }
+WideString TGdValueFormulaCell::FormulaAsText() const { return ValueAsText(FValue->AsFormulaOperand(), true); }
+TGdFormulaValue TGdValueFormulaCell::FormulaValue() const { return FValue->AsFormulaOperand(); }
 
 TGdValue::TGdValue() = default;
 
@@ -328,21 +328,21 @@ TGdValue::TExtra& TGdValue::Extra()
 
 void TGdValue::DropEmptyExtra()
 {
-    if (FExtra && FExtra->Notes.empty() && FExtra->Dependents.empty() && !FExtra->Rare && !FExtra->FormulaCell)
+    if (FExtra && !FExtra->Notes && FExtra->Dependents.Empty() && !FExtra->Rare && !FExtra->FormulaCell.IsBound())
         FExtra.reset();
 }
 
 IGdFormulaCell& TGdValue::FormulaCell()
 {
     TExtra& extra = Extra();
-    if (!extra.FormulaCell) extra.FormulaCell = std::make_unique<TGdValueFormulaCell>(*this);
-    return *extra.FormulaCell;
+    if (!extra.FormulaCell.IsBound()) extra.FormulaCell.Bind(*this);
+    return extra.FormulaCell;
 }
 
 void TGdValue::ForEachDependent(const std::function<void(TGdValue&)>& Visit) const
 {
     if (!FExtra) return;
-    for (TGdValue* dependent : FExtra->Dependents) Visit(*dependent);
+    for (TGdValue* dependent : FExtra->Dependents.Items()) Visit(*dependent);
 }
 
 TGdValue::TRareData& TGdValue::RareData(std::unique_ptr<TRareData> (*Make)())
@@ -360,15 +360,17 @@ void TGdValue::DropEmptyRareData()
 
 WideString TGdValue::GetNote(std::string_view Name) const
 {
-    if (!FExtra) return {};
-    for (const TNote& note : FExtra->Notes)
+    if (!FExtra || !FExtra->Notes) return {};
+    for (const TNote& note : *FExtra->Notes)
         if (SameNameIgnoringCase(note.Name, Name)) return note.Text;
     return {};
 }
 
 void TGdValue::SetNote(std::string_view Name, WideStringView Text)
 {
-    std::vector<TNote>& notes = Extra().Notes;
+    std::unique_ptr<std::vector<TNote>>& held = Extra().Notes;
+    if (!held) held = std::make_unique<std::vector<TNote>>();
+    std::vector<TNote>& notes = *held;
     const auto found = std::find_if(notes.begin(), notes.end(), [Name](const TNote& note) { return SameNameIgnoringCase(note.Name, Name); });
     if (Text.empty()) {
         if (found != notes.end()) notes.erase(found);
@@ -377,35 +379,35 @@ void TGdValue::SetNote(std::string_view Name, WideStringView Text)
     } else {
         notes.insert(notes.begin(), TNote{std::string(Name), WideString(Text)});
     }
+    if (notes.empty()) held.reset();
     DropEmptyExtra();
 }
 
 void TGdValue::AddDependent(TGdValue* Value)
 {
-    std::vector<TGdValue*>& dependents = Extra().Dependents;
-    if (std::find(dependents.begin(), dependents.end(), Value) == dependents.end()) dependents.push_back(Value);
+    Extra().Dependents.Add(Value);
 }
 
 void TGdValue::RemoveDependent(TGdValue* Value)
 {
     if (!FExtra) return;
-    std::erase(FExtra->Dependents, Value);
+    FExtra->Dependents.Remove(Value);
     DropEmptyExtra();
 }
 
-const std::vector<TGdValue*>& TGdValue::GetDependents() const
+std::vector<TGdValue*> TGdValue::GetDependents() const
 {
-    static const std::vector<TGdValue*> none;
-    return FExtra ? FExtra->Dependents : none;
+    if (!FExtra) return {};
+    const std::span<TGdValue* const> items = FExtra->Dependents.Items();
+    return {items.begin(), items.end()};
 }
 
 void TGdValue::NotifyDestroyed()
 {
     if (!FExtra) return;
-    const std::vector<TGdValue*> dependents = std::move(FExtra->Dependents);
-    FExtra->Dependents.clear();
+    const TGdDependentList dependents = std::move(FExtra->Dependents);
     DropEmptyExtra();
-    for (TGdValue* dependent : dependents)
+    for (TGdValue* dependent : dependents.Items())
         if (IGdCellFormula* formula = dependent->GetFormulaObject()) formula->PrecedentDestroyed(*this);
 }
 
@@ -414,11 +416,9 @@ void TGdValue::TakeOverFrom(TGdValue& Old)
     if (!Old.FExtra) return;
     TExtra& extra = Extra();
     extra.Notes = std::move(Old.FExtra->Notes);
-    const std::vector<TGdValue*> dependents = std::move(Old.FExtra->Dependents);
-    Old.FExtra->Notes.clear();
-    Old.FExtra->Dependents.clear();
+    const TGdDependentList dependents = std::move(Old.FExtra->Dependents);
     Old.DropEmptyExtra();
-    for (TGdValue* dependent : dependents) {
+    for (TGdValue* dependent : dependents.Items()) {
         AddDependent(dependent);
         if (IGdCellFormula* formula = dependent->GetFormulaObject()) formula->PrecedentReplaced(Old, *this);
     }

@@ -3,6 +3,7 @@
 #include "core/GdFormulaHost.h"
 #include "core/GdCellFormula.h"
 #include "core/GdCellValueType.h"
+#include "core/GdDependentList.h"
 #include "core/GdGridObject.h"
 #include "core/GdRecalcGraph.h"
 #include "core/GdTypedText.h"
@@ -27,11 +28,15 @@ struct TGdValueContext {
 
 class TGdValue;
 
-// A value as the formula engine reads it.
+// A value as the formula engine reads it; bound to its value when first handed out.
 class TGdValueFormulaCell final : public IGdFormulaCell {
 public:
-    explicit TGdValueFormulaCell(TGdValue& Value) : FValue(Value) {}
-    TGdValue& GetValue() const { return FValue; }
+    TGdValueFormulaCell() = default;
+    TGdValueFormulaCell(const TGdValueFormulaCell&) = delete;
+    TGdValueFormulaCell& operator=(const TGdValueFormulaCell&) = delete;
+    void Bind(TGdValue& Value) { FValue = &Value; }
+    bool IsBound() const { return FValue != nullptr; }
+    TGdValue& GetValue() const { return *FValue; }
 
     std::int32_t FormulaClientCol() const override;
     std::int32_t FormulaClientRow() const override;
@@ -43,7 +48,7 @@ public:
     TGdFormulaValue FormulaValue() const override;
 
 private:
-    TGdValue& FValue;
+    TGdValue* FValue = nullptr;
 };
 
 // The typed value of a cell: empty, a float, a 32-bit integer, a non-empty text or a formula.
@@ -144,7 +149,8 @@ public:
 
     void AddDependent(TGdValue* Value);
     void RemoveDependent(TGdValue* Value);
-    const std::vector<TGdValue*>& GetDependents() const;
+    // A copy of the readers, in the order they came.
+    std::vector<TGdValue*> GetDependents() const;
     // Calls Visit for every formula value that reads this one; a cell adds the formulas that read
     // a range holding it.
     virtual void ForEachDependent(const std::function<void(TGdValue&)>& Visit) const;
@@ -181,12 +187,13 @@ private:
         std::string Name;
         WideString Text;
     };
-    // Notes, dependents and rare data, allocated only while a value has any of them.
+    // Notes, dependents and rare data, allocated only while a value has any of them; formulas
+    // read most values by a single dependent and the formula cell, so those cost no more blocks.
     struct TExtra {
-        std::vector<TNote> Notes;
-        std::vector<TGdValue*> Dependents;
+        std::unique_ptr<std::vector<TNote>> Notes;
+        TGdDependentList Dependents;
         std::unique_ptr<TRareData> Rare;
-        std::unique_ptr<TGdValueFormulaCell> FormulaCell; // kept once made: formulas point at it
+        TGdValueFormulaCell FormulaCell; // kept once bound: formulas point at it
     };
 
     void SetType(TGdCellValueType Type);

@@ -51,12 +51,12 @@ private:
         switch (token.Code) {
         case tkEmpty: FStack.PushValue({}); break;
         case tkNumber: FStack.PushNumber(token.Number); break;
-        case tkText: FStack.PushValue(TGdFormulaValue::FromText(token.Text)); break;
+        case tkText: FStack.PushValue(TGdFormulaValue::FromText(WideString(token.GetText()))); break;
         case tkLogical: FStack.PushValue(TGdFormulaValue::FromBoolean(token.Logical)); break;
         case tkCell:
         case tkSheetCell: FStack.PushCell(token.Cell, token.Code == tkSheetCell); break;
         case tkArea:
-        case tkSheetArea: FStack.PushArea(token.Area.Get(), token.Code == tkSheetArea); break;
+        case tkSheetArea: FStack.PushArea(token.GetArea(), token.Code == tkSheetArea); break;
         case tkName: PushName(token.Index); break;
         case tkComma:
         case tkGroup: break;

@@ -147,9 +147,9 @@ private:
         switch (token.Code) {
         case tkEmpty: Push(u"\"\""); break;
         case tkNumber: Push(FloatToGeneralText(token.Number, 15, FormulaDecimalSeparator)); break;
-        case tkText: Push(QuotedText(token.Text)); break;
+        case tkText: Push(QuotedText(token.GetText())); break;
         case tkLogical: Push(token.Logical ? u"TRUE" : u"FALSE"); break;
-        case tkError: Push(token.Text.empty() ? WideString(FormulaErrorText(token.Error)) : token.Text); break;
+        case tkError: Push(WideString(token.GetText().empty() ? FormulaErrorText(token.Error) : token.GetText())); break;
         case tkName: {
             const TGdFormulaName* name = FEngine.Names().Find(token.Index);
             Push(name != nullptr ? name->Name : WideString(FormulaErrorText(TGdFormulaError::feName)));
@@ -195,8 +195,8 @@ private:
 
     void PushArea(const TGdToken& token)
     {
-        if (!token.Area) return Push(WideString(FormulaErrorText(TGdFormulaError::feRef)));
-        const IGdFormulaArea& area = *token.Area.Get();
+        if (!token.GetArea()) return Push(WideString(FormulaErrorText(TGdFormulaError::feRef)));
+        const IGdFormulaArea& area = *token.GetArea();
         const bool withCol = !area.FormulaIsFullRow();
         const bool withRow = !area.FormulaIsFullColumn();
         Push(SheetOf(token.Code, area.FormulaSheetIndex()) +

@@ -61,12 +61,13 @@ bool StartsOperand(TGdTokenCode code) { return code == tkGroup || IsOperand(code
 
 class TCompiler {
 public:
-    TCompiler(const TGdGridCalcExpress& engine, WideStringView text, TGdTokenQueue& queue, std::int32_t sheetIndex)
-        : FEngine(engine), FText(text), FLexer(engine, text, sheetIndex), FQueue(queue)
+    TCompiler(const TGdGridCalcExpress& engine, WideStringView text, std::int32_t sheetIndex)
+        : FEngine(engine), FText(text), FLexer(engine, text, sheetIndex)
     {
     }
 
-    void Run()
+    // The tokens of the whole text in postfix order.
+    std::vector<TGdToken> Run()
     {
         std::optional<TGdTokenCode> previous;
         for (;;) {
@@ -85,6 +86,7 @@ public:
             if (FStack.back().Code == tkGroup) throw EGdError(u"括号不匹配");
             PopToQueue();
         }
+        return std::move(FQueue);
     }
 
 private:
@@ -136,55 +138,31 @@ private:
         }
     }
 
-    void Write(TGdTokenCode code)
-    {
-        TGdToken token;
-        token.Code = code;
-        FQueue.push_back(std::move(token));
-    }
+    void Write(TGdTokenCode code) { FQueue.push_back(TGdToken::Operator(code)); }
 
     void WriteOperand(TGdLexToken lexed)
     {
-        TGdToken token;
-        token.Code = lexed.Code;
-        token.Number = lexed.Number;
-        token.Text = std::move(lexed.Text);
-        token.Logical = lexed.Logical;
-        token.Error = lexed.Error;
-        token.Index = lexed.Index;
-        FQueue.push_back(std::move(token));
-    }
-
-    void WriteRefError()
-    {
-        TGdToken token;
-        token.Code = tkError;
-        token.Error = TGdFormulaError::feRef;
-        FQueue.push_back(std::move(token));
+        switch (lexed.Code) {
+        case tkNumber: FQueue.push_back(TGdToken::FromNumber(lexed.Number)); break;
+        case tkText: FQueue.push_back(TGdToken::FromText(std::move(lexed.Text))); break;
+        case tkLogical: FQueue.push_back(TGdToken::FromLogical(lexed.Logical)); break;
+        case tkError: FQueue.push_back(TGdToken::FromError(lexed.Error, std::move(lexed.Text))); break;
+        case tkName: FQueue.push_back(TGdToken::FromName(lexed.Index)); break;
+        default: Write(lexed.Code); break;
+        }
     }
 
     void WriteCell(const TGdLexToken& lexed)
     {
         IGdFormulaCell* cell =
             FEngine.OnGetCell ? FEngine.OnGetCell(lexed.SheetIndex, lexed.Rect.Left, lexed.Rect.Top) : nullptr;
-        if (cell == nullptr) return WriteRefError();
-        TGdToken token;
-        token.Code = lexed.Code;
-        token.Cell = cell;
-        token.Flags = lexed.Flags;
-        FQueue.push_back(std::move(token));
+        FQueue.push_back(TGdToken::FromCell(lexed.Code, cell, lexed.Flags));
     }
 
     void WriteArea(const TGdLexToken& lexed)
     {
         IGdFormulaArea* area = FEngine.OnGetArea ? FEngine.OnGetArea(lexed.SheetIndex, lexed.Rect) : nullptr;
-        if (area == nullptr) return WriteRefError();
-        TGdToken token;
-        token.Code = lexed.Code;
-        token.Area = TGdAreaRef(area);
-        token.Flags = lexed.Flags;
-        token.Flags2 = lexed.Flags2;
-        FQueue.push_back(std::move(token));
+        FQueue.push_back(TGdToken::FromArea(lexed.Code, area, lexed.Flags, lexed.Flags2));
     }
 
     // Moves the top of the operator stack to the queue. A function still on the stack was named
@@ -193,10 +171,8 @@ private:
     {
         const TOperatorEntry entry = FStack.back();
         FStack.pop_back();
-        TGdToken token;
-        token.Code = entry.Code;
-        token.Index = entry.Index;
-        FQueue.push_back(std::move(token));
+        FQueue.push_back(entry.Code == tkFunction ? TGdToken::FromFunction(tkFunction, entry.Index, -1)
+                                                  : TGdToken::Operator(entry.Code));
     }
 
     // Ends the "(" on top of the stack: the group token, and the call when a function waits below.
@@ -214,17 +190,13 @@ private:
         if (function == nullptr) throw EGdError(u"Unknown Token Type");
         if (count < function->MinArgs) throw EGdError(u"方法[" + function->Name + u"]参数太少了");
         if (count > function->MaxArgs) throw EGdError(u"方法[" + function->Name + u"]参数太多了");
-        TGdToken token;
-        token.Code = function->FixedCount ? tkFunction : tkFunctionVar;
-        token.Index = index;
-        token.ArgCount = count;
-        FQueue.push_back(std::move(token));
+        FQueue.push_back(TGdToken::FromFunction(function->FixedCount ? tkFunction : tkFunctionVar, index, count));
     }
 
     const TGdGridCalcExpress& FEngine;
     WideStringView FText;
     TGdCalcLexer FLexer;
-    TGdTokenQueue& FQueue;
+    std::vector<TGdToken> FQueue;
     std::vector<TOperatorEntry> FStack;
 };
 
@@ -234,5 +206,5 @@ void TGdGridCalcExpress::Compile(WideStringView text, TGdTokenQueue& queue, std:
 {
     queue.clear();
     if (!text.empty() && text.front() == u'=') text.remove_prefix(1);
-    TCompiler(*this, text, queue, sheetIndex).Run();
+    queue = TGdTokenQueue(TCompiler(*this, text, sheetIndex).Run());
 }

@@ -13,16 +13,7 @@ using enum TGdTokenCode;
 // Every cell a registry hands to its engine is a value's formula cell.
 TGdValue& ValueOf(IGdFormulaCell& Cell) { return static_cast<TGdValueFormulaCell&>(Cell).GetValue(); }
 
-bool IsCellToken(const TGdToken& Token) { return Token.Code == tkCell || Token.Code == tkSheetCell; }
-bool IsAreaToken(const TGdToken& Token) { return Token.Code == tkArea || Token.Code == tkSheetArea; }
-
-TGdToken RefErrorToken()
-{
-    TGdToken token;
-    token.Code = tkError;
-    token.Error = TGdFormulaError::feRef;
-    return token;
-}
+TGdToken RefErrorToken() { return TGdToken::FromError(TGdFormulaError::feRef); }
 
 // A corner moved by the distance unless its axis is absolute.
 std::int32_t Moved(std::int32_t Value, std::int32_t Delta, bool Absolute) { return Absolute ? Value : Value + Delta; }
@@ -71,8 +62,8 @@ void TGdGridFormulaItem::ForEachFormulaPrecedent(const std::function<void(IGdCel
         if (IGdCellFormula* formula = value.GetFormulaObject()) Visit(*formula);
     };
     for (const TGdToken& token : FQueue) {
-        if (IsCellToken(token) && token.Cell) visitValue(ValueOf(*token.Cell));
-        if (IsAreaToken(token) && token.Area) FOwner.ForEachValueIn(*token.Area.Get(), visitValue);
+        if (token.IsCell() && token.Cell) visitValue(ValueOf(*token.Cell));
+        if (token.IsArea() && token.GetArea()) FOwner.ForEachValueIn(*token.GetArea(), visitValue);
     }
 }
 
@@ -87,16 +78,16 @@ void TGdGridFormulaItem::Assign(const IGdCellFormula& Source)
 void TGdGridFormulaItem::RegisterWithPrecedents(TGdValue& Owner)
 {
     for (const TGdToken& token : FQueue) {
-        if (IsCellToken(token) && token.Cell) ValueOf(*token.Cell).AddDependent(&Owner);
-        if (IsAreaToken(token) && token.Area) static_cast<TGdSharedArea*>(token.Area.Get())->AddDependent(&Owner);
+        if (token.IsCell() && token.Cell) ValueOf(*token.Cell).AddDependent(&Owner);
+        if (token.IsArea() && token.GetArea()) static_cast<TGdSharedArea*>(token.GetArea())->AddDependent(&Owner);
     }
 }
 
 void TGdGridFormulaItem::WithdrawFromPrecedents(TGdValue& Owner)
 {
     for (const TGdToken& token : FQueue) {
-        if (IsCellToken(token) && token.Cell) ValueOf(*token.Cell).RemoveDependent(&Owner);
-        if (IsAreaToken(token) && token.Area) static_cast<TGdSharedArea*>(token.Area.Get())->RemoveDependent(&Owner);
+        if (token.IsCell() && token.Cell) ValueOf(*token.Cell).RemoveDependent(&Owner);
+        if (token.IsArea() && token.GetArea()) static_cast<TGdSharedArea*>(token.GetArea())->RemoveDependent(&Owner);
     }
 }
 
@@ -104,7 +95,7 @@ void TGdGridFormulaItem::PrecedentDestroyed(TGdValue& Precedent)
 {
     bool changed = false;
     for (TGdToken& token : FQueue)
-        if (IsCellToken(token) && token.Cell && &ValueOf(*token.Cell) == &Precedent) {
+        if (token.IsCell() && token.Cell && &ValueOf(*token.Cell) == &Precedent) {
             token.Cell = nullptr;
             changed = true;
         }
@@ -114,7 +105,7 @@ void TGdGridFormulaItem::PrecedentDestroyed(TGdValue& Precedent)
 void TGdGridFormulaItem::PrecedentReplaced(TGdValue& OldPrecedent, TGdValue& NewPrecedent)
 {
     for (TGdToken& token : FQueue)
-        if (IsCellToken(token) && token.Cell && &ValueOf(*token.Cell) == &OldPrecedent)
+        if (token.IsCell() && token.Cell && &ValueOf(*token.Cell) == &OldPrecedent)
             token.Cell = &NewPrecedent.FormulaCell();
 }
 
@@ -123,7 +114,7 @@ void TGdGridFormulaItem::FixupReferences(int SheetIndex, int DCol, int DRow)
     TGdGridCalcExpress* engine = FOwner.GetEngine();
     if (!engine) return;
     for (TGdToken& token : FQueue) {
-        if (IsCellToken(token) && token.Cell) {
+        if (token.IsCell() && token.Cell) {
             const IGdFormulaCell& cell = *token.Cell;
             const std::int32_t sheet = token.Code == tkSheetCell ? cell.FormulaSheetIndex() : SheetIndex;
             const std::int32_t col = Moved(cell.FormulaClientCol(), DCol, token.Flags & afColumn);
@@ -133,8 +124,8 @@ void TGdGridFormulaItem::FixupReferences(int SheetIndex, int DCol, int DRow)
                 token.Cell = moved;
             else
                 token = RefErrorToken();
-        } else if (IsAreaToken(token) && token.Area) {
-            const IGdFormulaArea& area = *token.Area.Get();
+        } else if (token.IsArea() && token.GetArea()) {
+            const IGdFormulaArea& area = *token.GetArea();
             const std::int32_t sheet = token.Code == tkSheetArea ? area.FormulaSheetIndex() : SheetIndex;
             TGdCellRect rect{-1, -1, -1, -1};
             if (!area.FormulaIsFullRow()) {
@@ -154,10 +145,7 @@ void TGdGridFormulaItem::FixupReferences(int SheetIndex, int DCol, int DRow)
                 }
             }
             IGdFormulaArea* moved = engine->OnGetArea ? engine->OnGetArea(sheet, rect) : nullptr;
-            if (moved)
-                token.Area = TGdAreaRef(moved);
-            else
-                token = RefErrorToken();
+            token = TGdToken::FromArea(token.Code, moved, token.Flags, token.Flags2);
         }
     }
     Reset();
@@ -166,7 +154,7 @@ void TGdGridFormulaItem::FixupReferences(int SheetIndex, int DCol, int DRow)
 void TGdGridFormulaItem::AreaDeleted(const IGdFormulaArea& Area)
 {
     for (TGdToken& token : FQueue)
-        if (IsAreaToken(token) && token.Area.Get() == &Area) token = RefErrorToken();
+        if (token.IsArea() && token.GetArea() == &Area) token = RefErrorToken();
 }
 
 TGdGridFormulas::~TGdGridFormulas() = default;

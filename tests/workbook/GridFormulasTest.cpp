@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -166,6 +167,43 @@ TEST(GridFormulas, ACopyReadsItsOwnPrecedents)
     sheet.Enter(u"A2", u"6");
     EXPECT_EQ(sheet.Text(u"B2"), u"60");
     EXPECT_EQ(sheet.Text(u"B1"), u"20");
+}
+
+// A formula copied down a column, as a user fills a block: each copy reads its own row through an
+// edit of one cell of the block, rows inserted inside it, and a copy of the whole block.
+TEST(GridFormulas, ACopiedBlockKeepsEachCellsReferences)
+{
+    TTestSheet sheet;
+    const auto expectColumn = [&sheet](int col, int firstRow, const std::vector<std::u16string>& formulas,
+                                       const std::vector<std::u16string>& texts, const char* stage) {
+        for (std::size_t i = 0; i < formulas.size(); ++i) {
+            const int row = firstRow + static_cast<int>(i);
+            EXPECT_EQ(sheet.At(col, row).GetFormula(), formulas[i]) << stage << " row " << row;
+            EXPECT_EQ(sheet.Text(col, row), texts[i]) << stage << " row " << row;
+        }
+    };
+    for (int row = 1; row <= 4; ++row) sheet.Enter(1, row, Utf8ToWide(std::to_string(row)));
+    sheet.Enter(u"B1", u"=A1*2");
+    for (int row = 2; row <= 4; ++row) sheet.At(2, row).AssignValue(sheet.At(u"B1"));
+    expectColumn(2, 1, {u"A1*2", u"A2*2", u"A3*2", u"A4*2"}, {u"2", u"4", u"6", u"8"}, "copied");
+
+    sheet.Enter(u"B3", u"=A3+100");
+    sheet.Enter(u"A4", u"7");
+    expectColumn(2, 1, {u"A1*2", u"A2*2", u"A3+100", u"A4*2"}, {u"2", u"4", u"103", u"14"}, "edited");
+
+    sheet.Grid.InsertRows(2, 2);
+    expectColumn(2, 1, {u"A1*2", u"", u"", u"A4*2", u"A5+100", u"A6*2"}, {u"2", u"", u"", u"4", u"103", u"14"},
+                 "rows inserted");
+    sheet.Enter(u"A4", u"10");
+    EXPECT_EQ(sheet.Text(u"B4"), u"20") << "a moved copy still reads its own row";
+
+    for (int row = 1; row <= 6; ++row) sheet.At(4, row + 10).AssignValue(sheet.At(2, row));
+    for (int row = 11; row <= 16; ++row) sheet.Enter(3, row, u"1");
+    expectColumn(4, 11, {u"C11*2", u"", u"", u"C14*2", u"C15+100", u"C16*2"}, {u"2", u"", u"", u"2", u"101", u"2"},
+                 "block copied");
+    sheet.Enter(u"C16", u"4");
+    EXPECT_EQ(sheet.Text(u"D16"), u"8");
+    EXPECT_EQ(sheet.Text(u"B6"), u"14") << "the original block is untouched";
 }
 
 TEST(GridFormulas, DisplayFollowsTheOptionsAndTheNumberFormat)
