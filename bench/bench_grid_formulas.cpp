@@ -1,13 +1,17 @@
 // Recalculation of formula cells in a grid: a long chain changed at its head, a table of row sums
-// and their total with single numbers changed, and loading a long chain (compiling it and
-// calculating it for the first time). bench/hyperformula_compare.js runs the same workloads.
+// and their total with single numbers changed, loading a long chain (compiling it and calculating
+// it for the first time), and a block of a million formulas copied down ten columns (loading,
+// first calculation, one changed input). The loads report the heap bytes each formula cell costs
+// beyond a number cell. bench/hyperformula_compare.js runs the same workloads.
 #include "grid/GXGrid.h"
 #include "platform/TextCodec.h"
 #include "workbook/GdFormulaCalcGraph.h"
 #include "workbook/VelaSheet.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -18,6 +22,9 @@ constexpr int LongChainLength = 1000000;
 constexpr int TableRows = 2000;
 constexpr int TableCols = 50;
 constexpr int ChangesPerPass = 1000;
+constexpr int BlockRows = 100000;
+constexpr int BlockCols = 10;
+constexpr int BlockFirstCol = 3; // D: the inputs are in A, B and C
 
 // A sheet with its formula registry; cells are addressed by client column and row.
 class TBenchSheet {
@@ -32,6 +39,30 @@ public:
 };
 
 WideString Number(int value) { return Utf8ToWide(std::to_string(value)); }
+
+// Heap bytes in use, as the allocator counts them (headers and rounding included).
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// The heap bytes a formula cell costs beyond a number cell: Load fills a sheet with cells formula
+// cells (and whatever they read); the same count of number cells in one column is measured beside it.
+template <typename LoadFormulas>
+void ReportBytesPerFormula(benchmark::State& state, std::size_t cells, LoadFormulas&& Load)
+{
+    {
+        auto sheet = std::make_unique<TBenchSheet>();
+        const std::size_t empty = HeapInUse();
+        sheet->Grid.BeginUpdate();
+        for (std::size_t row = 0; row < cells; ++row) sheet->At(0, static_cast<int>(row)).SetAsInteger(1);
+        sheet->Grid.EndUpdate(false);
+        state.counters["number_cell_bytes"] = static_cast<double>(HeapInUse() - empty) / static_cast<double>(cells);
+    }
+    auto sheet = std::make_unique<TBenchSheet>();
+    const std::size_t empty = HeapInUse();
+    Load(*sheet);
+    const double formulaCell = static_cast<double>(HeapInUse() - empty) / static_cast<double>(cells);
+    state.counters["formula_cell_bytes"] = formulaCell;
+    state.counters["bytes_beyond_cell"] = formulaCell - state.counters["number_cell_bytes"];
+}
 
 // A1 = 1, A2 = A1+1, ... entered as a file is loaded, then calculated.
 void LoadChain(TBenchSheet& sheet, int length = ChainLength)
@@ -107,5 +138,85 @@ void BM_LoadMillionChain(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadMillionChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_MillionChainMemory(benchmark::State& state)
+{
+    for (auto _ : state)
+        ReportBytesPerFormula(state, LongChainLength, [](TBenchSheet& sheet) { LoadChain(sheet, LongChainLength); });
+}
+BENCHMARK(BM_MillionChainMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Columns A, B and C hold numbers; D to M hold "=A{r}*B{r}+C{r-1}" on every row from 2 (as a
+// formula copied over the block), entered as a file is loaded. Not yet calculated.
+void EnterBlock(TBenchSheet& sheet)
+{
+    sheet.Grid.BeginUpdate();
+    for (int row = 0; row <= BlockRows; ++row) {
+        sheet.At(0, row).SetAsInteger(row % 7);
+        sheet.At(1, row).SetAsInteger(row % 5);
+        sheet.At(2, row).SetAsInteger(row % 3);
+    }
+    for (int row = 1; row <= BlockRows; ++row) {
+        const WideString formula = u"A" + Number(row + 1) + u"*B" + Number(row + 1) + u"+C" + Number(row);
+        for (int col = 0; col < BlockCols; ++col) sheet.At(BlockFirstCol + col, row).SetFormula(formula);
+    }
+    sheet.Grid.EndUpdate(false);
+}
+
+double BlockCell(TBenchSheet& sheet, int row) { return sheet.At(BlockFirstCol + BlockCols - 1, row).GetAsFloat(); }
+double BlockExpected(int row) { return row % 7 * (row % 5) + (row - 1) % 3; }
+
+void BM_BlockLoad(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto sheet = std::make_unique<TBenchSheet>();
+        EnterBlock(*sheet);
+        state.PauseTiming();
+        sheet.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BlockLoad)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_BlockFirstCalc(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto sheet = std::make_unique<TBenchSheet>();
+        EnterBlock(*sheet);
+        state.ResumeTiming();
+        sheet->RecalcAll();
+        state.PauseTiming();
+        if (BlockCell(*sheet, BlockRows) != BlockExpected(BlockRows)) state.SkipWithError("wrong block result");
+        sheet.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BlockFirstCalc)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One input of the middle row changes: the ten formulas of that row recalculate.
+void BM_BlockChangeInput(benchmark::State& state)
+{
+    TBenchSheet sheet;
+    EnterBlock(sheet);
+    sheet.RecalcAll();
+    TGdCell& input = sheet.At(0, BlockRows / 2);
+    int value = 0;
+    for (auto _ : state) {
+        input.SetAsInteger(++value);
+        benchmark::DoNotOptimize(BlockCell(sheet, BlockRows / 2));
+    }
+}
+BENCHMARK(BM_BlockChangeInput)->Unit(benchmark::kMicrosecond);
+
+void BM_BlockMemory(benchmark::State& state)
+{
+    for (auto _ : state)
+        ReportBytesPerFormula(state, static_cast<std::size_t>(BlockRows) * BlockCols, [](TBenchSheet& sheet) {
+            EnterBlock(sheet);
+            sheet.RecalcAll();
+        });
+}
+BENCHMARK(BM_BlockMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -1,5 +1,5 @@
 // Runs the workloads of bench_grid_formulas.cpp with the npm package hyperformula (installed into
-// bench/ by bench/run) and prints both engines' figures and their ratio.
+// bench/ by bench/run) and prints both engines' CPU times and their ratio.
 // Usage: node bench/hyperformula_compare.js OUR_BENCHMARK_JSON
 'use strict';
 const fs = require('fs');
@@ -7,14 +7,27 @@ const path = require('path');
 const { HyperFormula } = require(path.join(__dirname, 'node_modules', 'hyperformula'));
 
 const chainLength = 100000;
+const longChainLength = 1000000;
+const blockRows = 100000;
+const blockCols = 10;
 const tableRows = 2000;
 const tableCols = 50;
 const changesPerPass = 1000;
 const options = { licenseKey: 'gpl-v3', maxRows: 1048576 };
 
-function chainSheet() {
+function chainSheet(length = chainLength) {
   const rows = [[1]];
-  for (let row = 1; row < chainLength; ++row) rows.push([`=A${row}+1`]);
+  for (let row = 1; row < length; ++row) rows.push([`=A${row}+1`]);
+  return rows;
+}
+
+// Inputs in A, B and C; D to M hold =A{r}*B{r}+C{r-1} from the second row on.
+function blockSheet() {
+  const rows = [[0, 0, 0]];
+  for (let row = 1; row <= blockRows; ++row) {
+    const formula = `=A${row + 1}*B${row + 1}+C${row}`;
+    rows.push([row % 7, row % 5, row % 3, ...Array(blockCols).fill(formula)]);
+  }
   return rows;
 }
 
@@ -65,11 +78,26 @@ const tableChanges = measure(() => {
 
 const load = measure((rows) => HyperFormula.buildFromArray(rows, options), chainSheet);
 
+// Milliseconds of CPU time of one run (the million-formula workloads take seconds each).
+function measureOnce(work, input) {
+  const start = process.cpuUsage();
+  const result = work(input);
+  const used = process.cpuUsage(start);
+  return [(used.user + used.system) / 1000, result];
+}
+const [longLoad] = measureOnce((rows) => HyperFormula.buildFromArray(rows, options), chainSheet(longChainLength));
+const [blockLoad, block] = measureOnce((rows) => HyperFormula.buildFromArray(rows, options), blockSheet());
+let input = 0;
+const blockChange = measure(() => {
+  for (let i = 0; i < 10; ++i) block.setCellContents({ sheet: 0, col: 0, row: blockRows / 2 }, [[++input]]);
+}) / 10;
+
 const ours = JSON.parse(fs.readFileSync(process.argv[2], 'utf8')).benchmarks;
 const oursMs = (name) => {
   const bench = ours.find((b) => b.name === name);
   if (!bench) throw new Error(`${name} missing from ${process.argv[2]}`);
-  return bench.cpu_time; // reported in milliseconds
+  const perMs = { ns: 1e6, us: 1e3, ms: 1, s: 1e-3 }[bench.time_unit];
+  return bench.cpu_time / perMs;
 };
 const version = require(path.join(__dirname, 'node_modules', 'hyperformula', 'package.json')).version;
 console.log(`CPU time, vela against hyperformula ${version}`);
@@ -78,8 +106,12 @@ for (const [what, name, theirs] of [
   [`(2) ${changesPerPass} single changes in ${tableRows}x${tableCols} numbers with row sums and a total`,
     'BM_TableThousandChanges', tableChanges],
   [`(3) load a ${chainLength}-formula chain (compile and first calculation)`, 'BM_LoadChain', load],
+  [`(4) load a ${longChainLength}-formula chain (compile and first calculation)`, 'BM_LoadMillionChain', longLoad],
+  [`(5) load a ${blockRows}x${blockCols} formula block (compile and first calculation)`,
+    ['BM_BlockLoad', 'BM_BlockFirstCalc'], blockLoad],
+  [`(6) change one input of the ${blockRows}x${blockCols} formula block`, 'BM_BlockChangeInput', blockChange],
 ]) {
-  const mine = oursMs(name);
+  const mine = [].concat(name).reduce((sum, one) => sum + oursMs(one), 0);
   console.log(`${what}: vela ${mine.toFixed(3)} ms, hyperformula ${theirs.toFixed(3)} ms, ` +
               `${(theirs / mine).toFixed(1)}x faster`);
 }
