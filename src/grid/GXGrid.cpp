@@ -36,6 +36,19 @@ void TGdCustomGrid::CurrentChanging()
     if (IsEditing() && !FInput->Editor().IsPointMode()) HideEditor(true);
 }
 
+void TGdCustomGrid::CurrentChanged(TPoint Old)
+{
+    if (TGdCell* old = FindCell(Old.X, Old.Y)) old->DoExit();
+    const TPoint current = FSelection->GetCurrent();
+    if (TGdCell* cell = FindCell(current.X, current.Y)) cell->DoEnter();
+}
+
+int TGdCustomGrid::AddImage(TGdPicture Picture)
+{
+    FImages.push_back(std::move(Picture));
+    return ImageCount() - 1;
+}
+
 // The history forgets the grid first. Cells go while the grid is whole; their formulas are freed
 // without withdrawing from precedents that are going too, and the name list is emptied first so
 // no cell looks itself up in it.
@@ -195,6 +208,7 @@ void TGdCustomGrid::CellValueChanged(TGdCell& Cell)
 void TGdCustomGrid::CellDestroying(TGdCell& Cell)
 {
     if (FInput) FInput->CellDestroying(Cell);
+    FCellGroups.Leave(Cell);
     if (Cell.HasName()) FNameCells.RemoveCell(Cell);
     if (Cell.HasData() && OnCellFreeData) OnCellFreeData(*this, Cell.GetCol(), Cell.GetRow());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/model/GdCellClasses.h"
+#include "grid/model/GdCellGroups.h"
 #include "grid/model/GdCellFormats.h"
 #include "grid/model/GdCellStore.h"
 #include "grid/view/GdFixedCellStyle.h"
@@ -104,6 +105,13 @@ public:
     // as the cell's edit text.
     void EnterCellText(int Col, int Row, WideStringView Text);
 
+    // Whether OnCompleteEditW (or OnCompleteEdit) lets Text be committed into the position.
+    bool AllowsCompleteEdit(int Col, int Row, const WideString& Text);
+    // A value a cell type sets on a click or key, described as Text typed into Cell: one step of
+    // the edit history (with the cells in Others that Change alters too), else directly.
+    void InputCellValue(TGdCell& Cell, const WideString& Text, const std::vector<TGdCell*>& Others,
+                        const std::function<void()>& Change);
+
     // A user's edit of properties within Scope: through the edit history as one step named Text
     // when the grid has one (and is not loading), else directly.
     void RecordEdit(const TGdEditScope& Scope, const WideString& Text, const std::function<void()>& Change);
@@ -127,6 +135,23 @@ public:
     const TGdCellClass& GetCellClass(int Col, int Row) const;
     // The class set for that very position (SetCellClass), or nil.
     const TGdCellClass* GetOwnCellClass(int Col, int Row) const { return FClassManager.Infos().GetCellClass(Col, Row); }
+
+    // The items a data grid's column offers cells that have none of their own; none here.
+    virtual const std::vector<WideString>* GetColumnCellItems(int) const { return nullptr; }
+    // The check-box groups of the grid's cells.
+    TGdCellGroups& GetCellGroups() { return FCellGroups; }
+    const TGdCellGroups& GetCellGroups() const { return FCellGroups; }
+
+    // The grid's pictures, which picture cells show by number.
+    int ImageCount() const { return static_cast<int>(FImages.size()); }
+    // The picture of that number, or nil outside the list.
+    const TGdPicture* Images(int Index) const
+    {
+        return Index >= 0 && Index < ImageCount() ? &FImages[static_cast<std::size_t>(Index)] : nullptr;
+    }
+    // Appends a picture; its number.
+    int AddImage(TGdPicture Picture);
+    bool HasImage() const { return !FImages.empty(); }
 
     // Counts, fixed (header) lines included. Shrinking a count frees the cells from the new count
     // on and cuts the merges there.
@@ -314,6 +339,8 @@ public:
     int RowTop(int Row) const { return RowLayout().Edge(Row); }
     // The pixel rectangle of an inclusive cell rectangle (right and bottom exclusive).
     TRect CellRectToPixels(const TRect& Cells) const;
+    // The pixels a cell (its merge, when merged) paints in: inside its left and top grid lines.
+    TRect CellInsideRect(int Col, int Row) const;
     // The cell under a client point; -1 or the count on an axis outside the cells.
     TPoint CellAt(int X, int Y) const;
     // The bottom-right cell in view (with FullyOnly, the last one that shows whole).
@@ -416,6 +443,10 @@ public:
     bool HideEditor(bool Commit);
     bool IsEditing() const { return FGridState == gsEditing; }
     TGdEditor& GetInplaceEditor();
+    // The cell that tracks the mouse (a pressed button): it gets the moves and the button-up.
+    // Setting one captures the window's mouse; nil releases it.
+    void SetCaptureCell(TGdCell* Cell);
+    TGdCell* GetCaptureCell() const;
     // The open editor's text; empty, and writing ignored, when no editor is open.
     WideString GetEditorText() const;
     void SetEditorText(const WideString& Text);
@@ -541,6 +572,8 @@ public:
     std::function<void(TGdCustomGrid& Sender, TVirtualKey& Key, TShiftState Shift)> OnEditKeyUp;
     // A drag of the fill handle is about to fill ADestRange from ASourRange; AAutoFill starts true.
     std::function<void(TGdCustomGrid& Sender, const TRect& ASourRange, const TRect& ADestRange, bool& AAutoFill)> OnDragFill;
+    // A cell type's button was clicked.
+    std::function<void(TGdCell& Sender, int Col, int Row)> OnCellButtonClick;
     // The focus went to a window other than the editor.
     std::function<void(TGdCustomGrid& Sender)> OnKillFocus;
 
@@ -559,6 +592,8 @@ protected:
     virtual void LineCountChanged(TGdGridAxis Axis, int OldCount, int NewCount);
     // The current cell is about to move (the in-place editor and hints react in the view).
     virtual void CurrentChanging();
+    // The current cell moved from Old: the old cell is told it is left, the new one entered.
+    void CurrentChanged(TPoint Old);
 
 private:
     // Tells the host when the window's frame differs from OldFrame.
@@ -615,6 +650,8 @@ private:
     std::unique_ptr<IGdGridFormulaHost> FFormulaHost;
     TGdCellFormats FFormats;
     TGdNameCells FNameCells;
+    TGdCellGroups FCellGroups;
+    std::vector<TGdPicture> FImages;
     TCellClassManager FClassManager;
     TGdGridColumnList FColumns;
     TCells FCells;

@@ -1,7 +1,9 @@
 #include "grid/GXGrid.h"
 
 #include "grid/model/GdUnion.h"
+#include "platform/TextCodec.h"
 
+#include <algorithm>
 #include <vector>
 
 TGdCell& TGdCustomGrid::Cells(int Col, int Row)
@@ -28,16 +30,45 @@ const TGdCellClass& TGdCustomGrid::GetCellClass(int Col, int Row) const
 void TGdCustomGrid::SetColumnCellClass(int Col, const TGdCellClass* Class)
 {
     CheckPosition(Col, 0);
-    FClassManager.Infos().SetColumnClass(Col, Class == &FClassManager.Infos().GetDataClass() ? nullptr : Class);
-    RetypeCells(Col, 0, Col, FCells.LastIndex());
+    TGdEditScope scope;
+    scope.CellRects.push_back({Col, 0, Col, std::max(FCells.LastIndex(), 0)});
+    scope.ClassCol = Col;
+    RecordEdit(scope, u"设置单元格类型", [&] {
+        FClassManager.Infos().SetColumnClass(Col, Class == &FClassManager.Infos().GetDataClass() ? nullptr : Class);
+        RetypeCells(Col, 0, Col, FCells.LastIndex());
+    });
 }
 
 void TGdCustomGrid::SetRowCellClass(int Row, const TGdCellClass* Class)
 {
     CheckPosition(0, Row);
-    FClassManager.Infos().SetRowClass(Row, Class == &FClassManager.Infos().GetDataClass() ? nullptr : Class);
     const TGxGridRow* row = FCells.Get(Row);
-    if (row) RetypeCells(0, Row, row->LastIndex(), Row);
+    TGdEditScope scope;
+    scope.CellRects.push_back({0, Row, row ? std::max(row->LastIndex(), 0) : 0, Row});
+    scope.ClassRow = Row;
+    RecordEdit(scope, u"设置单元格类型", [&] {
+        FClassManager.Infos().SetRowClass(Row, Class == &FClassManager.Infos().GetDataClass() ? nullptr : Class);
+        if (const TGxGridRow* cells = FCells.Get(Row)) RetypeCells(0, Row, cells->LastIndex(), Row);
+    });
+}
+
+bool TGdCustomGrid::AllowsCompleteEdit(int Col, int Row, const WideString& Text)
+{
+    bool allow = true;
+    if (OnCompleteEditW)
+        OnCompleteEditW(*this, {Col, Row}, Text, allow);
+    else if (OnCompleteEdit)
+        OnCompleteEdit(*this, {Col, Row}, WideToUtf8(Text), allow);
+    return allow;
+}
+
+void TGdCustomGrid::InputCellValue(TGdCell& Cell, const WideString& Text, const std::vector<TGdCell*>& Others,
+                                   const std::function<void()>& Change)
+{
+    TGdEditScope scope;
+    scope.CellRects.push_back({Cell.GetCol(), Cell.GetRow(), Cell.GetCol(), Cell.GetRow()});
+    for (const TGdCell* other : Others) scope.CellRects.push_back({other->GetCol(), other->GetRow(), other->GetCol(), other->GetRow()});
+    RecordEdit(scope, u"在 " + Utf8ToWide(Cell.GetRefName()) + u" 中键入 \"" + Text + u"\"", Change);
 }
 
 void TGdCustomGrid::SetCellClass(int Col, int Row, const TGdCellClass* Class)

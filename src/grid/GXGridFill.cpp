@@ -72,12 +72,7 @@ void TGdCustomGrid::FillCell(TPoint At, const TGdCell* Source, const WideString&
 {
     TGdCell& target = Cells(At.X, At.Y);
     if (!target.CanEdit()) return;
-    bool allow = true;
-    if (OnCompleteEditW)
-        OnCompleteEditW(*this, {At.X, At.Y}, Text, allow);
-    else if (OnCompleteEdit)
-        OnCompleteEdit(*this, {At.X, At.Y}, WideToUtf8(Text), allow);
-    if (!allow) return;
+    if (!AllowsCompleteEdit(At.X, At.Y, Text)) return;
     if (Source && (PasteMode == pmPasteNormal || PasteMode == pmPasteStyle)) target.CopyFrom(*Source, pmPasteStyle, true);
     EnterCellText(At.X, At.Y, Text);
 }

@@ -39,11 +39,14 @@ public:
 enum class TGdGridAxis : std::uint8_t { gaColumns, gaRows };
 
 // What an edit of the grid's properties may change, captured before and after it so that it can
-// be undone: the cells of inclusive rectangles (values, styles and fonts; with CellClasses also
-// the cell class of every position), and the sizes and hiding of a band of columns and of rows.
+// be undone: the cells of inclusive rectangles (values, styles, fonts and type settings; with
+// CellClasses also the cell class of every position), the cell class of one column and of one
+// row (-1: none), and the sizes and hiding of a band of columns and of rows.
 struct TGdEditScope {
     std::vector<TRect> CellRects;
     bool CellClasses = false;
+    int ClassCol = -1;
+    int ClassRow = -1;
     int FirstCol = 0;
     int ColCount = 0;
     int FirstRow = 0;

@@ -28,6 +28,7 @@ void TGdCellValueHolder::ApplyTo(TGdCell& Cell) const
                 Cell.SetParentFont(true);
         }
     }
+    if (FSettings) Cell.ApplySettings(*FSettings);
     if (FMode == pmPasteNormal || FMode == pmPasteValue) ApplyValue(Cell);
 }
 
@@ -63,11 +64,12 @@ std::unique_ptr<TGdCellValueHolder> CaptureCellValue(const TGdCell& Cell, TGdGri
     if (WithFormat) {
         const std::optional<TGdFont> font = Cell.GetParentFont() ? std::nullopt : std::optional<TGdFont>(Cell.GetFont());
         holder->KeepFormat(Cell.GetStyle(), true, font);
+        if (Mode == pmPasteNormal) holder->KeepSettings(Cell.GetSettings());
     }
     return holder;
 }
 
 bool IsBlankCell(const TGdCell& Cell)
 {
-    return Cell.GetValueType() == zvtNull && Cell.GetStyle().IsDefault() && Cell.GetParentFont();
+    return Cell.GetValueType() == zvtNull && Cell.GetStyle().IsDefault() && Cell.GetParentFont() && Cell.GetSettings().IsEmpty();
 }

@@ -26,6 +26,9 @@ public:
 
     // Keeps Style, and with KeepFont the font too (nullopt: the grid's font).
     void KeepFormat(const TGdGridStyle& Style, bool KeepFont, const std::optional<TGdFont>& Font);
+    // Keeps the cell type's settings, written back before the value.
+    void KeepSettings(TGdCellSettings Settings) { FSettings = std::move(Settings); }
+    const std::optional<TGdCellSettings>& GetSettings() const { return FSettings; }
 
 protected:
     explicit TGdCellValueHolder(TGdGridPasteMode Mode) : FMode(Mode) {}
@@ -36,6 +39,7 @@ private:
     std::unique_ptr<TGdGridStyle> FStyle;
     bool FKeepsFont = false;
     std::optional<TGdFont> FFont;
+    std::optional<TGdCellSettings> FSettings;
 };
 
 class TGdCellNullValueHolder final : public TGdCellValueHolder {
@@ -102,8 +106,9 @@ private:
 };
 
 // The cell's value in a holder of its type; with WithFormat (and a mode that carries formats) the
-// holder keeps the cell's own style and font. A value type without a holder raises EGdError
+// holder keeps the cell's own style and font, and for pmPasteNormal its type settings. A value type without a holder raises EGdError
 // "not support ValueType".
 std::unique_ptr<TGdCellValueHolder> CaptureCellValue(const TGdCell& Cell, TGdGridPasteMode Mode, bool WithFormat);
-// Whether a cell holds nothing a holder would keep: no value, the default style, the grid's font.
+// Whether a cell holds nothing a holder would keep: no value, the default style, the grid's font,
+// no type settings.
 bool IsBlankCell(const TGdCell& Cell);

@@ -33,6 +33,8 @@ TGdGridSnapshot::TGdGridSnapshot(const TGdCustomGrid& Grid, const TGdEditScope& 
         ForEachPosition(Grid, [&](int col, int row) {
             if (const TGdCellClass* own = Grid.GetOwnCellClass(col, row)) FClasses[{col, row}] = own;
         });
+    if (Scope.ClassCol >= 0) FColumnClass = Grid.GetColumnCellClass(Scope.ClassCol);
+    if (Scope.ClassRow >= 0) FRowClass = Grid.GetRowCellClass(Scope.ClassRow);
     for (int col = Scope.FirstCol; col < Scope.FirstCol + Scope.ColCount; ++col)
         FColumns.push_back({Grid.GetColWidths(col), Grid.GetColVisible(col)});
     for (int row = Scope.FirstRow; row < Scope.FirstRow + Scope.RowCount; ++row) {
@@ -71,6 +73,9 @@ void TGdGridSnapshot::RestoreMerges(TGdCustomGrid& Grid) const
 
 void TGdGridSnapshot::RestoreCells(TGdCustomGrid& Grid) const
 {
+    if (FScope.ClassCol >= 0 && Grid.GetColumnCellClass(FScope.ClassCol) != FColumnClass)
+        Grid.SetColumnCellClass(FScope.ClassCol, FColumnClass);
+    if (FScope.ClassRow >= 0 && Grid.GetRowCellClass(FScope.ClassRow) != FRowClass) Grid.SetRowCellClass(FScope.ClassRow, FRowClass);
     if (FScope.CellClasses)
         ForEachPosition(Grid, [&](int col, int row) {
             const auto found = FClasses.find({col, row});
@@ -88,6 +93,7 @@ void TGdGridSnapshot::RestoreCells(TGdCustomGrid& Grid) const
     for (TGdCell* cell : emptied) {
         cell->SetStyle(DefaultStyle());
         cell->SetParentFont(true);
+        cell->ApplySettings({});
         if (cell->GetValueType() != zvtNull) cell->ClearValueAndNotify();
     }
     for (const TCellEntry& entry : FCells) entry.Value->ApplyTo(Grid.Cells(entry.Col, entry.Row));

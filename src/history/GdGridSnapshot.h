@@ -11,8 +11,8 @@
 struct TGdCellClass;
 
 // What part of a grid looked like, kept to be written back: the cells of the scope's rectangles
-// (values, styles and fonts; with the scope's CellClasses also the classes set on positions
-// within the counts), the merges meeting
+// (values, styles, fonts and type settings; with the scope's CellClasses also the classes set on
+// positions within the counts; the classes of its ClassCol and ClassRow), the merges meeting
 // those rectangles (when asked for), and the sizes and hiding of the scope's column and row
 // bands. Only cells that hold something are kept; writing back empties the other cells of the
 // rectangles.
@@ -51,6 +51,8 @@ private:
                                    // cells around them when merges are kept
     std::vector<TCellEntry> FCells;
     std::map<std::pair<int, int>, const TGdCellClass*> FClasses;
+    const TGdCellClass* FColumnClass = nullptr; // of the scope's ClassCol
+    const TGdCellClass* FRowClass = nullptr;    // of the scope's ClassRow
     std::vector<TRect> FMerges; // inclusive
     std::vector<TColumnEntry> FColumns;
     std::vector<TRowEntry> FRows;

@@ -12,7 +12,8 @@
 
 // Everything a user can see of a grid and undo, as lines of text, so that two states compare
 // with a readable difference: counts, every cell that holds something (value type and value,
-// formula text, own style record, own font), the cell classes of the positions, merges, column widths and row heights
+// formula text, own style record, own font, type settings), the cell classes of the positions
+// and of the columns and rows, merges, column widths and row heights
 // with their hiding.
 inline std::vector<std::string> GridState(const TGdCustomGrid& grid)
 {
@@ -23,7 +24,8 @@ inline std::vector<std::string> GridState(const TGdCustomGrid& grid)
     lines.push_back(head.str());
     grid.GetCellStore().ForEachIn(0, 0, grid.GetColCount() + 100, grid.GetRowCount() + 100, [&](TGdCell& cell) {
         const TGdStyleRecord& style = cell.GetStyle().Data();
-        if (cell.GetValueType() == zvtNull && cell.GetStyle().IsDefault() && cell.GetParentFont()) return;
+        const TGdCellSettings settings = cell.GetSettings();
+        if (cell.GetValueType() == zvtNull && cell.GetStyle().IsDefault() && cell.GetParentFont() && settings.IsEmpty()) return;
         std::ostringstream line;
         line << CellName(cell.GetCol(), cell.GetRow()) << " type " << static_cast<int>(cell.GetValueType());
         switch (cell.GetValueType()) {
@@ -38,6 +40,10 @@ inline std::vector<std::string> GridState(const TGdCustomGrid& grid)
              << WideToUtf8(cell.GetStyle().GetFormatString());
         for (int slot = 0; slot < BorderSlotCount; ++slot)
             line << "/" << int(style.BorderStyle[static_cast<std::size_t>(slot)]) << ":" << style.BorderColor[static_cast<std::size_t>(slot)];
+        if (!settings.IsEmpty()) {
+            line << " settings columns " << settings.Columns << " group '" << WideToUtf8(settings.GroupName) << "' items";
+            for (const WideString& item : settings.Items) line << " '" << WideToUtf8(item) << "'";
+        }
         if (!cell.GetParentFont()) {
             const TGdFontData& font = cell.GetFont().Data();
             line << " font " << font.Name << "/" << font.Height << "/" << font.Style.Bits() << "/" << font.Color;
@@ -50,6 +56,10 @@ inline std::vector<std::string> GridState(const TGdCustomGrid& grid)
             if (&cellClass != &CellClassOf<TGdTextBoxCell>() && &cellClass != &CellClassOf<TGxProFixedCell>())
                 lines.push_back(CellName(col, row) + " class " + cellClass.Name);
         }
+    for (int col = 0; col < grid.GetColCount(); ++col)
+        if (const TGdCellClass* cellClass = grid.GetColumnCellClass(col)) lines.push_back("column " + std::to_string(col) + " class " + cellClass->Name);
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        if (const TGdCellClass* cellClass = grid.GetRowCellClass(row)) lines.push_back("row " + std::to_string(row) + " class " + cellClass->Name);
     std::vector<std::string> merges;
     for (int i = 0; i < grid.GetUnions().GetCount(); ++i) {
         const TRect& r = grid.GetUnions().GetItem(i).GetRect();

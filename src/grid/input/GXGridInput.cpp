@@ -94,3 +94,7 @@ void TGdCustomGrid::FocusOut()
     FSelection->SetActive(false);
     if (OnKillFocus) OnKillFocus(*this);
 }
+
+void TGdCustomGrid::SetCaptureCell(TGdCell* Cell) { FInput->SetCaptureCell(Cell); }
+
+TGdCell* TGdCustomGrid::GetCaptureCell() const { return FInput->GetCaptureCell(); }

@@ -50,8 +50,10 @@ TRect TGdEditor::CellBounds(const TGdCell& Cell) const
         cells = {r.Left, r.Top, r.Right - 1, r.Bottom - 1};
     }
     const TRect pixels = FGrid.CellRectToPixels(cells);
-    // Inside the cell's left and top grid lines.
-    return {pixels.Left + 1, pixels.Top + 1, pixels.Right, pixels.Bottom};
+    // Inside the cell's left and top grid lines, narrowed by the cell type (to keep its button).
+    TRect bounds{pixels.Left + 1, pixels.Top + 1, pixels.Right, pixels.Bottom};
+    Cell.AdjustEditorRect(bounds);
+    return bounds;
 }
 
 // Columns scrolled out of the view lie at negative offsets under the frozen part.

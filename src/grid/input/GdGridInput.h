@@ -45,6 +45,10 @@ public:
     // A cell is going away: nothing may keep pointing at it.
     void CellDestroying(const TGdCell& Cell);
 
+    // The cell that tracks the mouse; nil releases the capture.
+    void SetCaptureCell(TGdCell* Cell);
+    TGdCell* GetCaptureCell() const { return FCaptureCell; }
+
     // What a drag shows over the grid, in cells (inclusive), for painting: the range the fill
     // handle reaches, and the reference being picked while a formula is typed.
     std::optional<TRect> FillOutline() const;
@@ -67,6 +71,13 @@ private:
     void PageMove(int Direction, bool Extend);
     TPoint ExtendStep(TGridDir Dir) const;
     std::optional<TPoint> MoveStep(TGridDir Dir) const;
+    // The mouse at the cells: a button-down goes to the cell under the mouse when its class acts
+    // on the mouse (true: the cell handled it); other messages to the capturing cell, else the
+    // existing cell under the mouse.
+    bool CellMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y, bool Double);
+    TGdCell* CellUnderMouse(int X, int Y) const;
+    void GridMouseMove(int X, int Y);
+    void GridMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     // Mouse.
     void LeftDown(TShiftState Shift, int X, int Y, bool Double);
     void HeaderOrCellDown(TPoint Cell, TShiftState Shift);
@@ -105,4 +116,5 @@ private:
     int FSizeOld = 0;   // the line's size when resizing began
     TPoint FHintPoint;  // screen point of the size hint
     bool FSwallowUp = false; // the button-up after a fitting double click
+    TGdCell* FCaptureCell = nullptr;
 };

@@ -50,6 +50,7 @@ TGdEditor& TGdGridInput::Editor()
 
 void TGdGridInput::CellDestroying(const TGdCell& Cell)
 {
+    if (FCaptureCell == &Cell) SetCaptureCell(nullptr);
     if (FEditor) FEditor->CellDestroying(Cell);
 }
 

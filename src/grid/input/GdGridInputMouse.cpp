@@ -65,11 +65,13 @@ void TGdGridInput::SetDragRect(const TRect& Cells)
 
 void TGdGridInput::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    if (CellMouseDown(Button, Shift, X, Y, false)) return;
     if (Button == TMouseButton::mbLeft) LeftDown(Shift, X, Y, false);
 }
 
 void TGdGridInput::DblClick(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    if (CellMouseDown(Button, Shift | TShiftState{ssDouble}, X, Y, true)) return;
     if (Button == TMouseButton::mbLeft) LeftDown(Shift, X, Y, true);
 }
 
@@ -176,7 +178,13 @@ void TGdGridInput::HeaderOrCellDown(TPoint Cell, TShiftState Shift)
     if (!FGrid.IsEditing()) StartDrag(TDrag::dkCells);
 }
 
-void TGdGridInput::MouseMove(TShiftState, int X, int Y)
+void TGdGridInput::MouseMove(TShiftState Shift, int X, int Y)
+{
+    GridMouseMove(X, Y);
+    if (TGdCell* cell = FCaptureCell ? FCaptureCell : CellUnderMouse(X, Y)) cell->MouseMove(Shift, X, Y);
+}
+
+void TGdGridInput::GridMouseMove(int X, int Y)
 {
     const TGdGridState state = FGrid.GetGridState();
     if (state == gsRowSizing || state == gsColSizing) {
@@ -312,6 +320,12 @@ void TGdGridInput::PickTo(TPoint Cell)
 
 void TGdGridInput::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    GridMouseUp(Button, Shift, X, Y);
+    if (TGdCell* cell = FCaptureCell ? FCaptureCell : CellUnderMouse(X, Y)) cell->MouseUp(Button, Shift, X, Y);
+}
+
+void TGdGridInput::GridMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     if (Button != TMouseButton::mbLeft) return;
     IGdWindowHost* host = FGrid.Host();
     const TGdGridState state = FGrid.GetGridState();
@@ -363,6 +377,8 @@ void TGdGridInput::CancelDrag()
     case gsColFitting: FGrid.SetGridState(gsIdle); break;
     default: break;
     }
+    const TPoint current = FGrid.GetSelection().GetCurrent();
+    if (TGdCell* cell = FCaptureCell ? FCaptureCell : FGrid.FindCell(current.X, current.Y)) cell->CancelMode();
 }
 
 std::optional<TRect> TGdGridInput::FillOutline() const
@@ -396,6 +412,8 @@ void TGdGridInput::UpdateCursor(int X, int Y)
         const bool moving = FGrid.GetOptions().Contains(goRowMoving) && selection.IsFullRow() && cell.X == fixedCols - 1 &&
                             cell.Y >= selection.GetTop() && cell.Y <= selection.GetBottom();
         cursor = moving ? crDefault : crGridRowSelect;
+    } else if (const TGdCell* under = CellUnderMouse(X, Y)) {
+        under->GetCellCursor(cursor);
     }
     host->SetCursor(cursor);
 }

@@ -5,6 +5,7 @@
 #include "core/GdValue.h"
 #include "core/GdVariant.h"
 #include "platform/Geometry.h"
+#include "platform/GdCursors.h"
 #include "platform/Keys.h"
 #include "style/GdGridStyle.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TGdCell;
 class TGdCustomGrid;
@@ -28,13 +30,27 @@ enum TGdCellType : std::uint8_t {
 // What a copy or paste carries.
 enum TGdGridPasteMode : std::uint8_t { pmPasteNormal, pmPasteValue, pmPasteStyle, pmStyleBrush };
 
-// A cell class: its name, how to make a cell of it at a position, and how it paints a position
-// (with or without a cell object there). The registry and the store compare classes by address;
-// CellClassOf gives the one descriptor of each class.
+// A cell class: its name, how to make a cell of it at a position, how it paints a position
+// (with or without a cell object there), and whether its cells act on the mouse (then a click
+// makes the cell; elsewhere only typing or editing does). The registry and the store compare
+// classes by address; CellClassOf gives the one descriptor of each class.
 struct TGdCellClass {
     const char* Name;
     std::unique_ptr<TGdCell> (*Create)(TGxGridRow& Row, int Col);
     void (*Paint)(const TGdCellPaint& Paint);
+    bool ActsOnMouse;
+};
+
+// What a cell type keeps besides its value: its items (a check box's caption is its one item),
+// a check-box group's name, and a radio group's column count (0 where the type has none or keeps
+// its default). Kept with the cell's value by the edit history.
+struct TGdCellSettings {
+    std::vector<WideString> Items;
+    WideString GroupName;
+    int Columns = 0;
+
+    bool IsEmpty() const { return Items.empty() && GroupName.empty() && Columns == 0; }
+    bool operator==(const TGdCellSettings&) const = default;
 };
 
 // The one descriptor of a cell class.
@@ -48,6 +64,7 @@ const TGdCellClass& CellClassOf();
 class TGdCell : public TGdValue {
 public:
     static constexpr const char* ClassName = "TGdCell";
+    static constexpr bool ActsOnMouse = false;
 
     TGdCell(TGxGridRow& Row, int Col);
     ~TGdCell() override;
@@ -195,6 +212,27 @@ public:
     virtual void KeyPress(char16_t&) {}
     // A double click on the cell when it is current.
     virtual void DblClick() {}
+    // The mouse, in the grid's client pixels. A button-down reaches the cell under the mouse
+    // (made current first) when its class acts on the mouse; true: handled, the grid does nothing
+    // more. Moves and button-ups reach the cell that captured the mouse, else the cell under it,
+    // after the grid's own handling.
+    virtual bool MouseDown(TMouseButton, TShiftState, int, int) { return false; }
+    virtual void MouseMove(TShiftState, int, int) {}
+    virtual void MouseUp(TMouseButton, TShiftState, int, int) {}
+    // Tracking ends without its effect (lost capture, Escape).
+    virtual void CancelMode() {}
+    // The cell became the current one, or stops being it.
+    virtual void DoEnter() {}
+    virtual void DoExit() {}
+    // Whether the button-down that makes the cell current reaches it too.
+    virtual bool TakesActivatingClick() const { return true; }
+    // A cursor of the cell type's own over the cell.
+    virtual bool GetCellCursor(TGdCursor&) const { return false; }
+    // The in-place editor's rectangle over the cell, in client pixels, to narrow.
+    virtual void AdjustEditorRect(TRect&) const {}
+    // Settings of the cell type (none in the base); applying replaces them.
+    virtual TGdCellSettings GetSettings() const { return {}; }
+    virtual void ApplySettings(const TGdCellSettings&) {}
     // Editing starts: an editable cell type attaches the grid's in-place editor.
     virtual void EditorShown() {}
     // Editing ends, committing the editor's text with Commit; false while the editor stays open.
@@ -243,6 +281,6 @@ const TGdCellClass& CellClassOf()
                                             cell->InitCell();
                                             return cell;
                                         },
-                                        &TCellKind::PaintPosition};
+                                        &TCellKind::PaintPosition, TCellKind::ActsOnMouse};
     return cellClass;
 }

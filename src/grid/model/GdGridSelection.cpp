@@ -53,6 +53,7 @@ void TGdGridSelection::SetCurrent(TPoint Point, bool Collapse)
         }
         FCurrent = Point;
         if (FAutoScroll) FGrid.ScrollInView(FCurrent.X, FCurrent.Y);
+        FGrid.CurrentChanged(FOldCurrent);
     }
     if (Collapse) ExtendTo(FCurrent);
     if (FOldCurrent != FCurrent && !FGrid.IsUpdating() && FGrid.OnCurrentChanged) FGrid.OnCurrentChanged(FGrid, FCurrent.X, FCurrent.Y);

@@ -12,6 +12,17 @@ TRect TGdCustomGrid::CellRectToPixels(const TRect& Cells) const
     return {columns.Edge(Cells.Left), rows.Edge(Cells.Top), columns.EndOf(Cells.Right), rows.EndOf(Cells.Bottom)};
 }
 
+TRect TGdCustomGrid::CellInsideRect(int Col, int Row) const
+{
+    TRect cells{Col, Row, Col, Row};
+    for (const TUnion* merge : FUnions.UnionsInRect(cells, false)) {
+        const TRect& r = merge->GetRect();
+        cells = {r.Left, r.Top, r.Right - 1, r.Bottom - 1};
+    }
+    const TRect pixels = CellRectToPixels(cells);
+    return {pixels.Left + (cells.Left > 0 ? 1 : 0), pixels.Top + (cells.Top > 0 ? 1 : 0), pixels.Right, pixels.Bottom};
+}
+
 TPoint TGdCustomGrid::CellAt(int X, int Y) const { return {ColumnLayout().IndexAt(X), RowLayout().IndexAt(Y)}; }
 
 TPoint TGdCustomGrid::LastVisibleCell(bool FullyOnly) const

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/WideString.h"
+
+#include <vector>
+
+// The texts a list-like cell type offers (radio items, combo items). Reading or writing an index
+// outside the items, or inserting outside 0 .. Count, raises "List index out of bounds (%d)".
+class TGdCellItems {
+public:
+    int Count() const { return static_cast<int>(FItems.size()); }
+    const WideString& Get(int Index) const;
+    void Set(int Index, WideStringView Text);
+    void Insert(int Index, WideStringView Text);
+    // Appends; the new item's index.
+    int Add(WideStringView Text);
+    void Clear() { FItems.clear(); }
+    const std::vector<WideString>& All() const { return FItems; }
+    void Assign(std::vector<WideString> Items) { FItems = std::move(Items); }
+
+private:
+    std::vector<WideString> FItems;
+};
