@@ -46,7 +46,60 @@ public:
     }
 
 private:
+    // A step that raises an error leaves that error as its result, in place of its operands, so
+    // that a function taking errors (IF, COUNT) receives it as a value; every other step
+    // passes it on by raising it again when it reads it.
     void Take(const TGdToken& token)
+    {
+        const std::size_t depth = FStack.Depth();
+        try {
+            Apply(token);
+        } catch (const EGridFormula& error) {
+            const std::size_t operands = OperandCount(token);
+            FStack.DropTo(depth > operands ? depth - operands : 0);
+            FStack.PushRaised(error.ErrorCode());
+        }
+    }
+
+    std::size_t OperandCount(const TGdToken& token) const
+    {
+        switch (token.Code) {
+        case tkUnaryPlus:
+        case tkUnaryMinus:
+        case tkPercent: return 1;
+        case tkPlus:
+        case tkMinus:
+        case tkMultiply:
+        case tkDivide:
+        case tkPower:
+        case tkLess:
+        case tkLessEqual:
+        case tkGreater:
+        case tkGreaterEqual:
+        case tkNotEqual:
+        case tkEqual:
+        case tkConcat: return 2;
+        case tkFunction:
+        case tkFunctionVar: return static_cast<std::size_t>(ArgCount(token, *Function(token)));
+        default: return 0;
+        }
+    }
+
+    const TGdFormulaFunctionDefine* Function(const TGdToken& token) const
+    {
+        const TGdFormulaFunctionDefine* function = FEngine.FunctionOfToken(token.Index);
+        if (function == nullptr) throw EGdError(u"Unknown Token Type");
+        return function;
+    }
+
+    // A call takes its written argument count; one written without parentheses takes the
+    // function's minimum.
+    static std::int32_t ArgCount(const TGdToken& token, const TGdFormulaFunctionDefine& function)
+    {
+        return token.Code == tkFunctionVar ? token.ArgCount : function.MinArgs;
+    }
+
+    void Apply(const TGdToken& token)
     {
         switch (token.Code) {
         case tkEmpty: FStack.PushValue({}); break;
@@ -113,9 +166,10 @@ private:
         FStack.PushValue(Pushable(name->Value));
     }
 
-    TGdFormulaValue PopArgument(TGdFuncParamType type)
+    TGdFormulaValue PopArgument(TGdFuncParamType type, bool takesErrors)
     {
-        if (type == TGdFuncParamType::ptVar || FStack.TopIsArea()) return FStack.PopValue();
+        if (type == TGdFuncParamType::ptVar || FStack.TopIsArea())
+            return takesErrors ? FStack.PopValueKeepingErrors() : FStack.PopValue();
         switch (type) {
         case TGdFuncParamType::ptNumber: return TGdFormulaValue::FromNumber(FStack.PopNumber());
         case TGdFuncParamType::ptString: return TGdFormulaValue::FromText(FStack.PopText());
@@ -124,15 +178,11 @@ private:
         }
     }
 
-    // A call takes its written argument count; one written without parentheses takes the
-    // function's minimum.
     void Call(const TGdToken& token)
     {
-        const TGdFormulaFunctionDefine* function = FEngine.FunctionOfToken(token.Index);
-        if (function == nullptr) throw EGdError(u"Unknown Token Type");
-        const std::int32_t count = token.Code == tkFunctionVar ? token.ArgCount : function->MinArgs;
-        std::vector<TGdFormulaValue> args(static_cast<std::size_t>(count));
-        for (std::size_t i = args.size(); i-- > 0;) args[i] = PopArgument(function->ParamType(i));
+        const TGdFormulaFunctionDefine* function = Function(token);
+        std::vector<TGdFormulaValue> args(static_cast<std::size_t>(ArgCount(token, *function)));
+        for (std::size_t i = args.size(); i-- > 0;) args[i] = PopArgument(function->ParamType(i), function->TakesErrors);
 
         TGdFormulaFunctionCaller caller{FEngine, FPosition, *function};
         TGdFormulaValue result;
@@ -140,6 +190,8 @@ private:
         if (function->ResultType != TGdFuncParamType::ptVar && !result.Is(TGdFormulaValueKind::fvkError) &&
             !HasKind(result, function->ResultType))
             throw EGdError(u"方法[" + function->Name + u"]返回值类型不正确");
+        // An error a function passes on from its arguments stays raised (IF's taken branch).
+        if (function->TakesErrors && result.Is(TGdFormulaValueKind::fvkError)) return FStack.PushRaised(result.Error);
         FStack.PushValue(Pushable(std::move(result)));
     }
 

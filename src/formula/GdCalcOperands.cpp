@@ -39,6 +39,12 @@ void TGdOperandStack::PushValue(TGdFormulaValue value)
     FItems.push_back({TKind::okValue, std::move(value)});
 }
 
+void TGdOperandStack::PushRaised(TGdFormulaError error)
+{
+    FItems.push_back({TKind::okValue, TGdFormulaValue::FromError(error)});
+    FItems.back().Raised = true;
+}
+
 void TGdOperandStack::PushNumber(double number)
 {
     TOperand& operand = FItems.emplace_back();
@@ -125,6 +131,12 @@ bool TGdOperandStack::PopBoolean()
 }
 
 TGdFormulaValue TGdOperandStack::PopValue()
+{
+    if (Top().Raised) throw EGridFormula(Pop().Value.Error);
+    return PopValueKeepingErrors();
+}
+
+TGdFormulaValue TGdOperandStack::PopValueKeepingErrors()
 {
     TOperand operand = Pop();
     switch (operand.Kind) {

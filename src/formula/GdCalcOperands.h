@@ -3,6 +3,7 @@
 #include "core/GdFormulaHost.h"
 #include "core/GdFormulaValue.h"
 
+#include <algorithm>
 #include <vector>
 
 // The evaluator's stack: values, and cell and area references still to be read. An engine keeps
@@ -33,7 +34,13 @@ public:
     void PushCell(IGdFormulaCell* cell, bool sheetQualified);
     void PushArea(IGdFormulaArea* area, bool sheetQualified);
 
+    // An error raised while evaluating a step, kept as the step's result.
+    void PushRaised(TGdFormulaError error);
+
     bool Empty() const { return FItems.size() == FBase; }
+    // Entries of the running evaluation; DropTo removes those above a depth.
+    std::size_t Depth() const { return FItems.size() - FBase; }
+    void DropTo(std::size_t depth) { FItems.resize(FBase + std::min(depth, Depth())); }
     bool TopIsArea() const;
 
     // Each pop converts the top entry; a missing entry, an area where a single value is needed,
@@ -42,8 +49,11 @@ public:
     double PopNumber();
     WideString PopText();
     bool PopBoolean();
-    // Cells give their value (a gone cell "#REF!" as a value), areas an area value.
+    // Cells give their value (a gone cell "#REF!" as a value), areas an area value; a raised
+    // error raises again.
     TGdFormulaValue PopValue();
+    // As PopValue, with a raised error as its error value.
+    TGdFormulaValue PopValueKeepingErrors();
     // Cells and areas as reference values; anything else but an error raises "#VALUE!".
     TGdFormulaValue PopReference();
 
@@ -55,6 +65,7 @@ private:
         IGdFormulaCell* Cell = nullptr;
         IGdFormulaArea* Area = nullptr;
         bool SheetQualified = false;
+        bool Raised = false; // an error value that a step raised
     };
 
     TOperand Pop();

@@ -38,6 +38,10 @@ struct TGdFormulaFunctionDefine {
     WideString Description;
     std::int32_t MinArgs = 0;
     std::int32_t MaxArgs = 0;
+    // Its unconverted (ptVar) arguments whose evaluation raised an error arrive as that error
+    // value (IF's branch not taken, COUNT); for other functions such an argument ends the call
+    // with its error.
+    bool TakesErrors = false;
 
     // The parameter type of argument i: its own, or the last one for further arguments.
     TGdFuncParamType ParamType(std::size_t i) const;

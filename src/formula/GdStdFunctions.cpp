@@ -15,14 +15,15 @@ struct TStdFunction {
     TGdFuncParamType ResultType;
     WideStringView Description;
     void (*Implementation)(TGdFormulaFunctionCaller&, TGdArgs, TGdFormulaValue&);
+    bool TakesErrors = false;
 };
 
 const std::vector<TStdFunction>& StdFunctionTable()
 {
     static const std::vector<TStdFunction> table = {
-        {0, u"COUNT", 1, -1, {ptVar}, ptNumber, u"返回包含数字的单元格的个数以及返回参数列表中的数字个数", FnCount},
+        {0, u"COUNT", 1, -1, {ptVar}, ptNumber, u"返回包含数字的单元格的个数以及返回参数列表中的数字个数", FnCount, true},
         {1, u"IF", 1, 3, {ptBoolean, ptVar, ptVar}, ptVar,
-         u"判断是否满足某个条件，如果满足返回一个值，如果不满足返回另外一个值", FnIf},
+         u"判断是否满足某个条件，如果满足返回一个值，如果不满足返回另外一个值", FnIf, true},
         {4, u"SUM", 1, -1, {ptVar}, ptNumber, u"计算单元格区域中所有数值的和", FnSum},
         {5, u"AVERAGE", 1, -1, {ptVar}, ptNumber, u"返回其参数的算术平均值", FnAverage},
         {6, u"MIN", 1, -1, {ptNumber}, ptNumber, u"返回一组数值中的最小值，忽略逻辑值及文本", FnMin},
@@ -67,5 +68,6 @@ TGdStdFunctionList::TGdStdFunctionList()
 {
     for (const TStdFunction& function : StdFunctionTable())
         Place(function.Index, {function.Name, function.ParamTypes, function.Implementation, function.MaxArgs,
-                               function.MinArgs, function.ResultType, function.Description});
+                               function.MinArgs, function.ResultType, function.Description})
+            .TakesErrors = function.TakesErrors;
 }

@@ -210,6 +210,27 @@ TEST_F(EvaluateTest, FormulasGiveTheirDisplayText)
     EXPECT_TRUE(Faults.empty()) << Faults.front();
 }
 
+// An error raised inside an argument is that argument's value: IF passes it on only from the
+// branch it takes, COUNT passes over it, every other step raises it again.
+TEST_F(EvaluateTest, RaisedErrorsReachOnlyFunctionsThatTakeThem)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"=IF(A1=0,0,1/A1)", "0"},
+        {"=IF(TRUE,1,1/0)+1", "2"},
+        {"=IF(FALSE,1/0,\"x\")&\"y\"", "xy"},
+        {"=IF(TRUE,1/0,1)", "#DIV/0!"},
+        {"=SUM(IF(TRUE,1/0,2),1)", "#DIV/0!"},
+        {"=IF(1/0,1,2)", "#DIV/0!"},
+        {"=COUNT(1/0,2,\"a\"+1)", "1"},
+        {"=SUM(SQRT(-1),2)", "#NUM!"},
+        {"=1+IF(FALSE,SQRT(-1),2)*3", "7"},
+        {"=(1/0)=1", "#DIV/0!"},
+        {"=MAX(2,IF(FALSE,1/0,5))", "5"},
+    };
+    for (const auto& [formula, expected] : cases) EXPECT_EQ(Display(formula), expected) << formula;
+    EXPECT_TRUE(Faults.empty()) << Faults.front();
+}
+
 TEST_F(EvaluateTest, GoneCellsAreRefErrors)
 {
     Engine.Compile(u"=A1+1", Queue);
