@@ -5,7 +5,9 @@
 #include "cli/CliCommand.h"
 
 #include "core/GdNumberText.h"
+#include "core/GdCellNames.h"
 #include "io/VlWorkBooks.h"
+#include "io/VlXlsFormulaCheck.h"
 #include "io/VlXlsFormulas.h"
 #include "platform/TextCodec.h"
 #include "platform/headless/FixedTextMetrics.h"
@@ -23,6 +25,7 @@ struct TCatOptions {
     std::string File;
     int Sheet = 0; // 1-based; 0 = every sheet
     bool Formulas = false;
+    bool CheckFormulas = false;
 };
 
 bool ParseOptions(std::span<const std::string_view> args, TCatOptions& options, std::ostream& err)
@@ -32,6 +35,8 @@ bool ParseOptions(std::span<const std::string_view> args, TCatOptions& options, 
         if (arg == "--raw") continue; // stored values are the only form for now
         if (arg == "--formulas") {
             options.Formulas = true;
+        } else if (arg == "--check-formulas") {
+            options.CheckFormulas = true;
         } else if (arg == "--sheet") {
             const std::string_view value = i + 1 < args.size() ? args[++i] : std::string_view();
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.Sheet);
@@ -46,7 +51,7 @@ bool ParseOptions(std::span<const std::string_view> args, TCatOptions& options, 
             return false;
         }
     }
-    if (options.File.empty()) err << "usage: velacli cat FILE [--sheet N] [--raw] [--formulas]\n";
+    if (options.File.empty()) err << "usage: velacli cat FILE [--sheet N] [--raw] [--formulas | --check-formulas]\n";
     return !options.File.empty();
 }
 
@@ -161,6 +166,28 @@ void TSheetPrinter::Print(const TXlsWorkSheet& sheet)
     }
 }
 
+// Prints each formula whose recalculated result differs from the stored one; exit status 1 when
+// there is any.
+int PrintFormulaCheck(const TXlsWorkbook& book, const TCatOptions& options, std::ostream& out, std::ostream& err)
+{
+    const TGdFixedTextMetrics metrics;
+    const TXlsFormulaCheck check = CheckXlsFormulas(book, metrics);
+    for (const TXlsFormulaMismatch& mismatch : check.Mismatches) {
+        if (options.Sheet != 0 && static_cast<int>(mismatch.Sheet) + 1 != options.Sheet) continue;
+        std::string line = WideToUtf8(book.Sheets[mismatch.Sheet]->Name) + "!" + CellName(mismatch.Col + 1, mismatch.Row + 1);
+        for (const WideString* field : {&mismatch.Formula, &mismatch.Cached, &mismatch.Recalculated}) {
+            line += '\t';
+            AppendField(line, WideToUtf8(*field));
+        }
+        out << line << '\n';
+    }
+    err << "velacli: cat: " << options.File << ": 检查了 " << check.Checked << " 个公式, " << check.Mismatches.size()
+        << " 个结果与文件中的不同";
+    if (check.Undecoded > 0) err << ", " << check.Undecoded << " 个公式无法解码";
+    err << '\n';
+    return check.Mismatches.empty() ? ExitOk : ExitFailure;
+}
+
 } // namespace
 
 int RunCatCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
@@ -185,6 +212,7 @@ int RunCatCommand(std::span<const std::string_view> args, std::ostream& out, std
     }
     if (book.SkippedCellRecords > 0)
         err << "velacli: cat: " << options.File << ": 跳过了 " << book.SkippedCellRecords << " 个无法识别的单元格记录\n";
+    if (options.CheckFormulas) return PrintFormulaCheck(book, options, out, err);
     TSheetPrinter printer(book, options.Formulas, out);
     for (std::size_t i = 0; i < book.Sheets.size(); ++i)
         if (options.Sheet == 0 || static_cast<int>(i) + 1 == options.Sheet) printer.Print(*book.Sheets[i]);

@@ -377,6 +377,8 @@ public:
     // The cached result; a text result is filled by the STRING record after the formula.
     TXlsValue GetValue() const override;
     bool WaitsForString() const { return HasSpecialResult() && U8(6) == 0 && !FStringResult; }
+    // The cached result is an error value (GetValue gives its text).
+    bool HasErrorResult() const { return HasSpecialResult() && U8(6) == 2; }
     void SetStringResult(WideString text) { FStringResult = std::move(text); }
     std::uint16_t Options() const { return U16(14); }
     bool IsShared() const { return Options() & 0x08; }
