@@ -15,6 +15,7 @@ struct TGdRecalcMark {
     bool Expanding = false;    // its precedents are being brought up to date
     bool Pending = false;      // waiting in the worklist
     bool OnPath = false;       // its dependents are being marked
+    bool Volatile = false;     // recalculated on every recalculation of the workbook
     std::uint32_t OnStack = 0; // entries on the worklist's calculation stack
     std::uint64_t Visit = 0;   // the last change that marked it
 };

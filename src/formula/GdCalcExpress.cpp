@@ -15,3 +15,13 @@ const TGdFormulaFunctionDefine* TGdGridCalcExpress::FunctionOfToken(std::int32_t
     if (IsStdFunctionToken(index)) return FStdFunctions->Find(~index);
     return FUserFunctions != nullptr ? FUserFunctions->Find(index) : nullptr;
 }
+
+bool TGdGridCalcExpress::CallsVolatileFunction(const TGdTokenQueue& queue) const
+{
+    for (const TGdToken& token : queue) {
+        if (token.Code != TGdTokenCode::tkFunction && token.Code != TGdTokenCode::tkFunctionVar) continue;
+        const TGdFormulaFunctionDefine* function = FunctionOfToken(token.Index);
+        if (function != nullptr && function->Volatile) return true;
+    }
+    return false;
+}

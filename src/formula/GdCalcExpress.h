@@ -3,6 +3,7 @@
 #include "formula/GdFormulaFunctions.h"
 #include "core/GdFormulaHost.h"
 #include "formula/GdFormulaNames.h"
+#include "formula/GdFormulaRandom.h"
 #include "formula/GdFormulaTokens.h"
 #include "core/GdFormulaValue.h"
 #include "platform/WideString.h"
@@ -61,6 +62,10 @@ public:
 
     // The definition a function token refers to, or none.
     const TGdFormulaFunctionDefine* FunctionOfToken(std::int32_t index) const;
+    // Whether a queue calls a volatile function: its formula recalculates on every recalculation.
+    bool CallsVolatileFunction(const TGdTokenQueue& queue) const;
+    // The generator of RAND's numbers.
+    TGdFormulaRandom& Random() { return FRandom; }
 
 private:
     std::unique_ptr<TGdStdFunctionList> FStdFunctions;
@@ -68,4 +73,5 @@ private:
     std::unique_ptr<TGdOperandStack> FOperands;
     TGdUserFunctionList* FUserFunctions = nullptr;
     TGdFormulaNameList FNames;
+    TGdFormulaRandom FRandom;
 };

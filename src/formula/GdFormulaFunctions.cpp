@@ -37,6 +37,7 @@ TGdFormulaFunctionDefine& TGdFormulaFunctionList::Place(std::int32_t index, TGdF
     if (entry.ParamTypes.size() < static_cast<std::size_t>(std::max(entry.MinArgs, maxArgs > 0 ? 1 : 0)))
         throw EGdError(DefinitionError(entry.Name, u"参数类型个数必须不少于最小参数个数"));
     if (maxArgs < entry.MinArgs) throw EGdError(DefinitionError(entry.Name, u"最小参数个数大于最大参数个数了"));
+    if (Find(index) != nullptr) throw EGdError(DefinitionError(entry.Name, u"编号已被其他函数占用"));
 
     auto define = std::make_unique<TGdFormulaFunctionDefine>();
     define->Index = index;
@@ -48,6 +49,8 @@ TGdFormulaFunctionDefine& TGdFormulaFunctionList::Place(std::int32_t index, TGdF
     define->Description = WideString(entry.Description);
     define->MinArgs = entry.MinArgs;
     define->MaxArgs = maxArgs;
+    define->Volatile = entry.Volatile;
+    define->TakesErrors = entry.TakesErrors;
 
     if (static_cast<std::size_t>(index) >= FItems.size()) FItems.resize(static_cast<std::size_t>(index) + 1);
     FByName.try_emplace(define->Name, index);

@@ -38,6 +38,9 @@ struct TGdFormulaFunctionDefine {
     WideString Description;
     std::int32_t MinArgs = 0;
     std::int32_t MaxArgs = 0;
+    // Its result may differ between two calls with the same arguments (a random number, the
+    // clock): a formula calling it recalculates on every recalculation of its workbook.
+    bool Volatile = false;
     // Its unconverted (ptVar) arguments whose evaluation raised an error arrive as that error
     // value (IF's branch not taken, COUNT); for other functions such an argument ends the call
     // with its error.
@@ -57,6 +60,8 @@ struct TGdFormulaFunctionEntry {
     std::int32_t MinArgs = 0;
     TGdFuncParamType ResultType = TGdFuncParamType::ptVar;
     WideStringView Description;
+    bool Volatile = false;
+    bool TakesErrors = false;
 };
 
 // An owning list of function definitions, looked up by name ignoring case. Positions without a
@@ -76,6 +81,7 @@ public:
     std::int32_t Count() const { return static_cast<std::int32_t>(FItems.size()); }
 
 protected:
+    // Places a definition at an index; raises as Add does, and when the index is taken.
     TGdFormulaFunctionDefine& Place(std::int32_t index, TGdFormulaFunctionEntry entry);
 
 private:

@@ -1,29 +1,16 @@
 #include "formula/GdStdFunctions.h"
 
 #include "formula/GdStdFunctionBodies.h"
-
-namespace {
+#include "formula/GdStdFunctionTable.h"
 
 using enum TGdFuncParamType;
 
-struct TStdFunction {
-    std::int32_t Index;
-    WideStringView Name;
-    std::int32_t MinArgs;
-    std::int32_t MaxArgs; // -1: any number
-    std::vector<TGdFuncParamType> ParamTypes;
-    TGdFuncParamType ResultType;
-    WideStringView Description;
-    void (*Implementation)(TGdFormulaFunctionCaller&, TGdArgs, TGdFormulaValue&);
-    bool TakesErrors = false;
-};
-
-const std::vector<TStdFunction>& StdFunctionTable()
+const TGdStdFunctionTable& BasicFunctionTable()
 {
-    static const std::vector<TStdFunction> table = {
-        {0, u"COUNT", 1, -1, {ptVar}, ptNumber, u"返回包含数字的单元格的个数以及返回参数列表中的数字个数", FnCount, true},
+    static const TGdStdFunctionTable table = {
+        {0, u"COUNT", 1, -1, {ptVar}, ptNumber, u"返回包含数字的单元格的个数以及返回参数列表中的数字个数", FnCount, ftTakesErrors},
         {1, u"IF", 1, 3, {ptBoolean, ptVar, ptVar}, ptVar,
-         u"判断是否满足某个条件，如果满足返回一个值，如果不满足返回另外一个值", FnIf, true},
+         u"判断是否满足某个条件，如果满足返回一个值，如果不满足返回另外一个值", FnIf, ftTakesErrors},
         {4, u"SUM", 1, -1, {ptVar}, ptNumber, u"计算单元格区域中所有数值的和", FnSum},
         {5, u"AVERAGE", 1, -1, {ptVar}, ptNumber, u"返回其参数的算术平均值", FnAverage},
         {6, u"MIN", 1, -1, {ptNumber}, ptNumber, u"返回一组数值中的最小值，忽略逻辑值及文本", FnMin},
@@ -62,12 +49,15 @@ const std::vector<TStdFunction>& StdFunctionTable()
     return table;
 }
 
-} // namespace
-
 TGdStdFunctionList::TGdStdFunctionList()
 {
-    for (const TStdFunction& function : StdFunctionTable())
-        Place(function.Index, {function.Name, function.ParamTypes, function.Implementation, function.MaxArgs,
-                               function.MinArgs, function.ResultType, function.Description})
-            .TakesErrors = function.TakesErrors;
+    const TGdStdFunctionTable* const tables[] = {
+        &BasicFunctionTable(),
+        &MathFunctionTable(),
+    };
+    for (const TGdStdFunctionTable* table : tables)
+        for (const TGdStdFunction& function : *table)
+            Place(function.Index, {function.Name, function.ParamTypes, function.Implementation, function.MaxArgs,
+                                   function.MinArgs, function.ResultType, function.Description,
+                                   function.Traits == ftVolatile, function.Traits == ftTakesErrors});
 }

@@ -9,6 +9,7 @@ void TGdFormulaCalcGraph::ValueChanged(TGdValue& Value)
     std::vector<TMarkFrame> frames = std::move(FFrames); // a nested change makes its own
     frames.clear();
     PushDependentsOf(Value, frames);
+    PushVolatile(frames);
     if (!frames.empty()) Mark(frames);
     FFrames = std::move(frames);
     Flush();
@@ -21,6 +22,7 @@ void TGdFormulaCalcGraph::FormulasChanged(const std::vector<IGdCellFormula*>& Fo
     std::vector<TMarkFrame> frames;
     frames.reserve(Formulas.size());
     for (IGdCellFormula* formula : Formulas) frames.push_back({formula, false});
+    PushVolatile(frames);
     Mark(frames);
     Flush();
 }
@@ -30,6 +32,22 @@ void TGdFormulaCalcGraph::PushDependentsOf(const TGdValue& Value, std::vector<TM
     Value.ForEachDependent([&Frames](TGdValue& dependent) {
         if (IGdCellFormula* formula = dependent.GetFormulaObject()) Frames.push_back({formula, false});
     });
+}
+
+void TGdFormulaCalcGraph::PushVolatile(std::vector<TMarkFrame>& Frames) const
+{
+    if (FDepth != 0) return;
+    for (IGdCellFormula* formula : FVolatile) Frames.push_back({formula, false});
+}
+
+void TGdFormulaCalcGraph::SetVolatile(IGdCellFormula& Formula, bool Volatile)
+{
+    if (Formula.Recalc.Volatile == Volatile) return;
+    Formula.Recalc.Volatile = Volatile;
+    if (Volatile)
+        FVolatile.push_back(&Formula);
+    else
+        FVolatile.erase(std::find(FVolatile.begin(), FVolatile.end(), &Formula));
 }
 
 // A depth-first walk along the dependents: a formula is queued when it is left, after everything
@@ -235,10 +253,17 @@ void TGdFormulaCalcGraph::Forget(IGdCellFormula& Formula)
         std::replace(FStack.begin(), FStack.end(), &Formula, static_cast<IGdCellFormula*>(nullptr));
     for (TCycleNotice& notice : FCycleNotices)
         if (notice.Formula == &Formula) notice.Formula = nullptr;
+    SetVolatile(Formula, false);
 }
 
 void TGdFormulaCalcGraph::EndHold(bool Recalculate)
 {
     --FDepth;
-    if (Recalculate) Flush();
+    if (!Recalculate) return;
+    if (FDepth == 0 && !FVolatile.empty()) {
+        std::vector<TMarkFrame> frames;
+        PushVolatile(frames);
+        Mark(frames);
+    }
+    Flush();
 }

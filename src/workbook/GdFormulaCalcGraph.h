@@ -14,6 +14,8 @@ class TGdValue;
 // queue is worked off once the outermost calculation has finished. Each out-of-date formula is
 // calculated once, after the out-of-date formulas it reads. Walks use explicit stacks instead of
 // recursion, so long chains cost no stack, and a cycle of references is found instead of looping.
+// Volatile formulas (those calling a function such as RAND or TODAY) are marked with every change
+// that starts a recalculation, so they and their dependents recalculate each time.
 class TGdFormulaCalcGraph final : public IGdRecalcGraph {
 public:
     TGdFormulaCalcGraph() = default;
@@ -30,8 +32,11 @@ public:
     void FormulasChanged(const std::vector<IGdCellFormula*>& Formulas);
     // Brings Formula up to date, first the out-of-date formulas it reads.
     void Calculate(IGdCellFormula& Formula);
-    // Formula is being freed: it leaves the queue and the calculation stack.
+    // Formula is being freed: it leaves the queue, the calculation stack and the volatile ones.
     void Forget(IGdCellFormula& Formula);
+    // Whether Formula recalculates on every recalculation (it calls a volatile function).
+    void SetVolatile(IGdCellFormula& Formula, bool Volatile);
+    std::size_t VolatileCount() const { return FVolatile.size(); }
 
     // Calculations running now (a formula calculated while another one is).
     std::int32_t Depth() const { return FDepth; }
@@ -45,6 +50,8 @@ private:
         bool Leaving;
     };
     void PushDependentsOf(const TGdValue& Value, std::vector<TMarkFrame>& Frames);
+    // A change from outside any calculation starts a recalculation: the volatile formulas join it.
+    void PushVolatile(std::vector<TMarkFrame>& Frames) const;
     void Mark(std::vector<TMarkFrame>& Frames);
     void MarkedCycle(IGdCellFormula& Closing, const std::vector<TMarkFrame>& Frames);
     void Flush();
@@ -64,6 +71,7 @@ private:
     std::vector<IGdCellFormula*> FStack;
     std::vector<TMarkFrame> FFrames;   // kept between walks to spare allocations
     std::vector<IGdCellFormula*> FOrder;
+    std::vector<IGdCellFormula*> FVolatile;
     // Formulas found on cycles whose owners are still to be told; freed ones are cleared.
     struct TCycleNotice {
         IGdCellFormula* Formula;

@@ -28,6 +28,12 @@ void TGdGridFormulaItem::Reset()
     FValue = {};
 }
 
+void TGdGridFormulaItem::NoteVolatility()
+{
+    const TGdGridCalcExpress* engine = FOwner.GetEngine();
+    FOwner.Graph().SetVolatile(*this, engine && engine->CallsVolatileFunction(FQueue));
+}
+
 WideString TGdGridFormulaItem::GetFormulaText() const
 {
     const TGdGridCalcExpress* engine = FOwner.GetEngine();
@@ -72,6 +78,7 @@ void TGdGridFormulaItem::Assign(const IGdCellFormula& Source)
     const auto* source = dynamic_cast<const TGdGridFormulaItem*>(&Source);
     if (!source) throw EGdError(u"只能复制同类公式");
     if (source != this) FQueue = source->FQueue;
+    NoteVolatility();
     Reset();
 }
 
@@ -178,6 +185,7 @@ TGdGridFormulaItem* TGdGridFormulas::CompileFormula(WideStringView Text, TGdGrid
         if (!OldItem) RemoveItem(*item);
         throw;
     }
+    item->NoteVolatility();
     item->Reset();
     return item;
 }

@@ -44,6 +44,8 @@ public:
     const TGdTokenQueue& Queue() const { return FQueue; }
     // Out of date, with an empty result.
     void Reset();
+    // Joins or leaves the workbook's volatile formulas once its tokens are new.
+    void NoteVolatility();
 
     void SetOwner(TGdValue* Owner) override { FCell = Owner; }
     TGdValue* GetOwner() const override { return FCell; }
