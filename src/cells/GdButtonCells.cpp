@@ -23,7 +23,9 @@ bool TGdBaseComboCell::MouseDown(TMouseButton Button, TShiftState, int X, int Y)
 
 void TGdBaseComboCell::PaintWithButton(const TGdCellPaint& Paint, TDrawButton DrawButton)
 {
-    const bool shown = IsCurrentPosition(Paint.Grid, Paint.Col, Paint.Row) || Paint.Grid.GetOptionsEx().Contains(goxAlwaysShowButton);
+    // Printed cells show their content only.
+    const bool shown = !Paint.Printing &&
+                       (IsCurrentPosition(Paint.Grid, Paint.Col, Paint.Row) || Paint.Grid.GetOptionsEx().Contains(goxAlwaysShowButton));
     const TRect button = shown ? CellButtonRect(Paint.Grid, Paint.Rect) : TRect{};
     if (!shown || button.IsEmpty()) {
         PaintCellContent(Paint);

@@ -17,12 +17,14 @@ void TGdCheckBoxCell::PaintPosition(const TGdCellPaint& Paint)
 {
     const auto* cell = dynamic_cast<const TGdCheckBoxCell*>(Paint.Cell);
     const WideString caption = cell ? cell->FCaption : WideString();
-    const std::optional<TRect> box = CheckBoxRect(Paint.Rect, !caption.empty(), Paint.Grid.GetZoom());
+    const std::optional<TRect> box = CheckBoxRect(Paint.Rect, !caption.empty(), Paint.ScalePercent());
     if (!box) return;
     const bool checked = Paint.Cell && Paint.Cell->GetAsBoolean();
     Paint.Canvas.DrawGlyph(*box, TGdGlyphKind::gkCheckBox, checked ? TGdGlyphState{gsChecked} : TGdGlyphState{});
     if (caption.empty()) return;
-    const TRect text{box->Right + GlyphMargin, Paint.Rect.Top, Paint.Rect.Right, Paint.Rect.Bottom};
+    // The gap before the caption grows with the print scale only.
+    const int gap = Paint.Printing ? Paint.Scaled(GlyphMargin) : GlyphMargin;
+    const TRect text{box->Right + gap, Paint.Rect.Top, Paint.Rect.Right, Paint.Rect.Bottom};
     if (text.IsEmpty()) return;
     Paint.Canvas.SetFont(Paint.Font());
     if (Paint.DefaultTextDraw(caption))

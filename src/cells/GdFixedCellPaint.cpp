@@ -1,5 +1,7 @@
 #include "cells/GdStdCells.h"
 
+#include "cells/GdFixedCellParts.h"
+
 #include "grid/GXGrid.h"
 #include "core/GdCellNames.h"
 #include "grid/view/GdCellPaint.h"
@@ -49,10 +51,54 @@ void PaintHeaderBackground(const TGdCellPaint& Paint, TGdFixedCellState State)
     canvas.DrawBitmap(r, gradient, gradient.Bounds());
 }
 
+// The decoration hook of a header cell object.
+void PaintDecoration(const TGdCellPaint& Paint)
+{
+    if (const auto* fixed = dynamic_cast<const TGxProFixedCell*>(Paint.Cell)) fixed->PaintDecoration(Paint);
+}
+
+// Whether the cell's rows reach the last header row.
+bool ReachesLastFixedRow(const TGdCellPaint& Paint)
+{
+    const int span = Paint.Cell ? Paint.Cell->GetRowSpan() : 1;
+    return Paint.Row + span - 1 >= Paint.Grid.GetFixedRowCount() - 1;
+}
+
+// A highlighted header cell: the highlight colour's line at the edge towards the next header
+// cell, and the whole cell inverted when its whole rows (columns) are selected; a column header
+// gets its decoration before the inversion.
+void PaintHighlightDecoration(const TGdCellPaint& Paint)
+{
+    const TGdCustomGrid& grid = Paint.Grid;
+    TGdCanvas& canvas = Paint.Canvas;
+    const TRect& r = Paint.Rect;
+    const TGdGridSelection& selection = grid.GetSelection();
+    canvas.SetPen({grid.GetFixedCellStyle().GetGridLineHightlightColor(), 1, TPenStyle::psSolid});
+    if (Paint.Row == grid.GetFixedRowCount() - 1 && !Paint.InFixedCol()) {
+        canvas.Polyline({{r.Right - 1, r.Top}, {r.Right - 1, r.Bottom}});
+        PaintDecoration(Paint);
+        if (selection.IsFullCol()) canvas.InvertRect({r.Left, r.Top, r.Right + 1, r.Bottom});
+    } else if (Paint.Col == grid.GetFixedColCount() - 1 && !Paint.InFixedRow()) {
+        canvas.Polyline({{r.Left, r.Bottom - 1}, {r.Right, r.Bottom - 1}});
+        if (selection.IsFullRow()) canvas.InvertRect({r.Left, r.Top, r.Right, r.Bottom + 1});
+    }
+}
+
+// Printed: the rectangle but its first pixel row and column in the canvas brush, the caption
+// over it.
+void PrintFixedCell(const TGdCellPaint& Paint)
+{
+    const TRect& r = Paint.Rect;
+    Paint.Canvas.FillRect({r.Left + 1, r.Top + 1, r.Right, r.Bottom});
+    PaintFixedCellCaption(Paint);
+}
+
+} // namespace
+
 // Highlighted: a row header of the last header column beside selected rows, or a cell of the
 // last header row over selected columns (when there is more than one data column). Hot: under
 // the mouse.
-TGdFixedCellState StateOf(const TGdCellPaint& Paint)
+TGdFixedCellState FixedCellState(const TGdCellPaint& Paint)
 {
     const TGdCustomGrid& grid = Paint.Grid;
     const TRect selected = grid.GetSelection().GetInclusiveRect();
@@ -65,26 +111,7 @@ TGdFixedCellState StateOf(const TGdCellPaint& Paint)
     return hot ? fcsHot : fcsNormal;
 }
 
-// A highlighted header cell: the highlight colour's line at the edge towards the next header
-// cell, and the whole cell inverted when its whole rows (columns) are selected.
-void PaintHighlightDecoration(const TGdCellPaint& Paint)
-{
-    const TGdCustomGrid& grid = Paint.Grid;
-    TGdCanvas& canvas = Paint.Canvas;
-    const TRect& r = Paint.Rect;
-    const TGdGridSelection& selection = grid.GetSelection();
-    canvas.SetPen({grid.GetFixedCellStyle().GetGridLineHightlightColor(), 1, TPenStyle::psSolid});
-    if (Paint.Row == grid.GetFixedRowCount() - 1 && !Paint.InFixedCol()) {
-        canvas.Polyline({{r.Right - 1, r.Top}, {r.Right - 1, r.Bottom}});
-        if (selection.IsFullCol()) canvas.InvertRect({r.Left, r.Top, r.Right + 1, r.Bottom});
-    } else if (Paint.Col == grid.GetFixedColCount() - 1 && !Paint.InFixedRow()) {
-        canvas.Polyline({{r.Left, r.Bottom - 1}, {r.Right, r.Bottom - 1}});
-        if (selection.IsFullRow()) canvas.InvertRect({r.Left, r.Top, r.Right, r.Bottom + 1});
-    }
-}
-
-// The cell's own text, else the automatic label of the last header row or column.
-WideString Caption(const TGdCellPaint& Paint)
+WideString FixedCellCaption(const TGdCellPaint& Paint)
 {
     TColor unused = clNone;
     WideString text = Paint.DisplayText(unused);
@@ -98,10 +125,9 @@ WideString Caption(const TGdCellPaint& Paint)
     return {};
 }
 
-// The caption in the header font colour with the cell's alignment and wrapping.
-void PaintCaption(const TGdCellPaint& Paint)
+void PaintFixedCellCaption(const TGdCellPaint& Paint)
 {
-    const WideString caption = Caption(Paint);
+    const WideString caption = FixedCellCaption(Paint);
     if (caption.empty() && !Paint.HasTextDrawEvent()) return;
     TGdFont font = Paint.Font();
     font.SetColor(Paint.Grid.GetFixedCellStyle().GetFontColor());
@@ -115,18 +141,23 @@ void PaintCaption(const TGdCellPaint& Paint)
     DrawCellText(Paint.Canvas, Paint.Rect, caption, layout);
 }
 
-} // namespace
-
 void TGxProFixedCell::PaintPosition(const TGdCellPaint& Paint)
 {
     if (Paint.Rect.IsEmpty()) return;
+    if (Paint.Printing) {
+        PrintFixedCell(Paint);
+        return;
+    }
     if (Paint.Grid.GetVisualStyle() == TGdGridVisualStyle::vsExcel2007 && IsCorner(Paint)) {
         PaintCorner(Paint);
         return;
     }
-    const TGdFixedCellState state = StateOf(Paint);
+    const TGdFixedCellState state = FixedCellState(Paint);
     PaintHeaderBackground(Paint, state);
-    PaintCaption(Paint);
-    if (state == fcsHighlight || state == fcsHighlightHot) PaintHighlightDecoration(Paint);
+    PaintFixedCellCaption(Paint);
+    if (state == fcsHighlight || state == fcsHighlightHot)
+        PaintHighlightDecoration(Paint);
+    else if (ReachesLastFixedRow(Paint))
+        PaintDecoration(Paint);
 }
 

@@ -52,7 +52,7 @@ void TGdRadioBoxCell::PaintPosition(const TGdCellPaint& Paint)
     const auto* cell = dynamic_cast<const TGdRadioBoxCell*>(Paint.Cell);
     const std::vector<WideString>& items = ShownItems(Paint.Grid, cell, Paint.Col);
     const std::optional<TGdRadioLayout> layout =
-        RadioLayout(Paint.Rect, static_cast<int>(items.size()), cell ? cell->FColumns : 1, Paint.Grid.GetZoom());
+        RadioLayout(Paint.Rect, static_cast<int>(items.size()), cell ? cell->FColumns : 1, Paint.ScalePercent());
     if (!layout) return;
     const int chosen = CellIndexValue(Paint.Cell);
     TGdCanvas& canvas = Paint.Canvas;
@@ -62,7 +62,7 @@ void TGdRadioBoxCell::PaintPosition(const TGdCellPaint& Paint)
         const TRect glyph = layout->GlyphRect(i);
         canvas.DrawGlyph(glyph, TGdGlyphKind::gkRadioButton, i == chosen ? TGdGlyphState{gsChecked} : TGdGlyphState{});
         const int bandTop = Paint.Rect.Top + (i % layout->Rows) * layout->RowHeight;
-        const TRect text{glyph.Right + GlyphMargin, bandTop, Paint.Rect.Right, bandTop + layout->RowHeight};
+        const TRect text{glyph.Right + layout->Margin, bandTop, Paint.Rect.Right, bandTop + layout->RowHeight};
         if (!text.IsEmpty() && Paint.DefaultTextDraw(items[static_cast<std::size_t>(i)]))
             DrawCellText(canvas, text, items[static_cast<std::size_t>(i)], textLayout);
     }

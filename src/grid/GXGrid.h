@@ -77,6 +77,16 @@ struct TGdDefaultCellClasses {
 // repaints during bulk changes. Painting and input come through the window host (TGdControl).
 class TGdEditor;
 class TGdGridInput;
+
+// A chart shown in a cell, following the values of cells of the grid.
+class IGdGridChart {
+public:
+    virtual void CellChanged(const TGdCell& Cell) = 0;
+
+protected:
+    ~IGdGridChart() = default;
+};
+
 class IGdPrompts;
 
 class TGdCustomGrid : public TGdControl {
@@ -141,6 +151,10 @@ public:
     // The check-box groups of the grid's cells.
     TGdCellGroups& GetCellGroups() { return FCellGroups; }
     const TGdCellGroups& GetCellGroups() const { return FCellGroups; }
+
+    // The charts drawn in the grid's cells, told of every changed cell of the grid.
+    void RegisterChart(IGdGridChart& Chart) { FCharts.push_back(&Chart); }
+    void UnregisterChart(const IGdGridChart& Chart) { std::erase(FCharts, &Chart); }
 
     // The grid's pictures, which picture cells show by number.
     int ImageCount() const { return static_cast<int>(FImages.size()); }
@@ -462,6 +476,10 @@ public:
     IGdPrompts* GetPrompts() const { return FPrompts; }
     void SetPrompts(IGdPrompts* Prompts) { FPrompts = Prompts; }
 
+    // Paints one position's content into Rect outside the grid's own painting (print output,
+    // drag images), its pixel constants at Scale percent.
+    void PaintCell(TGdCanvas& Canvas, const TRect& Rect, int Col, int Row, int Scale);
+
     // The window host's calls.
     void Paint(TGdCanvas& Canvas, const TRect& UpdateRect) override;
     void Resize() override;
@@ -651,6 +669,7 @@ private:
     TGdCellFormats FFormats;
     TGdNameCells FNameCells;
     TGdCellGroups FCellGroups;
+    std::vector<IGdGridChart*> FCharts;
     std::vector<TGdPicture> FImages;
     TCellClassManager FClassManager;
     TGdGridColumnList FColumns;

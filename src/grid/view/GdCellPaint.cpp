@@ -41,6 +41,8 @@ WideString TGdCellPaint::DisplayText(TColor& Color) const
     return text;
 }
 
+int TGdCellPaint::ScalePercent() const { return Scale > 0 ? Scale : Grid.GetZoom(); }
+
 bool TGdCellPaint::InFixedRow() const { return Row < Grid.GetFixedRowCount(); }
 
 bool TGdCellPaint::InFixedCol() const { return Col < Grid.GetFixedColCount(); }

@@ -14,6 +14,14 @@ struct TGdCellPaint {
     int Col;
     int Row;
     const TGdCell* Cell; // nil: no object at the position
+    // The scale of pixel constants in percent: 0 for the grid's zoom. Painting outside the grid
+    // (printing, drag images) passes its own, and sets Printing.
+    int Scale = 0;
+    bool Printing = false;
+
+    int ScalePercent() const;
+    // A pixel constant at the paint's scale.
+    int Scaled(int Pixels) const { return MulDiv(Pixels, ScalePercent(), 100); }
 
     // The style that decides an attribute group, as the cell would resolve it.
     const TGdGridStyle& EffectiveStyle(TGdStyleGroup Group) const;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "grid/view/GdCellPaint.h"
+#include "grid/view/GdFixedCellStyle.h"
+
+// What the header cell classes share.
+
+// Highlighted: a row header of the last header column beside selected rows, or a cell of the
+// last header row over selected columns (when there is more than one data column). Hot: under
+// the mouse.
+TGdFixedCellState FixedCellState(const TGdCellPaint& Paint);
+// The cell's own text, else the automatic label of the last header row or column.
+WideString FixedCellCaption(const TGdCellPaint& Paint);
+// The caption in the header font colour with the cell's alignment and wrapping (transparent).
+void PaintFixedCellCaption(const TGdCellPaint& Paint);
