@@ -20,13 +20,13 @@ bool SameIgnoringCase(std::string_view A, std::string_view B)
     });
 }
 
-const std::array<const TGdCellClass*, 10>& StandardClasses()
+const std::array<const TGdCellClass*, 11>& StandardClasses()
 {
-    static const std::array<const TGdCellClass*, 10> classes{
+    static const std::array<const TGdCellClass*, 11> classes{
         &CellClassOf<TGdTextBoxCell>(),     &CellClassOf<TGdCheckBoxCell>(),    &CellClassOf<TGdRadioBoxCell>(),
         &CellClassOf<TGdImageCell>(),       &CellClassOf<TGdEllipsisBtnCell>(), &CellClassOf<TGxProFixedCell>(),
         &CellClassOf<TGxProCheckBoxCell>(), &CellClassOf<TGxCheckBoxCell>(),    &CellClassOf<TGxProEditCell>(),
-        &CellClassOf<TGxBooleanCell>()};
+        &CellClassOf<TGxBooleanCell>(),     &CellClassOf<TGxFixedCellXP>()};
     return classes;
 }
 
@@ -53,6 +53,7 @@ const TGdCellClass& TGdCellTypeManager::ClassOfType(int Ordinal)
     case cellRadioBox: return CellClassOf<TGdRadioBoxCell>();
     case cellEllipsisBtn: return CellClassOf<TGdEllipsisBtnCell>();
     case cellImageBox: return CellClassOf<TGdImageCell>();
+    case cellChart: return CellClassOf<TGdChart>();
     default: return CellClassOf<TGdTextBoxCell>();
     }
 }

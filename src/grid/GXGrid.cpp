@@ -202,6 +202,9 @@ void TGdCustomGrid::CellValueChanged(TGdCell& Cell)
         }
         FInValueChanged = false;
     }
+    // A chart may unregister while it is told (its own cell re-typed by a handler).
+    for (IGdGridChart* chart : std::vector<IGdGridChart*>(FCharts))
+        if (std::find(FCharts.begin(), FCharts.end(), chart) != FCharts.end()) chart->CellChanged(Cell);
     Cell.Invalidate();
 }
 
