@@ -13,7 +13,7 @@
 #include <QAction>
 #include <QScreen>
 
-TVelaMainWindow::TVelaMainWindow(QWidget* parent)
+TVelaMainWindow::TVelaMainWindow(const std::function<void(TGdCustomGrid&)>& PrepareSheet, QWidget* parent)
     : QMainWindow(parent),
       FPrompts(std::make_unique<TQtPrompts>(this)),
       FHistory(std::make_unique<TVelaGridCommandHistory>()),
@@ -22,6 +22,7 @@ TVelaMainWindow::TVelaMainWindow(QWidget* parent)
 {
     setWindowTitle(ApplicationTitle());
     ApplyStartupSheetSettings(*FGrid);
+    if (PrepareSheet) PrepareSheet(*FGrid);
     FGrid->SetCommandSink(FHistory.get()); // the startup settings are no edit to undo
     FGridHost = new TGdQtControlHost(*FGrid, this);
     setCentralWidget(FGridHost);

@@ -18,7 +18,8 @@ class TVelaMainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TVelaMainWindow(QWidget* parent = nullptr);
+    // PrepareSheet fills the new sheet before its edit history is attached (a demonstration).
+    explicit TVelaMainWindow(const std::function<void(TGdCustomGrid&)>& PrepareSheet = nullptr, QWidget* parent = nullptr);
     ~TVelaMainWindow() override;
 
     static constexpr int DefaultWidth = 927;

@@ -1,3 +1,4 @@
+#include "app/VelaDemoCells.h"
 #include "app/qt/AppTitle.h"
 #include "app/qt/DemoSurface.h"
 #include "app/qt/VelaMainWindow.h"
@@ -41,10 +42,12 @@ int main(int argc, char* argv[])
         host.show();
         return QApplication::exec();
     }
-    if (arguments.size() > 1)
+    // Hidden developer option: the sheet with a row of each standard cell type.
+    const bool demoCells = arguments.contains(QStringLiteral("--demo-cells"));
+    if (arguments.size() > (demoCells ? 2 : 1))
         std::fprintf(stderr, "vela: opening workbooks is not available yet; starting with an empty window\n");
 
-    TVelaMainWindow window;
+    TVelaMainWindow window(demoCells ? &FillDemoCells : nullptr);
     window.CenterOnScreen();
     window.show();
     return QApplication::exec();

@@ -1,0 +1,96 @@
+#include "app/VelaDemoCells.h"
+#include "app/qt/VelaMainWindow.h"
+
+#include "cells/GdStdCells.h"
+#include "platform/headless/RecordingCanvas.h"
+#include "platform/qt/QtCanvas.h"
+#include "support/TestGrid.h"
+#include "support/VelaApplicationTest.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+using DemoCells = VelaApplicationTest;
+
+namespace {
+
+constexpr TRect View{0, 0, 700, 420};
+
+bool Close(TColor A, TColor B)
+{
+    return std::abs(GetRValue(A) - GetRValue(B)) <= 1 && std::abs(GetGValue(A) - GetGValue(B)) <= 1 &&
+           std::abs(GetBValue(A) - GetBValue(B)) <= 1;
+}
+
+// The pixels near what the recorded paint drew as text or glyphs (their looks are the toolkit's
+// own), one flag per pixel of the view.
+std::vector<bool> TextAndGlyphMask(const TGdRecordingCanvas& Paint)
+{
+    std::vector<bool> mask(static_cast<std::size_t>(View.Width() * View.Height()), false);
+    const auto cover = [&](const TRect& r) {
+        for (int y = std::max(r.Top, 0); y < std::min(r.Bottom, View.Bottom); ++y)
+            for (int x = std::max(r.Left, 0); x < std::min(r.Right, View.Right); ++x) mask[static_cast<std::size_t>(y * View.Width() + x)] = true;
+    };
+    for (const TGdCanvasCall& call : Paint.Calls()) {
+        if (call.Op == TGdCanvasOp::coDrawGlyph) cover(call.Rect.Inflate(2, 2));
+        for (const TGdTextRun& run : call.Runs)
+            cover({run.Position.X - 2, run.Position.Y - 2, run.Position.X + 20 * static_cast<int>(run.Text.size()) + 4, run.Position.Y + 24});
+    }
+    return mask;
+}
+
+} // namespace
+
+// The demo sheet painted by the Qt canvas has the headless raster's pixels wherever no text or
+// glyph lies: backgrounds, grid lines, pictures and the chart's bars.
+TEST_F(DemoCells, QtPaintMatchesTheHeadlessRasterOutsideTextAndGlyphs)
+{
+    TTestGrid grid;
+    grid.SetColCount(8);
+    grid.SetRowCount(20);
+    FillDemoCells(grid);
+    TGdRecordingCanvas expected(View.Width(), View.Height());
+    grid.Paint(expected, View);
+    TGdBitmap actual(View.Width(), View.Height());
+    {
+        TGdQtCanvas qt(actual, ClassicPalette());
+        grid.Paint(qt, View);
+    }
+    const std::vector<bool> skipped = TextAndGlyphMask(expected);
+    int compared = 0;
+    int differing = 0;
+    for (int y = 20; y < View.Bottom; ++y)
+        for (int x = 41; x < View.Right; ++x) {
+            if (skipped[static_cast<std::size_t>(y * View.Width() + x)]) continue;
+            ++compared;
+            if (!Close(expected.Pixel(x, y), actual.Pixel(x, y)) && ++differing <= 5) ADD_FAILURE() << "pixel " << x << "," << y;
+        }
+    EXPECT_EQ(differing, 0) << "of " << compared;
+    EXPECT_GT(compared, View.Width() * View.Height() / 4);
+}
+
+// In the demo window a click on a check box checks it, and Ctrl+Z takes the click back.
+TEST_F(DemoCells, ClickTogglesACheckBoxAndCtrlZRestoresIt)
+{
+    TVelaMainWindow window(&FillDemoCells);
+    window.show();
+    QApplication::processEvents();
+    TGdCustomGrid& grid = window.Grid();
+    QWidget* gridWidget = window.centralWidget();
+    const std::optional<TRect> box = CheckBoxRect(grid.CellInsideRect(2, drCheckBox), true, grid.GetZoom());
+    ASSERT_TRUE(box);
+    const int frame = grid.Frame().Width;
+    const QPoint at(box->Left + 6 + frame, box->Top + 6 + frame);
+
+    EXPECT_FALSE(grid.Cells(2, drCheckBox).GetAsBoolean());
+    QTest::mouseClick(gridWidget, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(grid.Cells(2, drCheckBox).GetAsBoolean());
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(grid.Cells(2, drCheckBox).GetAsBoolean());
+    EXPECT_EQ(grid.Cells(1, drCheckBox).GetText(), u"复选框");
+}
