@@ -61,6 +61,8 @@ public:
 
     // The text changed, by the user or by SetText.
     std::function<void()> OnChange;
+    // The box has taken a typed character (after OnKeyPress left it).
+    std::function<void(char16_t key)> OnChar;
 };
 
 // A list of texts with one highlighted item (-1 for none).

@@ -91,6 +91,9 @@ void TGdCustomGrid::FocusOut()
 {
     const bool toEditor = FInput->HasEditor() && FInput->Editor().IsEditing() && FInput->Editor().GetControl().Edit().Focused();
     if (toEditor) return;
+    // What the current cell tracks or shows (a pressed button, an open list) ends.
+    const TPoint current = FSelection->GetCurrent();
+    if (TGdCell* cell = FindCell(current.X, current.Y)) cell->CancelMode();
     FSelection->SetActive(false);
     if (OnKillFocus) OnKillFocus(*this);
 }

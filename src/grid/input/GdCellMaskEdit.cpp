@@ -42,9 +42,14 @@ TGdCellMaskEdit::TGdCellMaskEdit(TGdCustomGrid& Grid, std::unique_ptr<IGdTextCon
     FEdit->OnKeyPress = [this](char16_t& key) { EditKeyPress(key); };
     FEdit->OnKeyUp = [this](TVirtualKey& key, TShiftState shift) { EditKeyUp(key, shift); };
     FEdit->OnChange = [this] { TextChanged(); };
+    FEdit->OnChar = [this](char16_t key) {
+        if (FCell) FCell->EditorChar(key);
+    };
     FEdit->OnExit = [this] {
         // The focus went somewhere other than the grid.
-        if (FGrid.Host() && !FGrid.Host()->Focused() && FGrid.OnKillFocus) FGrid.OnKillFocus(FGrid);
+        if (!FGrid.Host() || FGrid.Host()->Focused()) return;
+        if (FCell) FCell->CancelMode();
+        if (FGrid.OnKillFocus) FGrid.OnKillFocus(FGrid);
     };
 }
 
@@ -54,6 +59,7 @@ TGdCellMaskEdit::~TGdCellMaskEdit()
     FEdit->OnKeyPress = nullptr;
     FEdit->OnKeyUp = nullptr;
     FEdit->OnChange = nullptr;
+    FEdit->OnChar = nullptr;
     FEdit->OnExit = nullptr;
 }
 
@@ -209,6 +215,8 @@ void TGdCellMaskEdit::EditKeyDown(TVirtualKey& Key, TShiftState Shift)
         FGrid.OnEditKeyDown(FGrid, Key, Shift);
         if (Key == 0) return;
     }
+    FCell->EditorKeyDown(Key, Shift);
+    if (Key == 0 || !FCell) return;
     bool toGrid = false;
     switch (Key) {
     case VK_TAB:
@@ -247,6 +255,8 @@ void TGdCellMaskEdit::EditKeyPress(char16_t& Key)
         FGrid.OnEditKeyPress(FGrid, Key);
         if (Key == 0) return;
     }
+    FCell->EditorKeyPress(Key);
+    if (Key == 0 || !FCell) return;
     if (Key > 31 && !FCell->EditorAcceptKey(Key)) {
         Key = 0;
         if (IGdWindowHost* host = FGrid.Host()) host->Beep();
@@ -264,4 +274,5 @@ void TGdCellMaskEdit::EditKeyUp(TVirtualKey& Key, TShiftState Shift)
     if (!FCell) return;
     if (FGrid.OnEditKeyUp) FGrid.OnEditKeyUp(FGrid, Key, Shift);
     FGrid.GetInplaceEditor().RefreshPointMode();
+    if (FCell) FCell->EditorKeyUp(Key, Shift);
 }

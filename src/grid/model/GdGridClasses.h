@@ -239,6 +239,13 @@ public:
     virtual bool EditorHidden(bool Commit);
     // Whether a character typed into the editor is taken (asks the grid's OnCanEditAcceptKey).
     virtual bool EditorAcceptKey(char16_t& Key) const;
+    // Keys in the in-place editor while it edits this cell: key-down after the grid's
+    // OnEditKeyDown, key press after OnEditKeyPress (both may change or consume the key), a
+    // character once the edit box has taken it, key-up after the grid's handling.
+    virtual void EditorKeyDown(TVirtualKey&, TShiftState) {}
+    virtual void EditorKeyPress(char16_t&) {}
+    virtual void EditorChar(char16_t) {}
+    virtual void EditorKeyUp(TVirtualKey&, TShiftState) {}
 
     // Operations of list-like cell types; the base raises "此单元格类型不支持该方法".
     virtual int GetItemCount() const;

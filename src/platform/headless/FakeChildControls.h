@@ -80,11 +80,14 @@ public:
     bool CaretOnFirstLine() const override;
     bool CaretOnLastLine() const override;
 
-    // Typing one character: key press handlers first, then the character replaces the selection.
+    // Typing one character: key press handlers first, then the character replaces the selection,
+    // then the character handlers.
     void Type(char16_t c)
     {
         if (this->OnKeyPress) this->OnKeyPress(c);
-        if (c != 0) InsertText(WideString(1, c));
+        if (c == 0) return;
+        InsertText(WideString(1, c));
+        if (this->OnChar) this->OnChar(c);
     }
     void Type(WideStringView text)
     {

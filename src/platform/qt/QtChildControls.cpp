@@ -64,10 +64,17 @@ private:
             FControl.OnKeyPress(c);
             if (c != 0) replaced.push_back(c);
         }
-        if (replaced == typed) return false;
-        // Consumed or changed: type what the handler left, if anything printable.
-        if (auto* text = dynamic_cast<IGdTextControl*>(&FControl); text != nullptr && !replaced.empty() && replaced[0] >= 32)
+        auto* text = dynamic_cast<IGdTextControl*>(&FControl);
+        const bool printable = !replaced.empty() && replaced[0] >= 32;
+        // Left alone and nobody waits for the characters: the widget types them itself.
+        if (replaced == typed && (text == nullptr || !text->OnChar || !printable)) return false;
+        // Consumed or changed, or watched: type what the handler left, if anything printable,
+        // then tell the character handlers.
+        if (text != nullptr && printable) {
             text->InsertText(replaced);
+            for (char16_t c : replaced)
+                if (text->OnChar) text->OnChar(c);
+        }
         return true;
     }
 
