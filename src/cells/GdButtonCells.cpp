@@ -32,7 +32,7 @@ void TGdBaseComboCell::PaintWithButton(const TGdCellPaint& Paint, TDrawButton Dr
         return;
     }
     const auto* cell = dynamic_cast<const TGdBaseBtnCell*>(Paint.Cell);
-    DrawButton(Paint.Canvas, button, cell ? cell->ButtonState() : TGdGlyphState{});
+    DrawButton(Paint, button, cell ? cell->ButtonState() : TGdGlyphState{});
     TGdCellPaint content = Paint;
     content.Rect.Right = button.Left;
     PaintCellContent(content);
@@ -40,9 +40,9 @@ void TGdBaseComboCell::PaintWithButton(const TGdCellPaint& Paint, TDrawButton Dr
 
 void TGdBaseComboCell::PaintPosition(const TGdCellPaint& Paint) { PaintWithButton(Paint, &DrawButton); }
 
-void TGdBaseComboCell::DrawButton(TGdCanvas& Canvas, const TRect& Button, TGdGlyphState State)
+void TGdBaseComboCell::DrawButton(const TGdCellPaint& Paint, const TRect& Button, TGdGlyphState State)
 {
-    Canvas.DrawGlyph(Button, TGdGlyphKind::gkComboButton, State);
+    Paint.Canvas.DrawGlyph(Button, TGdGlyphKind::gkComboButton, State);
 }
 
 TGdGlyphState TGdBaseBtnCell::ButtonState() const
@@ -101,13 +101,14 @@ void TGdEllipsisBtnCell::MouseUp(TMouseButton Button, TShiftState, int, int)
 
 // A push button (sunk while hot) with three black squares across its middle, one pixel down and
 // right while hot.
-void TGdEllipsisBtnCell::DrawEllipsis(TGdCanvas& Canvas, const TRect& Button, TGdGlyphState State)
+void TGdEllipsisBtnCell::DrawEllipsis(const TGdCellPaint& Paint, const TRect& Button, TGdGlyphState State)
 {
-    Canvas.DrawGlyph({Button.Left, Button.Top, Button.Right + 1, Button.Bottom + 1}, TGdGlyphKind::gkPushButton, State);
+    TGdCanvas& canvas = Paint.Canvas;
+    canvas.DrawGlyph({Button.Left, Button.Top, Button.Right + 1, Button.Bottom + 1}, TGdGlyphKind::gkPushButton, State);
     const int side = Button.Width() > 7 ? Button.Width() / 8 : 1;
     const int shift = State.Contains(gsHot) ? 1 : 0;
     const int x = Button.Width() / 2 + Button.Left + shift - 1;
     const int y = Button.Height() / 2 + Button.Top + shift - 1;
-    Canvas.SetBrush(TGdBrush::Solid(clBlack));
-    for (int dx : {-2 * side, 0, 2 * side}) Canvas.FillRect({x + dx, y, x + dx + side, y + side});
+    canvas.SetBrush(TGdBrush::Solid(clBlack));
+    for (int dx : {-2 * side, 0, 2 * side}) canvas.FillRect({x + dx, y, x + dx + side, y + side});
 }

@@ -25,9 +25,9 @@ public:
 
 protected:
     // Paints content and button, the button by DrawButton in the state the cell's press gives.
-    using TDrawButton = void (*)(TGdCanvas& Canvas, const TRect& Button, TGdGlyphState State);
+    using TDrawButton = void (*)(const TGdCellPaint& Paint, const TRect& Button, TGdGlyphState State);
     static void PaintWithButton(const TGdCellPaint& Paint, TDrawButton DrawButton);
-    static void DrawButton(TGdCanvas& Canvas, const TRect& Button, TGdGlyphState State);
+    static void DrawButton(const TGdCellPaint& Paint, const TRect& Button, TGdGlyphState State);
 };
 
 // A button that tracks its press: pressed from a button-down on it until the button-up or cancel
@@ -72,5 +72,5 @@ public:
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
-    static void DrawEllipsis(TGdCanvas& Canvas, const TRect& Button, TGdGlyphState State);
+    static void DrawEllipsis(const TGdCellPaint& Paint, const TRect& Button, TGdGlyphState State);
 };
