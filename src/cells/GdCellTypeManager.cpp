@@ -54,6 +54,9 @@ const TGdCellClass& TGdCellTypeManager::ClassOfType(int Ordinal)
     case cellEllipsisBtn: return CellClassOf<TGdEllipsisBtnCell>();
     case cellImageBox: return CellClassOf<TGdImageCell>();
     case cellChart: return CellClassOf<TGdChart>();
+    case cellComboBox: return CellClassOf<TGdComboBoxCell>();
+    case cellNumberSpin: return CellClassOf<TGdNumberSpinCell>();
+    case cellDropDownList: return CellClassOf<TGdDropDownListCell>();
     default: return CellClassOf<TGdTextBoxCell>();
     }
 }

@@ -52,7 +52,7 @@ void PaintHeaderBackground(const TGdCellPaint& Paint, TGdFixedCellState State)
 }
 
 // The decoration hook of a header cell object.
-void PaintDecoration(const TGdCellPaint& Paint)
+void CallDecorationHook(const TGdCellPaint& Paint)
 {
     if (const auto* fixed = dynamic_cast<const TGxProFixedCell*>(Paint.Cell)) fixed->PaintDecoration(Paint);
 }
@@ -60,8 +60,9 @@ void PaintDecoration(const TGdCellPaint& Paint)
 // Whether the cell's rows reach the last header row.
 bool ReachesLastFixedRow(const TGdCellPaint& Paint)
 {
+    const int last = Paint.Grid.GetFixedRowCount() - 1;
     const int span = Paint.Cell ? Paint.Cell->GetRowSpan() : 1;
-    return Paint.Row + span - 1 >= Paint.Grid.GetFixedRowCount() - 1;
+    return Paint.Row <= last && Paint.Row + span - 1 >= last;
 }
 
 // A highlighted header cell: the highlight colour's line at the edge towards the next header
@@ -76,7 +77,7 @@ void PaintHighlightDecoration(const TGdCellPaint& Paint)
     canvas.SetPen({grid.GetFixedCellStyle().GetGridLineHightlightColor(), 1, TPenStyle::psSolid});
     if (Paint.Row == grid.GetFixedRowCount() - 1 && !Paint.InFixedCol()) {
         canvas.Polyline({{r.Right - 1, r.Top}, {r.Right - 1, r.Bottom}});
-        PaintDecoration(Paint);
+        CallDecorationHook(Paint);
         if (selection.IsFullCol()) canvas.InvertRect({r.Left, r.Top, r.Right + 1, r.Bottom});
     } else if (Paint.Col == grid.GetFixedColCount() - 1 && !Paint.InFixedRow()) {
         canvas.Polyline({{r.Left, r.Bottom - 1}, {r.Right, r.Bottom - 1}});
@@ -158,6 +159,6 @@ void TGxProFixedCell::PaintPosition(const TGdCellPaint& Paint)
     if (state == fcsHighlight || state == fcsHighlightHot)
         PaintHighlightDecoration(Paint);
     else if (ReachesLastFixedRow(Paint))
-        PaintDecoration(Paint);
+        CallDecorationHook(Paint);
 }
 

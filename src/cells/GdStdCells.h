@@ -2,11 +2,13 @@
 
 #include "cells/GdButtonCells.h"
 #include "cells/GdChartCell.h"
+#include "cells/GdComboBoxCell.h"
 #include "cells/GdCheckBoxCell.h"
 #include "cells/GdEditCells.h"
 #include "cells/GdImageCell.h"
 #include "cells/GdOlderCells.h"
 #include "cells/GdRadioBoxCell.h"
+#include "cells/GdSpinCells.h"
 #include "grid/GXGrid.h"
 #include "grid/model/GdGridClasses.h"
 

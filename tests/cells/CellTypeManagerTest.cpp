@@ -37,7 +37,11 @@ TEST(CellTypeManager, ClassesOfTypesAndNames)
     EXPECT_EQ(&TGdCellTypeManager::ClassOfType(cellRadioBox), &CellClassOf<TGdRadioBoxCell>());
     EXPECT_EQ(&TGdCellTypeManager::ClassOfType(cellEllipsisBtn), &CellClassOf<TGdEllipsisBtnCell>());
     EXPECT_EQ(&TGdCellTypeManager::ClassOfType(cellImageBox), &CellClassOf<TGdImageCell>());
-    for (int ordinal : {-1, int{cellDefault}, int{cellComboBox}, 12, 255})
+    EXPECT_EQ(&TGdCellTypeManager::ClassOfType(cellChart), &CellClassOf<TGdChart>());
+    EXPECT_EQ(&TGdCellTypeManager::ClassOfType(cellComboBox), &CellClassOf<TGdComboBoxCell>());
+    EXPECT_EQ(&TGdCellTypeManager::ClassOfType(cellNumberSpin), &CellClassOf<TGdNumberSpinCell>());
+    EXPECT_EQ(&TGdCellTypeManager::ClassOfType(cellDropDownList), &CellClassOf<TGdDropDownListCell>());
+    for (int ordinal : {-1, int{cellDefault}, int{cellCalendar}, 12, 255})
         EXPECT_EQ(&TGdCellTypeManager::ClassOfType(ordinal), &CellClassOf<TGdTextBoxCell>()) << "ordinal " << ordinal;
     EXPECT_EQ(TGdCellTypeManager::FindClass("TGdRadioBoxCell"), &CellClassOf<TGdRadioBoxCell>());
     EXPECT_EQ(TGdCellTypeManager::FindClass("TGxCheckBoxCell"), &CellClassOf<TGxCheckBoxCell>());

@@ -69,7 +69,7 @@ TEST(HeaderCell, PrintEntryFillsAndCaptions)
 TEST(HeaderCell, FlatLookBottomLinesAndSeparators)
 {
     TInputGrid t;
-    t.Grid.SetRowCellClass(0, &CellClassOf<TGxFixedCellXP>());
+    for (int col = 0; col < t.Grid.GetColCount(); ++col) t.Grid.SetCellClass(col, 0, &CellClassOf<TGxFixedCellXP>());
     const auto linesAt = [&](int col) {
         t.Host.InvalidateAll();
         const TGdRecordingCanvas& paint = t.Host.Paint();
