@@ -93,17 +93,36 @@ void FillChart(TGdCustomGrid& Grid)
     Grid.SetRowHeight(drChart, 120);
 }
 
+// A combo box taking the cities or any text, a list taking only them, a spin from 0 to 10.
+void FillLists(TGdCustomGrid& Grid)
+{
+    SetClass(Grid, FirstCol, drComboBox, CellClassOf<TGdComboBoxCell>());
+    SetClass(Grid, FirstCol, drDropDownList, CellClassOf<TGdDropDownListCell>());
+    for (int row : {drComboBox, drDropDownList})
+        for (const char16_t* city : {u"北京", u"上海", u"广州", u"深圳"}) Grid.Cells(FirstCol, row).AddItem(city);
+    Grid.Cells(FirstCol, drDropDownList).SetText(u"北京");
+    SetClass(Grid, FirstCol, drNumberSpin, CellClassOf<TGdNumberSpinCell>());
+    auto& spin = dynamic_cast<TGdNumberSpinCell&>(Grid.Cells(FirstCol, drNumberSpin));
+    spin.SetMinValue(0);
+    spin.SetMaxValue(10);
+    spin.SetIncrement(0.5f);
+    spin.SetAsFloat(5);
+}
+
 } // namespace
 
 void FillDemoCells(TGdCustomGrid& Grid)
 {
-    const std::array<std::pair<int, const char16_t*>, 7> captions{{{drTextBox, u"文本框"},
+    const std::array<std::pair<int, const char16_t*>, 10> captions{{{drTextBox, u"文本框"},
                                                                    {drCheckBox, u"复选框"},
                                                                    {drRadioBox, u"单选框"},
                                                                    {drButton, u"按钮型"},
                                                                    {drImage, u"图片型"},
                                                                    {drChart, u"图表型"},
-                                                                   {drOlderCheckBox, u"旧复选框"}}};
+                                                                   {drOlderCheckBox, u"旧复选框"},
+                                                                   {drComboBox, u"组合框"},
+                                                                   {drDropDownList, u"下拉列表"},
+                                                                   {drNumberSpin, u"数字旋钮"}}};
     for (const auto& [row, caption] : captions) Grid.Cells(1, row).SetText(caption);
     for (int col = FirstCol; col <= LastCol; ++col) Grid.SetColWidth(col, 110);
     Grid.Cells(FirstCol, drTextBox).SetText(u"在此输入文字");
@@ -112,6 +131,7 @@ void FillDemoCells(TGdCustomGrid& Grid)
     FillButton(Grid);
     FillImages(Grid);
     FillChart(Grid);
+    FillLists(Grid);
     SetClass(Grid, FirstCol, drOlderCheckBox, CellClassOf<TGxCheckBoxCell>());
     Grid.Cells(FirstCol, drOlderCheckBox).SetText(u"True");
 }

@@ -15,6 +15,9 @@ enum TVelaDemoRow : int {
     drChartFirstSeries = 8,
     drChartLastSeries = 9,
     drOlderCheckBox = 10,
+    drComboBox = 11,
+    drDropDownList = 12,
+    drNumberSpin = 13,
 };
 
 // Fills a sheet with one row per standard cell type, ready to be clicked and typed at; a button

@@ -8,6 +8,7 @@
 #include "support/VelaApplicationTest.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -93,4 +94,42 @@ TEST_F(DemoCells, ClickTogglesACheckBoxAndCtrlZRestoresIt)
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(grid.Cells(2, drCheckBox).GetAsBoolean());
     EXPECT_EQ(grid.Cells(1, drCheckBox).GetText(), u"复选框");
+}
+
+// The demo combo's button opens its list under the cell without taking the activation; a click
+// on an item sets the value.
+TEST_F(DemoCells, ComboButtonOpensTheListAndAnItemClickSetsTheValue)
+{
+    TVelaMainWindow window(&FillDemoCells);
+    window.show();
+    QApplication::processEvents();
+    window.activateWindow();
+    QApplication::processEvents();
+    const bool activeBefore = window.isActiveWindow();
+    TGdCustomGrid& grid = window.Grid();
+    QWidget* gridWidget = window.centralWidget();
+    const int frame = grid.Frame().Width;
+    grid.GetSelection().SetCurrent({2, drComboBox});
+    auto& combo = dynamic_cast<TGdComboBoxCell&>(grid.Cells(2, drComboBox));
+    const TRect button = combo.GetButtonRect();
+    QTest::mousePress(gridWidget, Qt::LeftButton, Qt::NoModifier,
+                      QPoint((button.Left + button.Right) / 2 + frame, (button.Top + button.Bottom) / 2 + frame));
+    QApplication::processEvents();
+    QListWidget* list = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* candidate = qobject_cast<QListWidget*>(widget); candidate && candidate->isVisible()) list = candidate;
+    ASSERT_NE(list, nullptr);
+    const QPoint cellBottomLeft = gridWidget->mapToGlobal(QPoint(grid.CellInsideRect(2, drComboBox).Left + frame, button.Bottom + frame));
+    EXPECT_GE(list->geometry().top(), cellBottomLeft.y());
+    EXPECT_EQ(list->count(), 4);
+    EXPECT_EQ(window.isActiveWindow(), activeBefore);
+    QTest::mouseRelease(gridWidget, Qt::LeftButton, Qt::NoModifier,
+                        QPoint((button.Left + button.Right) / 2 + frame, (button.Top + button.Bottom) / 2 + frame));
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(combo.IsDroppedDown());
+    EXPECT_EQ(grid.Cells(2, drComboBox).GetText(), u"上海");
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(grid.Cells(2, drComboBox).GetText(), u"");
 }
