@@ -28,8 +28,8 @@ bool Close(TColor A, TColor B)
            std::abs(GetBValue(A) - GetBValue(B)) <= 1;
 }
 
-// The pixels near what the recorded paint drew as text or glyphs (their looks are the toolkit's
-// own), one flag per pixel of the view.
+// The pixels near what the recorded paint drew as text or glyphs, and of pictures it stretched
+// (their looks and resampling are the toolkit's own), one flag per pixel of the view.
 std::vector<bool> TextAndGlyphMask(const TGdRecordingCanvas& Paint)
 {
     std::vector<bool> mask(static_cast<std::size_t>(View.Width() * View.Height()), false);
@@ -39,6 +39,7 @@ std::vector<bool> TextAndGlyphMask(const TGdRecordingCanvas& Paint)
     };
     for (const TGdCanvasCall& call : Paint.Calls()) {
         if (call.Op == TGdCanvasOp::coDrawGlyph) cover(call.Rect.Inflate(2, 2));
+        if (call.Op == TGdCanvasOp::coDrawPicture && (call.Rect.Width() != 32 || call.Rect.Height() != 24)) cover(call.Rect);
         for (const TGdTextRun& run : call.Runs)
             cover({run.Position.X - 2, run.Position.Y - 2, run.Position.X + 20 * static_cast<int>(run.Text.size()) + 4, run.Position.Y + 24});
     }
