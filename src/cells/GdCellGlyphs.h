@@ -9,8 +9,6 @@
 constexpr int GlyphSize = 13;
 constexpr int GlyphMargin = 5;
 
-inline int ScaledPixels(const TGdCustomGrid& Grid, int Pixels) { return Grid.ZoomValue(Pixels); }
-
 // Whether the position is the grid's current cell.
 bool IsCurrentPosition(const TGdCustomGrid& Grid, int Col, int Row);
 
