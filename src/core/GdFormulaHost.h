@@ -58,6 +58,10 @@ struct TGdCellRect {
     friend bool operator==(const TGdCellRect&, const TGdCellRect&) = default;
 };
 
+// Visits one cell of a walk over an area: its client column and row and its value; false stops
+// the walk.
+using TGdFormulaValueVisitor = std::function<bool(std::int32_t col, std::int32_t row, const TGdFormulaValue& value)>;
+
 // Where a formula runs: the sheet, client column and row of its cell (-1 when unknown).
 struct TGdFormulaPosition {
     std::int32_t SheetIndex = -1;

@@ -31,8 +31,9 @@ TGdFormulaValue Pushable(TGdFormulaValue value)
 
 class TEvaluator {
 public:
-    TEvaluator(TGdGridCalcExpress& engine, TGdOperandStack& stack, const TGdFormulaPosition& position)
-        : FEngine(engine), FStack(stack), FFrame(stack), FPosition(position)
+    TEvaluator(TGdGridCalcExpress& engine, TGdOperandStack& stack, const TGdFormulaPosition& position,
+               std::vector<TGdFormulaValue>* resolvedReferences)
+        : FEngine(engine), FStack(stack), FFrame(stack), FPosition(position), FResolvedReferences(resolvedReferences)
     {
     }
 
@@ -192,21 +193,45 @@ private:
             throw EGdError(u"方法[" + function->Name + u"]返回值类型不正确");
         // An error a function passes on from its arguments stays raised (IF's taken branch).
         if (function->TakesErrors && result.Is(TGdFormulaValueKind::fvkError)) return FStack.PushRaised(result.Error);
-        FStack.PushValue(Pushable(std::move(result)));
+        if (result.Is(TGdFormulaValueKind::fvkRef) || result.Is(TGdFormulaValueKind::fvkArea))
+            PushReference(result);
+        else
+            FStack.PushValue(Pushable(std::move(result)));
+    }
+
+    // A reference a function returned (OFFSET, INDIRECT) is read as the written ones are: through
+    // the host's cell or area object. Positions beyond the grid give "#REF!".
+    void PushReference(const TGdFormulaValue& reference)
+    {
+        const bool sheetQualified = reference.SheetIndex >= 0;
+        const std::int32_t sheet = sheetQualified ? reference.SheetIndex : FPosition.SheetIndex;
+        if (reference.Is(TGdFormulaValueKind::fvkRef)) {
+            IGdFormulaCell* cell = FEngine.OnGetCell ? FEngine.OnGetCell(sheet, reference.Col, reference.Row) : nullptr;
+            if (cell == nullptr) return FStack.PushValue(TGdFormulaValue::FromError(TGdFormulaError::feRef));
+            FStack.PushCell(cell, sheetQualified);
+        } else {
+            const TGdCellRect rect{reference.Col, reference.Row, reference.Col2, reference.Row2};
+            IGdFormulaArea* area = FEngine.OnGetArea ? FEngine.OnGetArea(sheet, rect) : nullptr;
+            if (area == nullptr) return FStack.PushValue(TGdFormulaValue::FromError(TGdFormulaError::feRef));
+            FStack.PushArea(area, sheetQualified);
+        }
+        if (FResolvedReferences) FResolvedReferences->push_back(reference);
     }
 
     TGdGridCalcExpress& FEngine;
     TGdOperandStack& FStack;
     TGdOperandStack::TFrame FFrame;
     TGdFormulaPosition FPosition;
+    std::vector<TGdFormulaValue>* FResolvedReferences;
 };
 
 } // namespace
 
-TGdFormulaValue TGdGridCalcExpress::Evaluate(const TGdTokenQueue& queue, const TGdFormulaPosition& position)
+TGdFormulaValue TGdGridCalcExpress::Evaluate(const TGdTokenQueue& queue, const TGdFormulaPosition& position,
+                                             std::vector<TGdFormulaValue>* resolvedReferences)
 {
     try {
-        return TEvaluator(*this, *FOperands, position).Run(queue);
+        return TEvaluator(*this, *FOperands, position, resolvedReferences).Run(queue);
     } catch (const EGridFormula& error) {
         return TGdFormulaValue::FromError(error.ErrorCode());
     } catch (const EGdError& error) {
@@ -222,4 +247,22 @@ std::vector<double> TGdGridCalcExpress::AreaNumbers(const TGdFormulaValue& area,
     std::vector<double> numbers;
     OnCollectNumbers(sheet, {area.Col, area.Row, area.Col2, area.Row2}, numbers);
     return numbers;
+}
+
+void TGdGridCalcExpress::VisitValues(const TGdFormulaValue& reference, const TGdFormulaPosition& position,
+                                     const TGdFormulaValueVisitor& visit) const
+{
+    if (!OnVisitValues) throw EGdError(u"Not Support Ref Object");
+    const std::int32_t sheet = reference.SheetIndex >= 0 ? reference.SheetIndex : position.SheetIndex;
+    if (reference.Is(TGdFormulaValueKind::fvkRef))
+        OnVisitValues(sheet, {reference.Col, reference.Row, reference.Col, reference.Row}, visit);
+    else
+        OnVisitValues(sheet, {reference.Col, reference.Row, reference.Col2, reference.Row2}, visit);
+}
+
+TGdFormulaValue TGdGridCalcExpress::ReadCell(const TGdFormulaValue& reference, const TGdFormulaPosition& position,
+                                             std::int32_t col, std::int32_t row) const
+{
+    if (!OnReadCell) throw EGdError(u"Not Support Ref Object");
+    return OnReadCell(reference.SheetIndex >= 0 ? reference.SheetIndex : position.SheetIndex, col, row);
 }

@@ -4,6 +4,7 @@
 #include "core/GdFormulaHost.h"
 #include "formula/GdFormulaNames.h"
 #include "formula/GdFormulaRandom.h"
+#include "formula/GdLookupIndex.h"
 #include "formula/GdFormulaTokens.h"
 #include "core/GdFormulaValue.h"
 #include "platform/WideString.h"
@@ -36,6 +37,12 @@ public:
     // a number) among the existing cells of a rectangle, row by row and left to right within a
     // row, creating none; the aggregate functions read areas through it.
     std::function<void(std::int32_t sheetIndex, const TGdCellRect& rect, std::vector<double>& numbers)> OnCollectNumbers;
+    // Calls visit with the client column and row and the value of every existing cell of a
+    // rectangle (a formula cell gives its result), row by row and left to right, creating none;
+    // visit returns false to stop. Lookups and conditional aggregates read areas through it.
+    std::function<void(std::int32_t sheetIndex, const TGdCellRect& rect, const TGdFormulaValueVisitor& visit)> OnVisitValues;
+    // The value of one cell, null when it does not exist (none is created).
+    std::function<TGdFormulaValue(std::int32_t sheetIndex, std::int32_t col, std::int32_t row)> OnReadCell;
     // A fault that is not a formula error (a cycle reported by a referenced cell, an internal
     // fault): the formula's result becomes null and the host reports the message.
     std::function<void(const EGdError& error)> OnEvaluationFault;
@@ -48,10 +55,23 @@ public:
     WideString FormulaText(const TGdTokenQueue& queue) const;
     // Runs a queue for the formula at a position. Formula errors end as error values; other
     // faults give null and go to OnEvaluationFault.
-    TGdFormulaValue Evaluate(const TGdTokenQueue& queue, const TGdFormulaPosition& position);
+    // The references that functions returned (OFFSET, INDIRECT) are appended to
+    // resolvedReferences when given: what the formula read beyond its own references.
+    TGdFormulaValue Evaluate(const TGdTokenQueue& queue, const TGdFormulaPosition& position,
+                             std::vector<TGdFormulaValue>* resolvedReferences = nullptr);
     // The values of the numeric cells of an area value (sheet -1: the sheet of the formula at
     // position), in row order.
     std::vector<double> AreaNumbers(const TGdFormulaValue& area, const TGdFormulaPosition& position) const;
+    // The existing cells of an area value (or the one cell of a cell reference value) through
+    // OnVisitValues, in row order.
+    void VisitValues(const TGdFormulaValue& reference, const TGdFormulaPosition& position,
+                     const TGdFormulaValueVisitor& visit) const;
+    // The value of the cell at a client position of a reference's sheet, through OnReadCell.
+    TGdFormulaValue ReadCell(const TGdFormulaValue& reference, const TGdFormulaPosition& position, std::int32_t col,
+                             std::int32_t row) const;
+    // Exact-match indexes of the lines of cells that lookups search; the host drops them as
+    // cells change.
+    TGdLookupIndexes& LookupIndexes() const { return FLookupIndexes; }
 
     const TGdStdFunctionList& StdFunctions() const { return *FStdFunctions; }
     // A list owned elsewhere (a grid's formula registry), or none.
@@ -74,4 +94,5 @@ private:
     TGdUserFunctionList* FUserFunctions = nullptr;
     TGdFormulaNameList FNames;
     TGdFormulaRandom FRandom;
+    mutable TGdLookupIndexes FLookupIndexes; // a cache: filled while formulas are read
 };

@@ -20,7 +20,11 @@ std::int32_t Moved(std::int32_t Value, std::int32_t Delta, bool Absolute) { retu
 
 } // namespace
 
-TGdGridFormulaItem::~TGdGridFormulaItem() { FOwner.Graph().Forget(*this); }
+TGdGridFormulaItem::~TGdGridFormulaItem()
+{
+    FOwner.ForgetDynamicReads(*this);
+    FOwner.Graph().Forget(*this);
+}
 
 void TGdGridFormulaItem::Reset()
 {
@@ -53,7 +57,9 @@ void TGdGridFormulaItem::Evaluate()
     if (TGdGridCalcExpress* engine = FOwner.GetEngine()) {
         const TGdFormulaPosition position{FOwner.GetSheetIndex(), FCell ? FCell->GetClientCol() : -1,
                                           FCell ? FCell->GetClientRow() : -1};
-        FValue = engine->Evaluate(FQueue, position);
+        std::vector<TGdFormulaValue> dynamicReads;
+        FValue = engine->Evaluate(FQueue, position, &dynamicReads);
+        FOwner.SetDynamicReads(*this, dynamicReads);
     }
     if (FCell) FCell->FormulaChanged();
 }
@@ -71,6 +77,7 @@ void TGdGridFormulaItem::ForEachFormulaPrecedent(const std::function<void(IGdCel
         if (token.IsCell() && token.Cell) visitValue(ValueOf(*token.Cell));
         if (token.IsArea() && token.GetArea()) FOwner.ForEachValueIn(*token.GetArea(), visitValue);
     }
+    FOwner.ForEachDynamicRead(*this, visitValue);
 }
 
 void TGdGridFormulaItem::Assign(const IGdCellFormula& Source)
@@ -92,6 +99,7 @@ void TGdGridFormulaItem::RegisterWithPrecedents(TGdValue& Owner)
 
 void TGdGridFormulaItem::WithdrawFromPrecedents(TGdValue& Owner)
 {
+    FOwner.ForgetDynamicReads(*this);
     for (const TGdToken& token : FQueue) {
         if (token.IsCell() && token.Cell) ValueOf(*token.Cell).RemoveDependent(&Owner);
         if (token.IsArea() && token.GetArea()) static_cast<TGdSharedArea*>(token.GetArea())->RemoveDependent(&Owner);
@@ -230,6 +238,10 @@ TGdDataGridFormulas::TGdDataGridFormulas(TGdCustomGrid& Grid, TGdFormulaCalcGrap
     FOwnEngine.OnCollectNumbers = [this](std::int32_t, const TGdCellRect& rect, std::vector<double>& numbers) {
         CollectNumbers(rect, numbers);
     };
+    FOwnEngine.OnVisitValues = [this](std::int32_t, const TGdCellRect& rect, const TGdFormulaValueVisitor& visit) {
+        VisitValues(rect, visit);
+    };
+    FOwnEngine.OnReadCell = [this](std::int32_t, std::int32_t col, std::int32_t row) { return ReadCell(col, row); };
     FOwnEngine.OnEvaluationFault = [this](const EGdError& error) {
         if (FPrompts) FPrompts->ShowError(error.Message());
     };
@@ -260,6 +272,71 @@ void TGdDataGridFormulas::CollectNumbers(const TGdCellRect& ClientRect, std::vec
                                        double number = 0;
                                        if (cell.TryGetNumber(number)) Numbers.push_back(number);
                                    });
+}
+
+// Stops visiting once visit says so; reading a formula cell calculates it when it is out of date.
+void TGdDataGridFormulas::VisitValues(const TGdCellRect& ClientRect, const TGdFormulaValueVisitor& Visit) const
+{
+    const int fixedCol = FGrid.GetFixedColCount();
+    const int fixedRow = FGrid.GetFixedRowCount();
+    bool going = true;
+    FGrid.GetCellStore().ForEachIn(ClientRect.Left + fixedCol, ClientRect.Top + fixedRow, ClientRect.Right + fixedCol,
+                                   ClientRect.Bottom + fixedRow, [&](const TGdCell& cell) {
+                                       if (going)
+                                           going = Visit(cell.GetCol() - fixedCol, cell.GetRow() - fixedRow,
+                                                         cell.AsFormulaOperand());
+                                   });
+}
+
+TGdFormulaValue TGdDataGridFormulas::ReadCell(int ClientCol, int ClientRow) const
+{
+    if (ClientCol < 0 || ClientRow < 0 || ClientCol >= GdMaxClientCols || ClientRow >= GdMaxClientRows) return {};
+    const TGdCell* cell = FGrid.FindCell(ClientCol + FGrid.GetFixedColCount(), ClientRow + FGrid.GetFixedRowCount());
+    return cell ? cell->AsFormulaOperand() : TGdFormulaValue();
+}
+
+// The areas are registered before the ones of the last evaluation are left, so an area read
+// both times stays.
+void TGdDataGridFormulas::SetDynamicReads(TGdGridFormulaItem& Item, const std::vector<TGdFormulaValue>& References)
+{
+    const auto old = FDynamicReads.find(&Item);
+    if (References.empty() && old == FDynamicReads.end()) return;
+    TGdValue* owner = Item.GetOwner();
+    std::vector<TGdAreaRef> areas;
+    for (const TGdFormulaValue& reference : References) {
+        const TGdCellRect rect = reference.Is(TGdFormulaValueKind::fvkRef)
+                                     ? TGdCellRect{reference.Col, reference.Row, reference.Col, reference.Row}
+                                     : TGdCellRect{reference.Col, reference.Row, reference.Col2, reference.Row2};
+        TGdSharedArea* area = FAreas.Acquire(rect);
+        if (!area) continue;
+        areas.emplace_back(area);
+        if (owner) area->AddDependent(owner);
+    }
+    if (old != FDynamicReads.end()) {
+        for (const TGdAreaRef& area : old->second) {
+            const bool kept = std::any_of(areas.begin(), areas.end(), [&area](const TGdAreaRef& now) { return now.Get() == area.Get(); });
+            if (!kept && owner) static_cast<TGdSharedArea*>(area.Get())->RemoveDependent(owner);
+        }
+        FDynamicReads.erase(old);
+    }
+    if (!areas.empty()) FDynamicReads.emplace(&Item, std::move(areas));
+}
+
+void TGdDataGridFormulas::ForgetDynamicReads(TGdGridFormulaItem& Item)
+{
+    const auto found = FDynamicReads.find(&Item);
+    if (found == FDynamicReads.end()) return;
+    const std::vector<TGdAreaRef> areas = std::move(found->second);
+    FDynamicReads.erase(found);
+    if (TGdValue* owner = Item.GetOwner())
+        for (const TGdAreaRef& area : areas) static_cast<TGdSharedArea*>(area.Get())->RemoveDependent(owner);
+}
+
+void TGdDataGridFormulas::ForEachDynamicRead(const TGdGridFormulaItem& Item, const std::function<void(TGdValue&)>& Visit) const
+{
+    const auto found = FDynamicReads.find(&Item);
+    if (found == FDynamicReads.end()) return;
+    for (const TGdAreaRef& area : found->second) ForEachValueIn(*area.Get(), Visit);
 }
 
 void TGdDataGridFormulas::ForEachValueIn(const IGdFormulaArea& Area, const std::function<void(TGdValue&)>& Visit) const
@@ -305,8 +382,10 @@ void TGdDataGridFormulas::ReleaseFormula(IGdCellFormula* Formula)
         delete Formula;
 }
 
+// Asked for every cell whose value changes: the lookup indexes of its lines are out of date.
 void TGdDataGridFormulas::ForEachAreaDependent(const TGdCell& Cell, const std::function<void(TGdValue&)>& Visit) const
 {
+    FOwnEngine.LookupIndexes().CellChanged(Cell.GetCol() - FGrid.GetFixedColCount(), Cell.GetRow() - FGrid.GetFixedRowCount());
     FAreas.ForEachContaining(Cell.GetCol(), Cell.GetRow(), [&Visit](const TGdSharedArea& area) {
         for (TGdValue* dependent : area.GetDependents()) Visit(*dependent);
     });
@@ -331,6 +410,7 @@ void TGdDataGridFormulas::LineMoved(TGdCustomGrid&, TGdGridAxis Axis, int From, 
 // every area is in its new place, so each recalculates once.
 void TGdDataGridFormulas::FollowLines(TGdGridAxis Axis, const std::function<TGdLineSpan(TGdLineSpan)>& Follow)
 {
+    FOwnEngine.LookupIndexes().Clear(); // cells moved
     std::vector<TGdSharedArea*> changed;
     std::vector<TGdSharedArea*> deleted;
     FAreas.FollowLines(Axis == TGdGridAxis::gaRows, Follow, changed, deleted);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TGdCustomGrid;
@@ -112,6 +113,11 @@ public:
     virtual void ForEachValueIn(const IGdFormulaArea& Area, const std::function<void(TGdValue&)>& Visit) const = 0;
     // Tells the user that a cycle of references was found.
     virtual void ReportCycle() = 0;
+    // The references a formula's functions returned at its last evaluation (OFFSET, INDIRECT):
+    // the formula reads them as it reads its own references until its next evaluation.
+    virtual void SetDynamicReads(TGdGridFormulaItem& Item, const std::vector<TGdFormulaValue>& References) = 0;
+    virtual void ForgetDynamicReads(TGdGridFormulaItem& Item) = 0;
+    virtual void ForEachDynamicRead(const TGdGridFormulaItem& Item, const std::function<void(TGdValue&)>& Visit) const = 0;
 
 protected:
     void SetEngine(TGdGridCalcExpress* Engine) { FEngine = Engine; }
@@ -145,13 +151,20 @@ public:
 
     IGdCellFormula* CompileFormula(WideStringView Text, IGdCellFormula* OldFormula, TGdCell& Cell) override;
     void ReleaseFormula(IGdCellFormula* Formula) override;
-    void RecalcAll() override { TGdGridFormulas::RecalcAll(); }
+    void RecalcAll() override
+    {
+        FOwnEngine.LookupIndexes().Clear(); // cells may have changed without telling (an update batch)
+        TGdGridFormulas::RecalcAll();
+    }
     IGdRecalcGraph& RecalcGraph() override { return Graph(); }
     void ForEachAreaDependent(const TGdCell& Cell, const std::function<void(TGdValue&)>& Visit) const override;
     std::vector<TRect> FormulaReferences(WideStringView Text, const TGdCell& Cell) const override;
 
     void ForEachValueIn(const IGdFormulaArea& Area, const std::function<void(TGdValue&)>& Visit) const override;
     void ReportCycle() override;
+    void SetDynamicReads(TGdGridFormulaItem& Item, const std::vector<TGdFormulaValue>& References) override;
+    void ForgetDynamicReads(TGdGridFormulaItem& Item) override;
+    void ForEachDynamicRead(const TGdGridFormulaItem& Item, const std::function<void(TGdValue&)>& Visit) const override;
 
     void LinesShifted(TGdCustomGrid& Grid, TGdGridAxis Axis, int Index, int Delta) override;
     void LineMoved(TGdCustomGrid& Grid, TGdGridAxis Axis, int From, int To) override;
@@ -165,10 +178,15 @@ private:
     IGdFormulaCell* CellAt(int ClientCol, int ClientRow);
     void FollowLines(TGdGridAxis Axis, const std::function<TGdLineSpan(TGdLineSpan)>& Follow);
     void CollectNumbers(const TGdCellRect& ClientRect, std::vector<double>& Numbers) const;
+    void VisitValues(const TGdCellRect& ClientRect, const TGdFormulaValueVisitor& Visit) const;
+    TGdFormulaValue ReadCell(int ClientCol, int ClientRow) const;
 
     TGdCustomGrid& FGrid;
     TGdUserFunctionList FUserFunctions;
     TGdGridCalcExpress FOwnEngine;
     TGdFormulaAreas FAreas;
+    // The areas each formula read through OFFSET or INDIRECT, its cell registered on each; a
+    // single cell is read as an area of one cell. Declared after the areas, so it lets go first.
+    std::unordered_map<const TGdGridFormulaItem*, std::vector<TGdAreaRef>> FDynamicReads;
     IGdPrompts* FPrompts = nullptr;
 };
