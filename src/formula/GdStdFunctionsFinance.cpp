@@ -75,14 +75,17 @@ double Rate(double nper, double pmt, double pv, double fv, double type, double g
 {
     constexpr int maxSteps = 100;
     constexpr double tolerance = 1e-12;
+    // Near 0 the closed form loses its digits: the equation's first terms in the rate stand in.
+    constexpr double nearZero = 1e-7;
+    const double scale = std::max(1.0, std::fabs(pv) + std::fabs(fv) + std::fabs(pmt * nper));
     double rate = guess;
     for (int step = 0; step < maxSteps; ++step) {
         if (rate <= -1) throw EGridFormula(TGdFormulaError::feNum);
         double value = 0;
         double slope = 0;
-        if (std::fabs(rate) < 1e-12) {
-            value = pv + pmt * nper + fv;
+        if (std::fabs(rate) < nearZero) {
             slope = pv * nper + pmt * nper * (nper - 1) / 2 + pmt * type * nper;
+            value = pv + pmt * nper + fv + rate * slope;
         } else {
             const double growth = std::pow(1 + rate, nper);
             const double growthSlope = nper * std::pow(1 + rate, nper - 1);
@@ -91,6 +94,7 @@ double Rate(double nper, double pmt, double pv, double fv, double type, double g
             value = pv * growth + pmt * (1 + rate * type) * annuity + fv;
             slope = pv * growthSlope + pmt * type * annuity + pmt * (1 + rate * type) * annuitySlope;
         }
+        if (std::fabs(value) <= tolerance * scale) return rate;
         if (slope == 0 || !std::isfinite(slope) || !std::isfinite(value)) break;
         const double next = rate - value / slope;
         if (std::fabs(next - rate) <= tolerance * std::max(1.0, std::fabs(next))) return next;

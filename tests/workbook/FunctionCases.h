@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -33,6 +34,6 @@ inline void ExpectFunctionCases(TTestSheet& sheet, const std::vector<std::pair<c
         }
         const TGdFormulaValue value = cell.GetFormulaObject() ? cell.GetFormulaObject()->GetValue() : TGdFormulaValue();
         ASSERT_TRUE(value.Is(TGdFormulaValueKind::fvkNumber)) << test.Formula << " gives " << WideToUtf8(cell.GetText());
-        EXPECT_NEAR(value.Number, *test.Number, std::fabs(*test.Number) * 1e-9) << test.Formula;
+        EXPECT_NEAR(value.Number, *test.Number, std::max(std::fabs(*test.Number) * 1e-9, 1e-15)) << test.Formula;
     }
 }
