@@ -3,13 +3,9 @@
 // it for the first time), and a block of a million formulas copied down ten columns (loading,
 // first calculation, one changed input). The loads report the heap bytes each formula cell costs
 // beyond a number cell. bench/hyperformula_compare.js runs the same workloads.
-#include "grid/GXGrid.h"
-#include "platform/TextCodec.h"
-#include "workbook/GdFormulaCalcGraph.h"
-#include "workbook/VelaSheet.h"
+#include "BenchSheet.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cstddef>
 #include <memory>
@@ -26,37 +22,20 @@ constexpr int BlockRows = 100000;
 constexpr int BlockCols = 10;
 constexpr int BlockFirstCol = 3; // D: the inputs are in A, B and C
 
-// A sheet with its formula registry; cells are addressed by client column and row.
-class TBenchSheet {
-public:
-    TBenchSheet() { Grid.SetRowCount(LongChainLength + 1); }
-    TGdCell& At(int col, int row) { return Grid.Cells(col + 1, row + 1); }
-    void RecalcAll() { Grid.GetFormulaHost()->RecalcAll(); }
-
-    TGdFormulaCalcGraph Graph;
-    const std::unique_ptr<TGdCustomGrid> Sheet = MakeSheet(Graph, {});
-    TGdCustomGrid& Grid = *Sheet;
-};
-
-WideString Number(int value) { return Utf8ToWide(std::to_string(value)); }
-
-// Heap bytes in use, as the allocator counts them (headers and rounding included).
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
-
 // The heap bytes a formula cell costs beyond a number cell: Load fills a sheet with cells formula
 // cells (and whatever they read); the same count of number cells in one column is measured beside it.
 template <typename LoadFormulas>
 void ReportBytesPerFormula(benchmark::State& state, std::size_t cells, LoadFormulas&& Load)
 {
     {
-        auto sheet = std::make_unique<TBenchSheet>();
+        auto sheet = std::make_unique<TBenchSheet>(LongChainLength);
         const std::size_t empty = HeapInUse();
         sheet->Grid.BeginUpdate();
         for (std::size_t row = 0; row < cells; ++row) sheet->At(0, static_cast<int>(row)).SetAsInteger(1);
         sheet->Grid.EndUpdate(false);
         state.counters["number_cell_bytes"] = static_cast<double>(HeapInUse() - empty) / static_cast<double>(cells);
     }
-    auto sheet = std::make_unique<TBenchSheet>();
+    auto sheet = std::make_unique<TBenchSheet>(LongChainLength);
     const std::size_t empty = HeapInUse();
     Load(*sheet);
     const double formulaCell = static_cast<double>(HeapInUse() - empty) / static_cast<double>(cells);
@@ -76,7 +55,7 @@ void LoadChain(TBenchSheet& sheet, int length = ChainLength)
 
 void BM_ChainChangeHead(benchmark::State& state)
 {
-    TBenchSheet sheet;
+    TBenchSheet sheet(LongChainLength);
     LoadChain(sheet);
     TGdCell& head = sheet.At(0, 0);
     TGdCell& last = sheet.At(0, ChainLength - 1);
@@ -93,7 +72,7 @@ BENCHMARK(BM_ChainChangeHead)->Unit(benchmark::kMillisecond);
 // numbers one by one.
 void BM_TableThousandChanges(benchmark::State& state)
 {
-    TBenchSheet sheet;
+    TBenchSheet sheet(LongChainLength);
     sheet.Grid.BeginUpdate();
     for (int row = 0; row < TableRows; ++row) {
         for (int col = 0; col < TableCols; ++col) sheet.At(col, row).SetAsInteger(row + col);
@@ -115,7 +94,7 @@ BENCHMARK(BM_TableThousandChanges)->Unit(benchmark::kMillisecond);
 void BM_LoadChain(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto sheet = std::make_unique<TBenchSheet>();
+        auto sheet = std::make_unique<TBenchSheet>(LongChainLength);
         LoadChain(*sheet);
         benchmark::DoNotOptimize(sheet->At(0, ChainLength - 1).GetAsFloat());
         state.PauseTiming();
@@ -129,7 +108,7 @@ BENCHMARK(BM_LoadChain)->Unit(benchmark::kMillisecond);
 void BM_LoadMillionChain(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto sheet = std::make_unique<TBenchSheet>();
+        auto sheet = std::make_unique<TBenchSheet>(LongChainLength);
         LoadChain(*sheet, LongChainLength);
         if (sheet->At(0, LongChainLength - 1).GetAsFloat() != LongChainLength) state.SkipWithError("wrong chain result");
         state.PauseTiming();
@@ -169,7 +148,7 @@ double BlockExpected(int row) { return row % 7 * (row % 5) + (row - 1) % 3; }
 void BM_BlockLoad(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto sheet = std::make_unique<TBenchSheet>();
+        auto sheet = std::make_unique<TBenchSheet>(LongChainLength);
         EnterBlock(*sheet);
         state.PauseTiming();
         sheet.reset();
@@ -182,7 +161,7 @@ void BM_BlockFirstCalc(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto sheet = std::make_unique<TBenchSheet>();
+        auto sheet = std::make_unique<TBenchSheet>(LongChainLength);
         EnterBlock(*sheet);
         state.ResumeTiming();
         sheet->RecalcAll();
@@ -197,7 +176,7 @@ BENCHMARK(BM_BlockFirstCalc)->Unit(benchmark::kMillisecond)->Iterations(1);
 // One input of the middle row changes: the ten formulas of that row recalculate.
 void BM_BlockChangeInput(benchmark::State& state)
 {
-    TBenchSheet sheet;
+    TBenchSheet sheet(LongChainLength);
     EnterBlock(sheet);
     sheet.RecalcAll();
     TGdCell& input = sheet.At(0, BlockRows / 2);
