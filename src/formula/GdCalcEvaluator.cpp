@@ -15,7 +15,7 @@ bool HasKind(const TGdFormulaValue& value, TGdFuncParamType type)
     case TGdFuncParamType::ptNumber: return value.Is(TGdFormulaValueKind::fvkNumber);
     case TGdFuncParamType::ptString: return value.Is(TGdFormulaValueKind::fvkString);
     case TGdFuncParamType::ptBoolean: return value.Is(TGdFormulaValueKind::fvkBoolean);
-    case TGdFuncParamType::ptRef: return value.Is(TGdFormulaValueKind::fvkRef);
+    case TGdFuncParamType::ptRef: return value.Is(TGdFormulaValueKind::fvkRef) || value.Is(TGdFormulaValueKind::fvkArea);
     case TGdFuncParamType::ptVar: return true;
     }
     return false;
@@ -193,13 +193,13 @@ private:
             throw EGdError(u"方法[" + function->Name + u"]返回值类型不正确");
         // An error a function passes on from its arguments stays raised (IF's taken branch).
         if (function->TakesErrors && result.Is(TGdFormulaValueKind::fvkError)) return FStack.PushRaised(result.Error);
-        if (result.Is(TGdFormulaValueKind::fvkRef) || result.Is(TGdFormulaValueKind::fvkArea))
+        if (function->ResultType == TGdFuncParamType::ptRef && !result.Is(TGdFormulaValueKind::fvkError))
             PushReference(result);
         else
             FStack.PushValue(Pushable(std::move(result)));
     }
 
-    // A reference a function returned (OFFSET, INDIRECT) is read as the written ones are: through
+    // A reference a function of reference results returned (OFFSET, INDIRECT) is read as the written ones are: through
     // the host's cell or area object. Positions beyond the grid give "#REF!".
     void PushReference(const TGdFormulaValue& reference)
     {

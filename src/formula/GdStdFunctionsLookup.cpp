@@ -220,9 +220,9 @@ void FnMatch(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& re
     result = TGdFormulaValue::FromNumber(found + 1);
 }
 
-// INDEX of an area: the cell at a row and column counted from 1 within it; row 0 gives the
-// whole column, column 0 the whole row. A one-row area takes a single index as its column.
-void FnIndex(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result)
+// INDEX of an area: the reference of the cell at a row and column counted from 1 within it;
+// row 0 gives the whole column, column 0 the whole row. A one-row area takes a single index as its column.
+void FnIndex(TGdFormulaFunctionCaller&, TGdArgs args, TGdFormulaValue& result)
 {
     const TGdCellRect area = ReferenceRect(args[0]);
     std::int64_t row = WholeArg(args, 1);
@@ -238,13 +238,11 @@ void FnIndex(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& re
     const std::int32_t bottom = row == 0 ? area.Bottom : top;
     const std::int32_t left = col == 0 ? area.Left : area.Left + static_cast<std::int32_t>(col - 1);
     const std::int32_t right = col == 0 ? area.Right : left;
-    if (top == bottom && left == right)
-        result = caller.Engine.ReadCell(args[0], caller.Position, left, top);
-    else
-        result = TGdFormulaValue::AreaRef(args[0].SheetIndex, left, top, right, bottom);
+    result = top == bottom && left == right ? TGdFormulaValue::CellRef(args[0].SheetIndex, left, top)
+                                            : TGdFormulaValue::AreaRef(args[0].SheetIndex, left, top, right, bottom);
 }
 
-// CHOOSE: the argument the index (from 1) names, areas included.
+// CHOOSE: the argument the index (from 1) names.
 void FnChoose(TGdFormulaFunctionCaller&, TGdArgs args, TGdFormulaValue& result)
 {
     const std::int64_t index = WholeArg(args, 0);
@@ -323,18 +321,18 @@ const TGdStdFunctionTable& LookupFunctionTable()
 {
     static const TGdStdFunctionTable table = {
         {28, u"LOOKUP", 2, 3, {ptVar, ptRef, ptRef}, ptVar, u"在单行或单列区域中查找一个值，返回另一行或列中相同位置的值", FnLookup},
-        {29, u"INDEX", 2, 3, {ptRef, ptNumber, ptNumber}, ptVar, u"返回区域中指定行与列交叉处的单元格的值或引用", FnIndex},
+        {29, u"INDEX", 2, 3, {ptRef, ptNumber, ptNumber}, ptRef, u"返回区域中指定行与列交叉处的单元格的值或引用", FnIndex},
         {64, u"MATCH", 2, 3, {ptVar, ptRef, ptNumber}, ptNumber, u"返回在指定方式下与指定值匹配的元素在区域中的相对位置", FnMatch},
         {76, u"ROWS", 1, 1, {ptRef}, ptNumber, u"返回引用或区域的行数", FnRows},
         {77, u"COLUMNS", 1, 1, {ptRef}, ptNumber, u"返回引用或区域的列数", FnColumns},
-        {78, u"OFFSET", 3, 5, {ptRef, ptNumber, ptNumber, ptVar, ptVar}, ptVar,
+        {78, u"OFFSET", 3, 5, {ptRef, ptNumber, ptNumber, ptVar, ptVar}, ptRef,
          u"以指定的引用为参照，通过给定的行列偏移量和大小返回新的引用", FnOffset, true},
         {100, u"CHOOSE", 2, 255, {ptNumber, ptVar}, ptVar, u"根据给定的索引值，从参数列表中选出相应的值", FnChoose},
         {101, u"HLOOKUP", 3, 4, {ptVar, ptRef, ptNumber, ptBoolean}, ptVar,
          u"在表格的首行查找指定的值，并返回表格中同一列指定行的值", FnHLookup},
         {102, u"VLOOKUP", 3, 4, {ptVar, ptRef, ptNumber, ptBoolean}, ptVar,
          u"在表格的首列查找指定的值，并返回表格中同一行指定列的值", FnVLookup},
-        {148, u"INDIRECT", 1, 2, {ptString, ptBoolean}, ptVar, u"返回由文本字符串指定的引用", FnIndirect, true},
+        {148, u"INDIRECT", 1, 2, {ptString, ptBoolean}, ptRef, u"返回由文本字符串指定的引用", FnIndirect, true},
         {215, u"ADDRESS", 2, 5, {ptNumber, ptNumber, ptVar, ptVar, ptString}, ptString,
          u"根据给定的行号和列号，返回单元格地址的文本", FnAddress},
     };

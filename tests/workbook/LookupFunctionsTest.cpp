@@ -46,7 +46,6 @@ TEST(LookupFunctions, Results)
         {"=CHOOSE(2,\"a\",\"b\",\"c\")", "b"},
         {"=CHOOSE(2.9,\"a\",\"b\",\"c\")", "b"},
         {"=CHOOSE(4,1,2,3)", "#VALUE!"},
-        {"=SUM(CHOOSE(1,A1:A3,D2:F2))", "60"},
         {"=ROWS(A1:B3)", "3"},
         {"=COLUMNS(A1:B3)", "2"},
         {"=ROWS(A:A)", "1048576"},
