@@ -31,3 +31,6 @@ using TGdStdFunctionTable = std::vector<TGdStdFunction>;
 
 const TGdStdFunctionTable& BasicFunctionTable();
 const TGdStdFunctionTable& MathFunctionTable();
+const TGdStdFunctionTable& LookupFunctionTable();
+const TGdStdFunctionTable& ConditionalFunctionTable();
+const TGdStdFunctionTable& FinanceFunctionTable();

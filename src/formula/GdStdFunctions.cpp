@@ -54,6 +54,9 @@ TGdStdFunctionList::TGdStdFunctionList()
     const TGdStdFunctionTable* const tables[] = {
         &BasicFunctionTable(),
         &MathFunctionTable(),
+        &LookupFunctionTable(),
+        &ConditionalFunctionTable(),
+        &FinanceFunctionTable(),
     };
     for (const TGdStdFunctionTable* table : tables)
         for (const TGdStdFunction& function : *table)
