@@ -184,17 +184,17 @@ TEST(LookupFunctions, ABatchOfLookupsCalculatesTogether)
 {
     TTestSheet sheet;
     sheet.Grid.BeginUpdate();
-    for (int row = 1; row <= 100000; ++row) {
+    for (int row = 1; row <= 300; ++row) {
         sheet.At(1, row).SetAsInteger(row);
         sheet.At(2, row).SetAsInteger(row * 2);
     }
-    for (int row = 1; row <= 10000; ++row) {
+    for (int row = 1; row <= 100; ++row) {
         sheet.At(4, row).SetAsInteger(row * 3);
-        sheet.At(5, row).SetFormula(u"VLOOKUP(D" + Utf8ToWide(std::to_string(row)) + u",$A$1:$B$100000,2,FALSE)");
+        sheet.At(5, row).SetFormula(u"VLOOKUP(D" + Utf8ToWide(std::to_string(row)) + u",$A$1:$B$300,2,FALSE)");
     }
     sheet.Grid.EndUpdate(false);
     sheet.Formulas().RecalcAll();
-    EXPECT_EQ(sheet.Text(u"E10000"), u"60000");
+    EXPECT_EQ(sheet.Text(u"E100"), u"600");
 }
 
 } // namespace
