@@ -64,22 +64,11 @@ private:
 
     std::size_t OperandCount(const TGdToken& token) const
     {
+        if (IsBinaryOperator(token.Code)) return 2;
         switch (token.Code) {
         case tkUnaryPlus:
         case tkUnaryMinus:
         case tkPercent: return 1;
-        case tkPlus:
-        case tkMinus:
-        case tkMultiply:
-        case tkDivide:
-        case tkPower:
-        case tkLess:
-        case tkLessEqual:
-        case tkGreater:
-        case tkGreaterEqual:
-        case tkNotEqual:
-        case tkEqual:
-        case tkConcat: return 2;
         case tkFunction:
         case tkFunctionVar: return static_cast<std::size_t>(ArgCount(token, *Function(token)));
         default: return 0;

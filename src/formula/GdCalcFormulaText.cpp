@@ -168,20 +168,10 @@ private:
             break;
         case tkFunction:
         case tkFunctionVar: PushFunction(token); break;
-        case tkComma:
-        case tkLess:
-        case tkLessEqual:
-        case tkGreater:
-        case tkGreaterEqual:
-        case tkNotEqual:
-        case tkEqual:
-        case tkPlus:
-        case tkMinus:
-        case tkConcat:
-        case tkMultiply:
-        case tkDivide:
-        case tkPower: JoinBinary(token.Code); break;
-        default: throw EGdError(u"Unknown Token");
+        case tkComma: JoinBinary(token.Code); break;
+        default:
+            if (!IsBinaryOperator(token.Code)) throw EGdError(u"Unknown Token");
+            JoinBinary(token.Code);
         }
     }
 

@@ -46,6 +46,12 @@ enum class TGdTokenCode : std::uint8_t {
     tkError = 32,
 };
 
+// The operators of two operands: the comparisons, "+", "-", "&", "*", "/" and "^".
+constexpr bool IsBinaryOperator(TGdTokenCode code)
+{
+    return code >= TGdTokenCode::tkLess && code <= TGdTokenCode::tkPower;
+}
+
 // A counted hold on a shared area object.
 class TGdAreaRef {
 public:

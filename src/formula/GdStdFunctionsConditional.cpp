@@ -7,6 +7,7 @@
 #include "formula/GdFormulaCriteria.h"
 #include "formula/GdFormulaLines.h"
 #include "formula/GdFormulaOperators.h"
+#include "formula/GdFunctionNumbers.h"
 #include "formula/GdStdFunctionBodies.h"
 #include "formula/GdStdFunctionTable.h"
 #include "core/GdFormulaStrings.h"
@@ -222,26 +223,6 @@ TSumCount SumIfs(TGdFormulaFunctionCaller& caller, TGdArgs args)
     return SumMatches(caller, conditions, values);
 }
 
-// Calls add with every number of the arguments: numbers, logicals and texts that read as
-// numbers given directly, and the numeric cells of areas. Errors are raised.
-template <typename Add>
-void ForEachNumber(TGdFormulaFunctionCaller& caller, TGdArgs args, Add&& add)
-{
-    for (const TGdFormulaValue& arg : args) {
-        switch (arg.Kind) {
-        case fvkNumber: add(arg.Number); break;
-        case fvkBoolean: add(arg.Boolean ? 1 : 0); break;
-        case fvkString:
-            if (const auto number = TextToFloat(arg.Text, FormulaDecimalSeparator)) add(*number);
-            break;
-        case fvkError: throw EGridFormula(arg.Error);
-        case fvkArea:
-            for (const double number : caller.Engine.AreaNumbers(arg, caller.Position)) add(number);
-            break;
-        default: break;
-        }
-    }
-}
 
 // Parameter types alternating from the first given: what each argument of a call with up to
 // 255 arguments arrives as.

@@ -2,6 +2,7 @@
 // period, with the present value pv and the future value fv; type 1 pays at the start of each
 // period, 0 at its end. Money paid out is negative, money received positive.
 #include "formula/GdCalcExpress.h"
+#include "formula/GdFunctionNumbers.h"
 #include "formula/GdFormulaOperators.h"
 #include "formula/GdStdFunctionBodies.h"
 #include "formula/GdStdFunctionTable.h"
@@ -134,21 +135,7 @@ void FnNpv(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& resu
     if (rate == -1) throw EGridFormula(TGdFormulaError::feDiv0);
     double sum = 0;
     double period = 0;
-    const auto add = [&](double value) { sum += value / std::pow(1 + rate, ++period); };
-    for (const TGdFormulaValue& arg : args.subspan(1)) {
-        switch (arg.Kind) {
-        case fvkNumber: add(arg.Number); break;
-        case fvkBoolean: add(arg.Boolean ? 1 : 0); break;
-        case fvkString:
-            if (const auto number = TextToFloat(arg.Text, FormulaDecimalSeparator)) add(*number);
-            break;
-        case fvkError: throw EGridFormula(arg.Error);
-        case fvkArea:
-            for (const double number : caller.Engine.AreaNumbers(arg, caller.Position)) add(number);
-            break;
-        default: break;
-        }
-    }
+    ForEachNumber(caller, args.subspan(1), [&](double value) { sum += value / std::pow(1 + rate, ++period); });
     result = Result(sum);
 }
 
