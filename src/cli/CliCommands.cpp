@@ -6,10 +6,11 @@ int RunFormatCommand(std::span<const std::string_view> args, std::ostream& out, 
 int RunEvalCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunCatCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunCalcCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int RunFunctionsCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 std::span<const TCliCommand> CliCommands()
 {
-    static constexpr std::array<TCliCommand, 5> commands = {{
+    static constexpr std::array<TCliCommand, 6> commands = {{
         {"format", "format FORMAT VALUE...", "print each value formatted with the number format FORMAT", RunFormatCommand},
         {"calc", "calc [FILE.txt]",
          "read tab-separated typed input (a file or standard input), recalculate, print the display texts",
@@ -18,6 +19,8 @@ std::span<const TCliCommand> CliCommands()
         {"cat", "cat FILE [--sheet N] [--raw] [--formulas]", "print the cells of a workbook as tab-separated text; a field holding a tab, a line break or a\n"
          "      double quote is put in double quotes, its double quotes doubled",
          RunCatCommand},
+        {"functions", "functions", "list every formula function with its arguments and a one-line description",
+         RunFunctionsCommand},
         {"eval", "eval FORMULA", "print the value of one formula without cell references", RunEvalCommand, true},
     }};
     return commands;

@@ -4,6 +4,7 @@
 
 #include "formula/GdCalcExpress.h"
 #include "platform/TextCodec.h"
+#include "workbook/GdFormulaFormat.h"
 
 #include <ostream>
 
@@ -14,6 +15,9 @@ int RunEvalCommand(std::span<const std::string_view> args, std::ostream& out, st
         return ExitUsage;
     }
     TGdGridCalcExpress engine;
+    engine.OnFormatValue = [](const TGdFormulaValue& value, WideStringView format) {
+        return FormatFormulaValue(value, format, TGdLocale::ChineseSimplified());
+    };
     int status = ExitOk;
     engine.OnEvaluationFault = [&](const EGdError& error) {
         err << "velacli: eval: " << error.what() << '\n';

@@ -25,3 +25,9 @@ bool TGdGridCalcExpress::CallsVolatileFunction(const TGdTokenQueue& queue) const
     }
     return false;
 }
+
+TDateTime TGdGridCalcExpress::Now() const
+{
+    if (const IGdClock* clock = OnGetClock ? OnGetClock() : nullptr) return clock->Now();
+    return TGdSystemClock().Now();
+}

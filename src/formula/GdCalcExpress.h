@@ -5,6 +5,7 @@
 #include "formula/GdFormulaNames.h"
 #include "formula/GdFormulaRandom.h"
 #include "formula/GdLookupIndex.h"
+#include "platform/GdClock.h"
 #include "formula/GdFormulaTokens.h"
 #include "core/GdFormulaValue.h"
 #include "platform/WideString.h"
@@ -43,6 +44,11 @@ public:
     std::function<void(std::int32_t sheetIndex, const TGdCellRect& rect, const TGdFormulaValueVisitor& visit)> OnVisitValues;
     // The value of one cell, null when it does not exist (none is created).
     std::function<TGdFormulaValue(std::int32_t sheetIndex, std::int32_t col, std::int32_t row)> OnReadCell;
+    // The clock TODAY and NOW read; none (or no callback) reads the machine's clock.
+    std::function<const IGdClock*()> OnGetClock;
+    // The text a cell with a number format shows for a number or a text value (TEXT). A format
+    // the host cannot use raises EGridFormula.
+    std::function<WideString(const TGdFormulaValue& value, WideStringView format)> OnFormatValue;
     // A fault that is not a formula error (a cycle reported by a referenced cell, an internal
     // fault): the formula's result becomes null and the host reports the message.
     std::function<void(const EGdError& error)> OnEvaluationFault;
@@ -84,6 +90,8 @@ public:
     const TGdFormulaFunctionDefine* FunctionOfToken(std::int32_t index) const;
     // Whether a queue calls a volatile function: its formula recalculates on every recalculation.
     bool CallsVolatileFunction(const TGdTokenQueue& queue) const;
+    // The current date and time from the host's clock.
+    TDateTime Now() const;
     // The generator of RAND's numbers.
     TGdFormulaRandom& Random() { return FRandom; }
 

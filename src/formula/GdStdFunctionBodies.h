@@ -1,9 +1,11 @@
 #pragma once
 
 // The implementations of the built-in functions and the argument readers they share.
+#include "core/GdTypedText.h"
 #include "formula/GdFormulaFunctions.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 using TGdArgs = std::span<const TGdFormulaValue>;
@@ -14,6 +16,11 @@ const WideString& TextArg(TGdArgs args, std::size_t i);
 bool BooleanArg(TGdArgs args, std::size_t i);
 // A number argument rounded to the nearest integer (halves to even), limited to [low, high].
 std::int32_t IntegerArg(TGdArgs args, std::size_t i, std::int32_t low, std::int32_t high);
+// A text read as if typed into a cell (numbers with separators, percentages, dates, times; TRUE
+// and FALSE stay text), with the engine's clock giving the year of dates typed without one.
+TGdTypedValue ReadTypedText(const TGdGridCalcExpress& engine, WideStringView text);
+// The number such a text gives, or nothing.
+std::optional<double> TypedTextNumber(const TGdGridCalcExpress& engine, WideStringView text);
 
 // Aggregates
 void FnCount(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result);

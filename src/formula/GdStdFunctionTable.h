@@ -34,3 +34,7 @@ const TGdStdFunctionTable& MathFunctionTable();
 const TGdStdFunctionTable& LookupFunctionTable();
 const TGdStdFunctionTable& ConditionalFunctionTable();
 const TGdStdFunctionTable& FinanceFunctionTable();
+const TGdStdFunctionTable& InfoFunctionTable();
+const TGdStdFunctionTable& TextFunctionTable();
+const TGdStdFunctionTable& DateFunctionTable();
+const TGdStdFunctionTable& StatisticsFunctionTable();

@@ -57,6 +57,10 @@ TGdStdFunctionList::TGdStdFunctionList()
         &LookupFunctionTable(),
         &ConditionalFunctionTable(),
         &FinanceFunctionTable(),
+        &InfoFunctionTable(),
+        &TextFunctionTable(),
+        &DateFunctionTable(),
+        &StatisticsFunctionTable(),
     };
     for (const TGdStdFunctionTable* table : tables)
         for (const TGdStdFunction& function : *table)

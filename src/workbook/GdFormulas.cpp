@@ -3,6 +3,7 @@
 #include "formula/GdCalcLexer.h"
 #include "grid/GXGrid.h"
 #include "platform/GdPrompts.h"
+#include "workbook/GdFormulaFormat.h"
 
 #include <algorithm>
 
@@ -242,6 +243,10 @@ TGdDataGridFormulas::TGdDataGridFormulas(TGdCustomGrid& Grid, TGdFormulaCalcGrap
         VisitValues(rect, visit);
     };
     FOwnEngine.OnReadCell = [this](std::int32_t, std::int32_t col, std::int32_t row) { return ReadCell(col, row); };
+    FOwnEngine.OnGetClock = [this] { return FGrid.GetClock(); };
+    FOwnEngine.OnFormatValue = [this](const TGdFormulaValue& value, WideStringView format) {
+        return FormatFormulaValue(value, format, FGrid.GetLocale());
+    };
     FOwnEngine.OnEvaluationFault = [this](const EGdError& error) {
         if (FPrompts) FPrompts->ShowError(error.Message());
     };

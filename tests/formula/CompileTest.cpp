@@ -271,8 +271,26 @@ TEST(FunctionListTest, StandardFunctionsSitAtTheirNumbers)
     EXPECT_EQ(list.IndexOf(u"SUM"), 4);
     EXPECT_EQ(list.IndexOf(u"atanh"), 234);
     EXPECT_EQ(list.IndexOf(u"POWER"), 1000);
-    EXPECT_EQ(list.Find(2), nullptr); // a gap
+    EXPECT_EQ(list.Find(40), nullptr); // a gap
     EXPECT_TRUE(list.Find(27)->FixedCount);
+}
+
+// Two families registering the same number would hide one of the functions.
+TEST(FunctionListTest, ANumberTakenTwiceIsRefused)
+{
+    struct TTwoAtOneNumber : TGdFormulaFunctionList {
+        TTwoAtOneNumber()
+        {
+            Place(3, {u"First", {TGdFuncParamType::ptVar}, {}, 1, 1, TGdFuncParamType::ptVar, {}});
+            Place(3, {u"Second", {TGdFuncParamType::ptVar}, {}, 1, 1, TGdFuncParamType::ptVar, {}});
+        }
+    };
+    try {
+        TTwoAtOneNumber list;
+        FAIL() << "placed twice";
+    } catch (const EGdError& error) {
+        EXPECT_STREQ(error.what(), "函数[Second]定义错误：编号已被其他函数占用");
+    }
 }
 
 TEST_F(CompileTest, UserFunctionsAndNamesComeBeforeStandardOnes)

@@ -1,0 +1,179 @@
+// Statistical functions over the numbers of their arguments: numbers, logicals and texts that read
+// as numbers, and the numeric cells of areas; other texts and empty cells are left out, errors
+// raised.
+#include "formula/GdCalcExpress.h"
+#include "formula/GdFormulaOperators.h"
+#include "formula/GdStdFunctionBodies.h"
+#include "formula/GdStdFunctionTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+using enum TGdFuncParamType;
+using enum TGdFormulaValueKind;
+
+[[noreturn]] void Raise(TGdFormulaError error)
+{
+    throw EGridFormula(error);
+}
+
+void SetNumber(TGdFormulaValue& result, double number)
+{
+    result = TGdFormulaValue::FromNumber(CheckedNumber(number));
+}
+
+void AddNumbers(TGdFormulaFunctionCaller& caller, const TGdFormulaValue& arg, std::vector<double>& numbers)
+{
+    switch (arg.Kind) {
+    case fvkNumber: numbers.push_back(arg.Number); break;
+    case fvkBoolean: numbers.push_back(arg.Boolean ? 1 : 0); break;
+    case fvkString:
+        if (const std::optional<double> number = TypedTextNumber(caller.Engine, arg.Text)) numbers.push_back(*number);
+        break;
+    case fvkArea: {
+        const std::vector<double> area = caller.Engine.AreaNumbers(arg, caller.Position);
+        numbers.insert(numbers.end(), area.begin(), area.end());
+        break;
+    }
+    case fvkError: throw EGridFormula(arg.Error);
+    default: break;
+    }
+}
+
+std::vector<double> Numbers(TGdFormulaFunctionCaller& caller, TGdArgs args)
+{
+    std::vector<double> numbers;
+    for (const TGdFormulaValue& arg : args) AddNumbers(caller, arg, numbers);
+    return numbers;
+}
+
+void FnMedian(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result)
+{
+    std::vector<double> numbers = Numbers(caller, args);
+    if (numbers.empty()) Raise(TGdFormulaError::feNum);
+    const std::size_t middle = numbers.size() / 2;
+    std::nth_element(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(middle), numbers.end());
+    const double upper = numbers[middle];
+    if (numbers.size() % 2 == 1) return SetNumber(result, upper);
+    const double lower = *std::max_element(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(middle));
+    SetNumber(result, lower + (upper - lower) / 2);
+}
+
+// The most frequent number; of equally frequent ones, the first met. None repeated gives "#N/A".
+void FnMode(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result)
+{
+    const std::vector<double> numbers = Numbers(caller, args);
+    std::unordered_map<double, std::size_t> counts;
+    for (const double number : numbers) ++counts[number];
+    std::size_t best = 1;
+    double mode = 0;
+    for (const double number : numbers) {
+        const std::size_t count = counts[number];
+        if (count > best) {
+            best = count;
+            mode = number;
+        }
+    }
+    if (best < 2) Raise(TGdFormulaError::feNA);
+    SetNumber(result, mode);
+}
+
+// The sum of squared deviations from the mean, divided by n (population) or n - 1 (sample).
+double Variance(TGdFormulaFunctionCaller& caller, TGdArgs args, bool sample)
+{
+    const std::vector<double> numbers = Numbers(caller, args);
+    const double n = static_cast<double>(numbers.size());
+    if (n < (sample ? 2 : 1)) Raise(TGdFormulaError::feDiv0);
+    double sum = 0;
+    for (const double number : numbers) sum += number;
+    const double mean = sum / n;
+    double squares = 0;
+    for (const double number : numbers) squares += (number - mean) * (number - mean);
+    return CheckedNumber(squares / (sample ? n - 1 : n));
+}
+
+void FnVar(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result)
+{
+    SetNumber(result, Variance(caller, args, true));
+}
+
+void FnVarP(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result)
+{
+    SetNumber(result, Variance(caller, args, false));
+}
+
+void FnStDev(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result)
+{
+    SetNumber(result, std::sqrt(Variance(caller, args, true)));
+}
+
+void FnStDevP(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result)
+{
+    SetNumber(result, std::sqrt(Variance(caller, args, false)));
+}
+
+// LARGE and SMALL: the k-th number from the top or the bottom; k is rounded up, and one outside
+// 1 to the count gives "#NUM!".
+template <typename Order>
+void NthNumber(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result, Order order)
+{
+    std::vector<double> numbers;
+    AddNumbers(caller, args[0], numbers);
+    const double k = std::ceil(NumberArg(args, 1));
+    if (k < 1 || k > static_cast<double>(numbers.size())) Raise(TGdFormulaError::feNum);
+    const auto nth = numbers.begin() + static_cast<std::ptrdiff_t>(k - 1);
+    std::nth_element(numbers.begin(), nth, numbers.end(), order);
+    SetNumber(result, *nth);
+}
+
+void FnLarge(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result)
+{
+    NthNumber(caller, args, result, std::greater<double>());
+}
+
+void FnSmall(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result)
+{
+    NthNumber(caller, args, result, std::less<double>());
+}
+
+// RANK(number, reference, order): 1 plus the count of numbers of the reference above it (order 0
+// or left out) or below it (any other order); ties share a rank. A number not among them gives
+// "#N/A".
+void FnRank(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result)
+{
+    const double number = NumberArg(args, 0);
+    if (!args[1].Is(fvkArea) && !args[1].Is(fvkRef)) Raise(TGdFormulaError::feValue);
+    const TGdFormulaValue& ref = args[1];
+    const TGdFormulaValue area = ref.Is(fvkRef) ? TGdFormulaValue::AreaRef(ref.SheetIndex, ref.Col, ref.Row, ref.Col, ref.Row) : ref;
+    const bool ascending = args.size() > 2 && NumberArg(args, 2) != 0;
+    bool found = false;
+    double rank = 1;
+    for (const double other : caller.Engine.AreaNumbers(area, caller.Position)) {
+        found = found || other == number;
+        if (ascending ? other < number : other > number) ++rank;
+    }
+    if (!found) Raise(TGdFormulaError::feNA);
+    SetNumber(result, rank);
+}
+
+} // namespace
+
+const TGdStdFunctionTable& StatisticsFunctionTable()
+{
+    static const TGdStdFunctionTable table = {
+        {12, u"STDEV", 1, 30, {ptVar}, ptNumber, u"估算基于给定样本的标准偏差（忽略样本中的逻辑值及文本）", FnStDev},
+        {46, u"VAR", 1, 30, {ptVar}, ptNumber, u"估算基于给定样本的方差（忽略样本中的逻辑值及文本）", FnVar},
+        {193, u"STDEVP", 1, 30, {ptVar}, ptNumber, u"计算基于给定的样本总体的标准偏差（忽略逻辑值及文本）", FnStDevP},
+        {194, u"VARP", 1, 30, {ptVar}, ptNumber, u"计算基于整个样本总体的方差（忽略样本总体中的逻辑值及文本）", FnVarP},
+        {216, u"RANK", 2, 3, {ptNumber, ptRef, ptNumber}, ptNumber, u"返回某数字在一列数字中相对于其他数值的大小排位", FnRank},
+        {227, u"MEDIAN", 1, 30, {ptVar}, ptNumber, u"返回一组数的中值", FnMedian},
+        {325, u"LARGE", 2, 2, {ptVar, ptNumber}, ptNumber, u"返回数据组中第k个最大值", FnLarge},
+        {326, u"SMALL", 2, 2, {ptVar, ptNumber}, ptNumber, u"返回数据组中第k个最小值", FnSmall},
+        {330, u"MODE", 1, 30, {ptVar}, ptNumber, u"返回一组数据或数据区域中的众数（出现频率最高的数）", FnMode},
+    };
+    return table;
+}
