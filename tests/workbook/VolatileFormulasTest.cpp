@@ -1,3 +1,5 @@
+#include "platform/GdDateTime.h"
+#include "platform/headless/ManualClock.h"
 #include "support/TestSheet.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,27 @@ TEST(VolatileFormulas, LeaveWhenReplacedOrCleared)
     sheet.Changes.clear();
     sheet.Enter(u"B1", u"2");
     EXPECT_EQ(sheet.ChangesOf(u"A1"), 0);
+}
+
+// TODAY and NOW read the sheet's clock, and move with it at the next change of the sheet.
+TEST(VolatileFormulas, TodayAndNowReadTheSheetsClock)
+{
+    TTestSheet sheet;
+    TManualClock clock(*TryEncodeDate(2024, 5, 1) + 0.75); // 18:00
+    sheet.Grid.SetClock(&clock);
+    sheet.Enter(u"A1", u"=TODAY()");
+    sheet.Enter(u"A2", u"=NOW()");
+    sheet.Enter(u"A3", u"=TEXT(A1,\"yyyy年m月d日\")");
+    sheet.Enter(u"A4", u"=HOUR(A2)");
+    EXPECT_EQ(sheet.At(u"A1").GetAsFloat(), 45413);
+    EXPECT_EQ(sheet.Text(u"A3"), u"2024年5月1日");
+    EXPECT_EQ(sheet.Text(u"A4"), u"18");
+
+    clock.Set(*TryEncodeDate(2024, 5, 2) + 0.25);
+    sheet.Enter(u"B1", u"x");
+    EXPECT_EQ(sheet.At(u"A1").GetAsFloat(), 45414);
+    EXPECT_EQ(sheet.Text(u"A3"), u"2024年5月2日");
+    EXPECT_EQ(sheet.Text(u"A4"), u"6");
 }
 
 } // namespace
