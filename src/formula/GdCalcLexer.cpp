@@ -204,7 +204,9 @@ TGdLexToken TGdCalcLexer::Identify(WideStringView written)
 {
     const WideString word = AsciiUpperCase(written);
     TGdLexToken token;
-    if (word == u"TRUE" || word == u"FALSE") {
+    // TRUE and FALSE are the logical constants, and the functions that give them when called.
+    const bool called = !AtEnd() && FText[FPos] == u'(';
+    if ((word == u"TRUE" || word == u"FALSE") && !called) {
         token.Code = TGdTokenCode::tkLogical;
         token.Logical = word == u"TRUE";
         return token;

@@ -46,6 +46,16 @@ void CombineLogicals(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaV
     SetBoolean(result, *combined);
 }
 
+void FnTrue(TGdFormulaFunctionCaller&, TGdArgs, TGdFormulaValue& result)
+{
+    SetBoolean(result, true);
+}
+
+void FnFalse(TGdFormulaFunctionCaller&, TGdArgs, TGdFormulaValue& result)
+{
+    SetBoolean(result, false);
+}
+
 void FnAnd(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result)
 {
     CombineLogicals(caller, args, result, true, [](bool a, bool b) { return a && b; });
@@ -183,6 +193,8 @@ const TGdStdFunctionTable& InfoFunctionTable()
         {2, u"ISNA", 1, 1, {ptVar}, ptBoolean, u"检测一个值是否为#N/A，返回TRUE或FALSE", FnIsNa, ftTakesErrors},
         {3, u"ISERROR", 1, 1, {ptVar}, ptBoolean, u"检测一个值是否为错误值（任何错误），返回TRUE或FALSE", FnIsError, ftTakesErrors},
         {10, u"NA", 0, 0, {ptVar}, ptVar, u"返回错误值#N/A（无法得到有效值）", FnNa},
+        {34, u"TRUE", 0, 0, {ptVar}, ptBoolean, u"返回逻辑值TRUE", FnTrue},
+        {35, u"FALSE", 0, 0, {ptVar}, ptBoolean, u"返回逻辑值FALSE", FnFalse},
         {36, u"AND", 1, 30, {ptVar}, ptBoolean, u"检查是否所有参数均为TRUE，如果所有参数值均为TRUE，则返回TRUE", FnAnd},
         {37, u"OR", 1, 30, {ptVar}, ptBoolean, u"如果任一参数值为TRUE，即返回TRUE；只有当所有参数值均为FALSE时才返回FALSE", FnOr},
         {38, u"NOT", 1, 1, {ptBoolean}, ptBoolean, u"对参数的逻辑值求反：参数为TRUE时返回FALSE；参数为FALSE时返回TRUE", FnNot},

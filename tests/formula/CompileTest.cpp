@@ -121,6 +121,8 @@ TEST_F(CompileTest, CompilesToPostfixTokensAndRegeneratesTheText)
         {"=-(-1)", "N neg () neg", "-(-1)"},
         {"=2*-3", "N N neg *", "2*-3"},
         {"=1<2=TRUE", "N N < L =", "1<2=TRUE"},
+        // TRUE and FALSE followed by "(" are calls of the functions giving them.
+        {"=true()=FALSE", "() TRUE() L =", "TRUE()=FALSE"},
         {"=\"a\"&1+2", "T N N + &", "\"a\"&1+2"},
         {"=$A$1+A$2+$B3", "C C + C +", "$A$1+A$2+$B3"},
         {"=B2:A1+$B1:A$2", "A A +", "A1:B2+A1:$B$2"},
