@@ -92,7 +92,6 @@ void FnDate(TGdFormulaFunctionCaller&, TGdArgs args, TGdFormulaValue& result)
     const double day = std::trunc(NumberArg(args, 2));
     if (year < 0 || year >= 10000) Raise(TGdFormulaError::feNum);
     if (year < 1900) year += 1900;
-    if (std::fabs(month) > 120000 || std::fabs(day) > 4e6) Raise(TGdFormulaError::feNum);
     SetNumber(result, CheckedDay(MonthStart(year * 12 + month - 1) + day - 1));
 }
 
@@ -179,9 +178,7 @@ void FnNow(TGdFormulaFunctionCaller& caller, TGdArgs, TGdFormulaValue& result)
 double ShiftedMonths(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdDateParts& parts)
 {
     parts = DateArgParts(caller, args, 0);
-    const double months = std::trunc(DateTimeArg(caller, args, 1));
-    if (std::fabs(months) > 120000) Raise(TGdFormulaError::feNum);
-    return MonthsOf(parts) + months;
+    return MonthsOf(parts) + std::trunc(DateTimeArg(caller, args, 1));
 }
 
 // The same day that many months later, or the month's last day when it is shorter.

@@ -224,7 +224,7 @@ void FnChar(TGdFormulaFunctionCaller&, TGdArgs args, TGdFormulaValue& result)
     if (code < 1 || code > 255) RaiseValue();
     const std::string byte(1, static_cast<char>(static_cast<unsigned char>(code)));
     WideString text = AnsiToWide(byte);
-    if (text.empty()) RaiseValue();
+    if (text.empty() || text == u"\uFFFD") RaiseValue(); // a lead byte alone is no character
     SetText(result, std::move(text));
 }
 
