@@ -1,7 +1,6 @@
 // Text functions: parts, case, blanks, joining, replacing, searching, comparing, converting
 // between texts and numbers, and character codes. Texts are counted in UTF-16 units, as the
 // engine holds them, so CJK characters count one each.
-#include "core/GdFormulaStrings.h"
 #include "formula/GdCalcExpress.h"
 #include "formula/GdFormulaOperators.h"
 #include "formula/GdStdFunctionBodies.h"
@@ -11,7 +10,6 @@
 #include "platform/TextCodec.h"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
