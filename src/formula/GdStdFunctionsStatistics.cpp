@@ -1,6 +1,6 @@
 // Statistical functions over the numbers of their arguments: numbers, logicals and texts that read
 // as numbers, and the numeric cells of areas; other texts and empty cells are left out, errors
-// raised.
+// raised. AVERAGEA, MAXA and MINA count texts and logicals too.
 #include "formula/GdCalcExpress.h"
 #include "formula/GdFormulaOperators.h"
 #include "formula/GdStdFunctionBodies.h"
@@ -140,6 +140,54 @@ void FnSmall(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& re
     NthNumber(caller, args, result, std::less<double>());
 }
 
+// The values of AVERAGEA, MAXA and MINA: as the other statistical functions take them, and also
+// every text (0) and logical (1 or 0) inside an area; empty cells are left out.
+std::vector<double> ValuesA(TGdFormulaFunctionCaller& caller, TGdArgs args)
+{
+    std::vector<double> numbers;
+    for (const TGdFormulaValue& arg : args) {
+        if (!arg.Is(fvkArea)) {
+            const std::size_t before = numbers.size();
+            AddNumbers(caller, arg, numbers);
+            if (arg.Is(fvkString) && numbers.size() == before) numbers.push_back(0);
+            continue;
+        }
+        caller.Engine.VisitValues(arg, caller.Position, [&numbers](std::int32_t, std::int32_t, const TGdFormulaValue& value) {
+            switch (value.Kind) {
+            case fvkNumber: numbers.push_back(value.Number); break;
+            case fvkBoolean: numbers.push_back(value.Boolean ? 1 : 0); break;
+            case fvkString: numbers.push_back(0); break;
+            case fvkError: throw EGridFormula(value.Error);
+            default: break;
+            }
+            return true;
+        });
+    }
+    return numbers;
+}
+
+void FnAverageA(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result)
+{
+    const std::vector<double> numbers = ValuesA(caller, args);
+    if (numbers.empty()) Raise(TGdFormulaError::feDiv0);
+    double sum = 0;
+    for (const double number : numbers) sum += number;
+    SetNumber(result, sum / static_cast<double>(numbers.size()));
+}
+
+// MAXA and MINA of no values give 0.
+void FnMaxA(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result)
+{
+    const std::vector<double> numbers = ValuesA(caller, args);
+    SetNumber(result, numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end()));
+}
+
+void FnMinA(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result)
+{
+    const std::vector<double> numbers = ValuesA(caller, args);
+    SetNumber(result, numbers.empty() ? 0 : *std::min_element(numbers.begin(), numbers.end()));
+}
+
 // RANK(number, reference, order): 1 plus the count of numbers of the reference above it (order 0
 // or left out) or below it (any other order); ties share a rank. A number not among them gives
 // "#N/A".
@@ -173,6 +221,9 @@ const TGdStdFunctionTable& StatisticsFunctionTable()
         {227, u"MEDIAN", 1, 30, {ptVar}, ptNumber, u"返回一组数的中值", FnMedian},
         {325, u"LARGE", 2, 2, {ptVar, ptNumber}, ptNumber, u"返回数据组中第k个最大值", FnLarge},
         {326, u"SMALL", 2, 2, {ptVar, ptNumber}, ptNumber, u"返回数据组中第k个最小值", FnSmall},
+        {361, u"AVERAGEA", 1, 30, {ptVar}, ptNumber, u"返回所有参数的平均值，文本及逻辑值FALSE计为0，逻辑值TRUE计为1", FnAverageA},
+        {362, u"MAXA", 1, 30, {ptVar}, ptNumber, u"返回一组参数中的最大值，不忽略逻辑值和文本（文本计为0）", FnMaxA},
+        {363, u"MINA", 1, 30, {ptVar}, ptNumber, u"返回一组参数中的最小值，不忽略逻辑值和文本（文本计为0）", FnMinA},
         {330, u"MODE", 1, 30, {ptVar}, ptNumber, u"返回一组数据或数据区域中的众数（出现频率最高的数）", FnMode},
     };
     return table;
