@@ -3,6 +3,7 @@
 // raised. AVERAGEA, MAXA and MINA count texts and logicals too.
 #include "formula/GdCalcExpress.h"
 #include "formula/GdFormulaOperators.h"
+#include "formula/GdFunctionNumbers.h"
 #include "formula/GdStdFunctionBodies.h"
 #include "formula/GdStdFunctionTable.h"
 
@@ -26,28 +27,10 @@ void SetNumber(TGdFormulaValue& result, double number)
     result = TGdFormulaValue::FromNumber(CheckedNumber(number));
 }
 
-void AddNumbers(TGdFormulaFunctionCaller& caller, const TGdFormulaValue& arg, std::vector<double>& numbers)
-{
-    switch (arg.Kind) {
-    case fvkNumber: numbers.push_back(arg.Number); break;
-    case fvkBoolean: numbers.push_back(arg.Boolean ? 1 : 0); break;
-    case fvkString:
-        if (const std::optional<double> number = TypedTextNumber(caller.Engine, arg.Text)) numbers.push_back(*number);
-        break;
-    case fvkArea: {
-        const std::vector<double> area = caller.Engine.AreaNumbers(arg, caller.Position);
-        numbers.insert(numbers.end(), area.begin(), area.end());
-        break;
-    }
-    case fvkError: throw EGridFormula(arg.Error);
-    default: break;
-    }
-}
-
 std::vector<double> Numbers(TGdFormulaFunctionCaller& caller, TGdArgs args)
 {
     std::vector<double> numbers;
-    for (const TGdFormulaValue& arg : args) AddNumbers(caller, arg, numbers);
+    ForEachNumber(caller, args, [&numbers](double number) { numbers.push_back(number); });
     return numbers;
 }
 
@@ -121,8 +104,7 @@ void FnStDevP(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& r
 template <typename Order>
 void NthNumber(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& result, Order order)
 {
-    std::vector<double> numbers;
-    AddNumbers(caller, args[0], numbers);
+    std::vector<double> numbers = Numbers(caller, args.first(1));
     const double k = std::ceil(NumberArg(args, 1));
     if (k < 1 || k > static_cast<double>(numbers.size())) Raise(TGdFormulaError::feNum);
     const auto nth = numbers.begin() + static_cast<std::ptrdiff_t>(k - 1);
@@ -145,10 +127,11 @@ void FnSmall(TGdFormulaFunctionCaller& caller, TGdArgs args, TGdFormulaValue& re
 std::vector<double> ValuesA(TGdFormulaFunctionCaller& caller, TGdArgs args)
 {
     std::vector<double> numbers;
-    for (const TGdFormulaValue& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const TGdFormulaValue& arg = args[i];
         if (!arg.Is(fvkArea)) {
             const std::size_t before = numbers.size();
-            AddNumbers(caller, arg, numbers);
+            ForEachNumber(caller, args.subspan(i, 1), [&numbers](double number) { numbers.push_back(number); });
             if (arg.Is(fvkString) && numbers.size() == before) numbers.push_back(0);
             continue;
         }
