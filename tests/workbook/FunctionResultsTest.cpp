@@ -196,6 +196,10 @@ TEST_P(FunctionResults, MatchTheCalculatedExpectations)
             ASSERT_FALSE(want.empty()) << family << ".expected.txt has no result for " << name
                                        << ": run tests/fixtures/functions/generate.py " << family;
             const TGdFormulaValue actual = cell.AsFormulaOperand();
+            if (differs != accepted.end() && r < expected.size() && c < expected[r].size()) {
+                EXPECT_FALSE(Matches(actual, expected[r][c]))
+                    << family << " " << name << " no longer differs: remove it from accepted.txt";
+            }
             EXPECT_TRUE(Matches(actual, want)) << family << " " << name << " " << field << ": expected " << want
                                                << ", got " << Encode(actual);
         }
