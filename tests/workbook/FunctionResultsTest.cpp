@@ -174,6 +174,9 @@ TEST_P(FunctionResults, MatchTheCalculatedExpectations)
                 }
             }
     grid.EndUpdate();
+    // A formula the engine refuses is reported to the user, not raised.
+    for (const TScriptedPrompts::TRecord& record : sheet.Prompts.Records())
+        ADD_FAILURE() << family << ": " << WideToUtf8(record.Text);
 
     int formulas = 0;
     for (std::size_t r = 0; r < input.size(); ++r)
