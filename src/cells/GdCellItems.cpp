@@ -3,6 +3,7 @@
 #include "platform/GdError.h"
 #include "platform/TextCodec.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -10,6 +11,13 @@ namespace {
 [[noreturn]] void RaiseOutOfBounds(int Index)
 {
     throw EGdError(u"List index out of bounds (" + Utf8ToWide(std::to_string(Index)) + u")");
+}
+
+char16_t FoldCase(char16_t C) { return C >= u'A' && C <= u'Z' ? static_cast<char16_t>(C - u'A' + u'a') : C; }
+
+bool SameIgnoringCase(WideStringView A, WideStringView B)
+{
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char16_t a, char16_t b) { return FoldCase(a) == FoldCase(b); });
 }
 
 } // namespace
@@ -36,4 +44,12 @@ int TGdCellItems::Add(WideStringView Text)
 {
     FItems.emplace_back(Text);
     return Count() - 1;
+}
+
+int IndexOfText(const std::vector<WideString>& Items, WideStringView Text)
+{
+    if (Text.empty()) return -1;
+    for (std::size_t i = 0; i < Items.size(); ++i)
+        if (SameIgnoringCase(Items[i], Text)) return static_cast<int>(i);
+    return -1;
 }

@@ -21,3 +21,7 @@ public:
 private:
     std::vector<WideString> FItems;
 };
+
+// The position of Text among Items, ASCII letters compared ignoring case; -1 for an empty text or
+// none.
+int IndexOfText(const std::vector<WideString>& Items, WideStringView Text);

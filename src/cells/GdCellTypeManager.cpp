@@ -20,13 +20,14 @@ bool SameIgnoringCase(std::string_view A, std::string_view B)
     });
 }
 
-const std::array<const TGdCellClass*, 11>& StandardClasses()
+const std::array<const TGdCellClass*, 13>& StandardClasses()
 {
-    static const std::array<const TGdCellClass*, 11> classes{
+    static const std::array<const TGdCellClass*, 13> classes{
         &CellClassOf<TGdTextBoxCell>(),     &CellClassOf<TGdCheckBoxCell>(),    &CellClassOf<TGdRadioBoxCell>(),
         &CellClassOf<TGdImageCell>(),       &CellClassOf<TGdEllipsisBtnCell>(), &CellClassOf<TGxProFixedCell>(),
         &CellClassOf<TGxProCheckBoxCell>(), &CellClassOf<TGxCheckBoxCell>(),    &CellClassOf<TGxProEditCell>(),
-        &CellClassOf<TGxBooleanCell>(),     &CellClassOf<TGxFixedCellXP>()};
+        &CellClassOf<TGxBooleanCell>(),     &CellClassOf<TGxFixedCellXP>(),     &CellClassOf<TGxCustomComboCell>(),
+        &CellClassOf<TGxComboCell>()};
     return classes;
 }
 

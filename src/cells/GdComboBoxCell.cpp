@@ -13,22 +13,6 @@ namespace {
 
 constexpr int ListFrame = 4; // the list's border and inner margin, top and bottom together
 
-char16_t FoldCase(char16_t C) { return C >= u'A' && C <= u'Z' ? static_cast<char16_t>(C - u'A' + u'a') : C; }
-
-bool SameIgnoringCase(WideStringView A, WideStringView B)
-{
-    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char16_t a, char16_t b) { return FoldCase(a) == FoldCase(b); });
-}
-
-// The position of Text among Items ignoring case; -1 for an empty text or none.
-int IndexOfText(const std::vector<WideString>& Items, const WideString& Text)
-{
-    if (Text.empty()) return -1;
-    for (std::size_t i = 0; i < Items.size(); ++i)
-        if (SameIgnoringCase(Items[i], Text)) return static_cast<int>(i);
-    return -1;
-}
-
 // The next index from Index by Delta, wrapping at both ends; from none, Up gives the last item.
 int Wrapped(int Index, int Delta, int Count)
 {
@@ -281,4 +265,22 @@ void TGdComboBoxCell::EditorChar(char16_t Key)
 void TGdDropDownListCell::Clear(bool ViaCommand, bool ClearStyle)
 {
     if (!ViaCommand) TGdComboBoxCell::Clear(false, ClearStyle);
+}
+
+TGdCellSettings TGdComboBoxCell::GetSettings() const
+{
+    TGdCellSettings settings;
+    settings.Items = FItems.All();
+    const TGdComboSettings own{FAllowInput, FItemIndex, FDropDownCount};
+    if (own != DefaultSettings()) settings.Combo = own;
+    return settings;
+}
+
+void TGdComboBoxCell::ApplySettings(const TGdCellSettings& Settings)
+{
+    FItems.Assign(Settings.Items);
+    const TGdComboSettings own = Settings.Combo.value_or(DefaultSettings());
+    FAllowInput = own.AllowInput;
+    FItemIndex = own.ItemIndex;
+    FDropDownCount = own.DropDownCount;
 }

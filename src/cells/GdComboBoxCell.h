@@ -29,8 +29,8 @@ public:
     void InsertItem(int Index, WideStringView Text) override { FItems.Insert(Index, Text); }
     int AddItem(WideStringView Text) override { return FItems.Add(Text); }
     void ClearItems() override { FItems.Clear(); }
-    TGdCellSettings GetSettings() const override { return {FItems.All(), {}, 0}; }
-    void ApplySettings(const TGdCellSettings& Settings) override { FItems.Assign(Settings.Items); }
+    TGdCellSettings GetSettings() const override;
+    void ApplySettings(const TGdCellSettings& Settings) override;
 
     bool GetAllowInput() const { return FAllowInput; }
     void SetAllowInput(bool Value) { FAllowInput = Value; }
@@ -70,6 +70,7 @@ protected:
     const std::vector<WideString>& OfferedItems() const;
 
 private:
+    TGdComboSettings DefaultSettings() const { return {GetCellType() != cellDropDownList, -1, 8}; }
     void ShowList();
     // Up/Down and Enter/Escape while the list is open; whether the key was the list's.
     bool ListKey(TVirtualKey Key);

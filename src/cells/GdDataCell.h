@@ -25,7 +25,12 @@ public:
     void InsertItem(int Index, WideStringView Text) override;
     int AddItem(WideStringView Text) override;
     void ClearItems() override;
-    TGdCellSettings GetSettings() const override { return {FItems.All(), {}, 0}; }
+    TGdCellSettings GetSettings() const override
+    {
+        TGdCellSettings settings;
+        settings.Items = FItems.All();
+        return settings;
+    }
     void ApplySettings(const TGdCellSettings& Settings) override;
 
     // The items shown: the cell's own, else its column's (none outside a data grid).

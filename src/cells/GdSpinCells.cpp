@@ -100,3 +100,20 @@ void TGdNumberSpinCell::DoStep(bool Up)
     if (!GetGrid().AllowsCompleteEdit(GetCol(), GetRow(), text)) return;
     GetGrid().InputCellValue(*this, text, {}, [this, value] { SetAsFloat(RoundTo8Decimals(value)); });
 }
+
+TGdCellSettings TGdNumberSpinCell::GetSettings() const
+{
+    TGdCellSettings settings;
+    const TGdSpinSettings own{FEditable, FMaxValue, FMinValue, FIncrement};
+    if (own != TGdSpinSettings{}) settings.Spin = own;
+    return settings;
+}
+
+void TGdNumberSpinCell::ApplySettings(const TGdCellSettings& Settings)
+{
+    const TGdSpinSettings own = Settings.Spin.value_or(TGdSpinSettings{});
+    FEditable = own.Editable;
+    FMaxValue = own.MaxValue;
+    FMinValue = own.MinValue;
+    FIncrement = own.Increment;
+}

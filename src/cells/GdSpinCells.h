@@ -48,6 +48,8 @@ public:
     void SetMinValue(float Value) { FMinValue = Value; }
     float GetIncrement() const { return FIncrement; }
     void SetIncrement(float Value) { FIncrement = Value; }
+    TGdCellSettings GetSettings() const override;
+    void ApplySettings(const TGdCellSettings& Settings) override;
 
 protected:
     void DoStep(bool Up) override;

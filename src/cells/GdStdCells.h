@@ -9,6 +9,8 @@
 #include "cells/GdOlderCells.h"
 #include "cells/GdRadioBoxCell.h"
 #include "cells/GdSpinCells.h"
+#include "cells/GxComboBox.h"
+#include "cells/GxComboCells.h"
 #include "grid/GXGrid.h"
 #include "grid/model/GdGridClasses.h"
 

@@ -76,6 +76,7 @@ struct TGdDefaultCellClasses {
 // classes, the cells' formats, named cells, and the update bracket that holds back events and
 // repaints during bulk changes. Painting and input come through the window host (TGdControl).
 class TGdEditor;
+class TGdEditorControl;
 class TGdGridInput;
 
 // A chart shown in a cell, following the values of cells of the grid.
@@ -577,6 +578,8 @@ public:
     // The editor is about to commit AText into the cell; Allow starts true.
     std::function<void(TGdCustomGrid& Sender, TGdCellCoord ACoord, const WideString& AText, bool& Allow)> OnCompleteEditW;
     std::function<void(TGdCustomGrid& Sender, TGdCellCoord ACoord, const std::string& AText, bool& Allow)> OnCompleteEdit;
+    // The control the in-place editor hosts for a position; nil leaves the default edit control.
+    std::function<TGdEditorControl*(TGdCustomGrid& Sender, TGdCellCoord ACoord)> OnGetCellEditor;
     // The editor's control was loaded from, or saved into, the cell.
     std::function<void(TGdCustomGrid& Sender, TGdCellCoord ACoord, TGdControl& AControl)> OnEditorLoadCell;
     std::function<void(TGdCustomGrid& Sender, TGdCellCoord ACoord, TGdControl& AControl)> OnEditorSaveCell;

@@ -87,6 +87,9 @@ public:
     virtual int GetItemIndex() const = 0;
     virtual void SetDroppedDown(bool dropped) = 0;
     virtual bool IsDroppedDown() const = 0;
+
+    // The user chose an item from the list (its text is the combo's text by then).
+    std::function<void(int index)> OnSelect;
 };
 
 // A borderless window above every other, never activated, that shows a custom control

@@ -233,11 +233,11 @@ TEST(GridEditor, AFormulaEditsLeftAlignedInARightAlignedCell)
     g.Selection().SetCurrent({2, 2});
     g.Press(VK_F2);
     EXPECT_EQ(g.Grid.GetEditorText(), u"=A1");
-    EXPECT_EQ(g.Grid.GetInplaceEditor().GetControl().GetAlignment(), TGdTextAlign::taLeft);
+    EXPECT_EQ(g.Grid.GetInplaceEditor().GetDefaultControl().GetAlignment(), TGdTextAlign::taLeft);
     g.Press(VK_ESCAPE);
     g.Grid.Cells(2, 2).SetText(u"5");
     g.Press(VK_F2);
-    EXPECT_EQ(g.Grid.GetInplaceEditor().GetControl().GetAlignment(), TGdTextAlign::taRight);
+    EXPECT_EQ(g.Grid.GetInplaceEditor().GetDefaultControl().GetAlignment(), TGdTextAlign::taRight);
 }
 
 TEST(GridEditor, TheEditorFollowsScrollingAndHidesOutOfView)

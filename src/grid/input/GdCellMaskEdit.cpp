@@ -35,32 +35,8 @@ TRect CoveredCells(const TGdCell& Cell)
 } // namespace
 
 TGdCellMaskEdit::TGdCellMaskEdit(TGdCustomGrid& Grid, std::unique_ptr<IGdTextControl> Edit)
-    : FGrid(Grid), FEdit(std::move(Edit))
+    : TGdEditorControl(Grid, std::move(Edit))
 {
-    FEdit->SetVisible(false);
-    FEdit->OnKeyDown = [this](TVirtualKey& key, TShiftState shift) { EditKeyDown(key, shift); };
-    FEdit->OnKeyPress = [this](char16_t& key) { EditKeyPress(key); };
-    FEdit->OnKeyUp = [this](TVirtualKey& key, TShiftState shift) { EditKeyUp(key, shift); };
-    FEdit->OnChange = [this] { TextChanged(); };
-    FEdit->OnChar = [this](char16_t key) {
-        if (FCell) FCell->EditorChar(key);
-    };
-    FEdit->OnExit = [this] {
-        // The focus went somewhere other than the grid.
-        if (!FGrid.Host() || FGrid.Host()->Focused()) return;
-        if (FCell) FCell->CancelMode();
-        if (FGrid.OnKillFocus) FGrid.OnKillFocus(FGrid);
-    };
-}
-
-TGdCellMaskEdit::~TGdCellMaskEdit()
-{
-    FEdit->OnKeyDown = nullptr;
-    FEdit->OnKeyPress = nullptr;
-    FEdit->OnKeyUp = nullptr;
-    FEdit->OnChange = nullptr;
-    FEdit->OnChar = nullptr;
-    FEdit->OnExit = nullptr;
 }
 
 std::intptr_t TGdCellMaskEdit::Perform(unsigned Message, std::intptr_t WParam, std::intptr_t)
@@ -69,10 +45,10 @@ std::intptr_t TGdCellMaskEdit::Perform(unsigned Message, std::intptr_t WParam, s
     switch (Message) {
     case CM_ATTACHCELL: Attach(cell); break;
     case CM_LOADCELL:
-        if (TGdCell* target = cell ? cell : FCell) Load(*target);
+        if (TGdCell* target = cell ? cell : GetCell()) Load(*target);
         break;
     case CM_SAVECELL:
-        if (TGdCell* target = cell ? cell : FCell) Save(*target);
+        if (TGdCell* target = cell ? cell : GetCell()) Save(*target);
         break;
     default: break;
     }
@@ -81,10 +57,10 @@ std::intptr_t TGdCellMaskEdit::Perform(unsigned Message, std::intptr_t WParam, s
 
 void TGdCellMaskEdit::Attach(TGdCell* Cell)
 {
-    FCell = Cell;
+    SetCell(Cell);
     if (!Cell) {
         FLoading = true;
-        FEdit->SetText({});
+        Edit().SetText({});
         FLoading = false;
         return;
     }
@@ -97,24 +73,24 @@ void TGdCellMaskEdit::Load(TGdCell& Cell)
     const bool formula = !text.empty() && text.front() == u'=';
     SetModes(formula, text.find(u'\n') != WideString::npos || Cell.IsWrapText());
     FLoading = true;
-    FEdit->SetText(text);
+    Edit().SetText(text);
     FLoading = false;
     FitToText();
 }
 
-void TGdCellMaskEdit::Save(TGdCell& Cell) { FGrid.EnterCellText(Cell.GetCol(), Cell.GetRow(), FEdit->GetText()); }
+void TGdCellMaskEdit::Save(TGdCell& Cell) { GetGrid().EnterCellText(Cell.GetCol(), Cell.GetRow(), Edit().GetText()); }
 
 // Formulas and detached controls align left; cells align as they paint.
 void TGdCellMaskEdit::SetModes(bool Formula, bool MultiLine)
 {
     FFormula = Formula;
-    FAlignment = Formula || !FCell ? TGdTextAlign::taLeft : CellAlignment(*FCell);
-    FEdit->SetAlignment(FAlignment);
+    FAlignment = Formula || !GetCell() ? TGdTextAlign::taLeft : CellAlignment(*GetCell());
+    Edit().SetAlignment(FAlignment);
     if (MultiLine != FMultiLine) {
         FMultiLine = MultiLine;
-        const int caret = FEdit->GetSelStart();
-        FEdit->SetMultiLine(MultiLine);
-        FEdit->SetSelection(caret, 0);
+        const int caret = Edit().GetSelStart();
+        Edit().SetMultiLine(MultiLine);
+        Edit().SetSelection(caret, 0);
     }
 }
 
@@ -124,15 +100,14 @@ void TGdCellMaskEdit::SwitchToMultiLine() { SetModes(FFormula, true); }
 void TGdCellMaskEdit::TextChanged()
 {
     if (FLoading) return;
-    if (!FMultiLine && FEdit->GetText().find(u'\n') != WideString::npos) SwitchToMultiLine();
+    if (!FMultiLine && Edit().GetText().find(u'\n') != WideString::npos) SwitchToMultiLine();
     FitToText();
-    if (FCell) FGrid.GetInplaceEditor().HighlightReferences();
-    if (FGrid.IsEditing() && FGrid.OnEditChange) FGrid.OnEditChange(FGrid);
+    GridTextChanged();
 }
 
 void TGdCellMaskEdit::FitToText()
 {
-    if (!FCell || !FGrid.Host()) return;
+    if (!GetCell() || !GetGrid().Host()) return;
     if (!FMultiLine) FitWidth();
     if (FMultiLine) FitHeight();
 }
@@ -142,137 +117,66 @@ void TGdCellMaskEdit::FitToText()
 // control stops and wraps instead.
 void TGdCellMaskEdit::FitWidth()
 {
-    TGdFont font = FCell->GetFont();
-    font.SetPixelsPerInch(MulDiv(ScreenPixelsPerInch, FGrid.GetZoom(), 100));
-    const int needed = FGrid.GetTextMetrics().TextWidth(font, FEdit->GetText()) + 2 * TextMargin;
-    const TRect cells = CoveredCells(*FCell);
-    const TGdAxisLayout columns = FGrid.ColumnLayout();
+    TGdFont font = GetCell()->GetFont();
+    font.SetPixelsPerInch(MulDiv(ScreenPixelsPerInch, GetGrid().GetZoom(), 100));
+    const int needed = GetGrid().GetTextMetrics().TextWidth(font, Edit().GetText()) + 2 * TextMargin;
+    const TRect cells = CoveredCells(*GetCell());
+    const TGdAxisLayout columns = GetGrid().ColumnLayout();
     int sum = 0;
-    for (int col = cells.Left; col < FGrid.GetColCount(); ++col) {
+    for (int col = cells.Left; col < GetGrid().GetColCount(); ++col) {
         sum += columns.Sizes.Size(col);
         if (sum >= needed) break;
     }
     const int span = sum - 1;
-    const TRect view = FGrid.CellRectToPixels(cells);
-    const TRect bounds = FEdit->GetBounds();
+    const TRect view = GetGrid().CellRectToPixels(cells);
+    const TRect bounds = Edit().GetBounds();
     if (span < bounds.Width() || view.Width() >= span) return;
     int x = view.Left + 1;
     if (FAlignment == TGdTextAlign::taCenter)
         x = view.Left - (span - view.Width()) / 2;
     else if (FAlignment == TGdTextAlign::taRight)
         x = view.Left + view.Width() - span;
-    const int dataLeft = FGrid.ColumnLeft(FGrid.GetFixedColCount());
-    const int clientWidth = FGrid.ViewSize().cx;
+    const int dataLeft = GetGrid().ColumnLeft(GetGrid().GetFixedColCount());
+    const int clientWidth = GetGrid().ViewSize().cx;
     if (x < dataLeft) {
-        FEdit->SetBounds({dataLeft + 1, bounds.Top, view.Right, bounds.Bottom});
+        Edit().SetBounds({dataLeft + 1, bounds.Top, view.Right, bounds.Bottom});
         SwitchToMultiLine();
     } else if (x + span > clientWidth) {
-        FEdit->SetBounds({x, bounds.Top, clientWidth, bounds.Bottom});
+        Edit().SetBounds({x, bounds.Top, clientWidth, bounds.Bottom});
         SwitchToMultiLine();
     } else {
-        FEdit->SetBounds({x, bounds.Top, x + span, bounds.Bottom});
+        Edit().SetBounds({x, bounds.Top, x + span, bounds.Bottom});
     }
 }
 
 // Grows down over the next rows until the wrapped text fits; never shrinks while editing.
 void TGdCellMaskEdit::FitHeight()
 {
-    TGdFont font = FCell->GetFont();
-    font.SetPixelsPerInch(MulDiv(ScreenPixelsPerInch, FGrid.GetZoom(), 100));
-    const TRect bounds = FEdit->GetBounds();
+    TGdFont font = GetCell()->GetFont();
+    font.SetPixelsPerInch(MulDiv(ScreenPixelsPerInch, GetGrid().GetZoom(), 100));
+    const TRect bounds = Edit().GetBounds();
     const int width = std::max(1, bounds.Width() - 2 * TextMargin);
-    const int needed = CellTextHeight(FGrid.GetTextMetrics(), font, FEdit->GetText(), width, true);
-    const TRect cells = CoveredCells(*FCell);
-    const TGdAxisLayout rows = FGrid.RowLayout();
+    const int needed = CellTextHeight(GetGrid().GetTextMetrics(), font, Edit().GetText(), width, true);
+    const TRect cells = CoveredCells(*GetCell());
+    const TGdAxisLayout rows = GetGrid().RowLayout();
     int sum = 0;
-    for (int row = cells.Top; row < FGrid.GetRowCount(); ++row) {
+    for (int row = cells.Top; row < GetGrid().GetRowCount(); ++row) {
         sum += rows.Sizes.Size(row);
         if (sum >= needed) break;
     }
-    if (bounds.Height() < sum - 1) FEdit->SetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + sum - 1});
-}
-
-bool TGdCellMaskEdit::AtStart() const
-{
-    const int length = static_cast<int>(FEdit->GetText().size());
-    return FEdit->GetSelStart() == 0 && (FEdit->GetSelLength() == 0 || FEdit->GetSelLength() == length);
-}
-
-bool TGdCellMaskEdit::AtEnd() const
-{
-    const int length = static_cast<int>(FEdit->GetText().size());
-    const int start = FEdit->GetSelStart();
-    const int selected = FEdit->GetSelLength();
-    return (selected == 0 && start == length) || selected == length;
+    if (bounds.Height() < sum - 1) Edit().SetBounds({bounds.Left, bounds.Top, bounds.Right, bounds.Top + sum - 1});
 }
 
 // The grid's editor handling first; then navigation keys leave the text for the grid when the
 // caret stands at the edge they point past.
 void TGdCellMaskEdit::EditKeyDown(TVirtualKey& Key, TShiftState Shift)
 {
-    if (!FCell) return;
-    if (FGrid.OnEditKeyDown) {
-        FGrid.OnEditKeyDown(FGrid, Key, Shift);
-        if (Key == 0) return;
-    }
-    FCell->EditorKeyDown(Key, Shift);
-    if (Key == 0 || !FCell) return;
-    bool toGrid = false;
-    switch (Key) {
-    case VK_TAB:
-    case VK_ESCAPE:
-    case VK_PRIOR:
-    case VK_NEXT: toGrid = true; break;
-    case VK_RETURN:
-        if (Shift.Contains(ssAlt)) {
-            SwitchToMultiLine();
-            FEdit->InsertText(u"\n");
-            Key = 0;
-            return;
-        }
-        toGrid = true;
-        break;
-    case VK_END: toGrid = !FMultiLine && AtEnd(); break;
-    case VK_HOME: toGrid = !FMultiLine && AtStart(); break;
-    case VK_LEFT: toGrid = AtStart(); break;
-    case VK_RIGHT: toGrid = AtEnd(); break;
-    case VK_UP: toGrid = !FMultiLine || FEdit->CaretOnFirstLine(); break;
-    case VK_DOWN: toGrid = !FMultiLine || FEdit->CaretOnLastLine(); break;
-    default: toGrid = Key >= VK_F1 && Key <= VK_F12; break;
-    }
-    if (!toGrid) return;
-    TVirtualKey gridKey = Key;
-    Key = 0;
-    FGrid.KeyDown(gridKey, Shift);
-}
-
-// Characters the cell refuses or cannot take are dropped; Tab, Escape and (single-line) Enter
-// never type.
-void TGdCellMaskEdit::EditKeyPress(char16_t& Key)
-{
-    if (!FCell) return;
-    if (FGrid.OnEditKeyPress) {
-        FGrid.OnEditKeyPress(FGrid, Key);
-        if (Key == 0) return;
-    }
-    FCell->EditorKeyPress(Key);
-    if (Key == 0 || !FCell) return;
-    if (Key > 31 && !FCell->EditorAcceptKey(Key)) {
+    if (!GridKeyDown(Key, Shift)) return;
+    if (Key == VK_RETURN && Shift.Contains(ssAlt)) {
+        SwitchToMultiLine();
+        Edit().InsertText(u"\n");
         Key = 0;
-        if (IGdWindowHost* host = FGrid.Host()) host->Beep();
         return;
     }
-    constexpr char16_t CtrlV = 22;
-    constexpr char16_t CtrlX = 24;
-    const bool changesText = Key == VK_BACK || Key == CtrlV || Key == CtrlX || Key > 31;
-    if ((changesText && !FCell->CanEdit()) || Key == VK_TAB || Key == VK_ESCAPE || (Key == VK_RETURN && !FMultiLine))
-        Key = 0;
-}
-
-void TGdCellMaskEdit::EditKeyUp(TVirtualKey& Key, TShiftState Shift)
-{
-    if (!FCell) return;
-    if (FGrid.OnEditKeyUp) FGrid.OnEditKeyUp(FGrid, Key, Shift);
-    FGrid.GetInplaceEditor().RefreshPointMode();
-    if (FCell) FCell->EditorKeyUp(Key, Shift);
+    if (LeavesText(Key, FMultiLine)) PassToGrid(Key, Shift);
 }

@@ -2,6 +2,7 @@
 
 #include "grid/GXGrid.h"
 #include "grid/input/GdCellMaskEdit.h"
+#include "grid/input/GdEditorControl.h"
 #include "grid/model/GdUnion.h"
 #include "platform/GdError.h"
 #include "platform/GdPrompts.h"
@@ -33,7 +34,9 @@ TGdEditor::TGdEditor(TGdCustomGrid& Grid) : FGrid(Grid) {}
 
 TGdEditor::~TGdEditor() = default;
 
-TGdCellMaskEdit& TGdEditor::GetControl()
+TGdEditorControl& TGdEditor::GetControl() { return FActive ? *FActive : GetDefaultControl(); }
+
+TGdCellMaskEdit& TGdEditor::GetDefaultControl()
 {
     if (!FControl) {
         if (!FGrid.Host()) throw std::logic_error("the in-place editor needs the grid's window");
@@ -70,7 +73,10 @@ void TGdEditor::Edit(TGdCell& Cell)
 {
     if (!FGrid.Host() || FCell == &Cell) return;
     if (FCell && !Hide(true)) return;
-    TGdCellMaskEdit& control = GetControl();
+    TGdEditorControl* chosen = Cell.GetEditorControl();
+    if (!chosen) return;
+    TGdEditorControl& control = *chosen;
+    FActive = &control;
     IGdTextControl& edit = control.Edit();
     edit.SetColor(Cell.GetColor());
     TGdFont font = Cell.GetFont();
@@ -78,9 +84,9 @@ void TGdEditor::Edit(TGdCell& Cell)
     edit.SetFont(font);
     FCell = &Cell;
     FPointMode = false;
-    control.Perform(TGdCellMaskEdit::CM_ATTACHCELL, TGdCellMaskEdit::CellParam(&Cell), 0);
+    control.Perform(TGdEditorControl::CM_ATTACHCELL, TGdEditorControl::CellParam(&Cell), 0);
     edit.SetBounds(CellBounds(Cell));
-    control.Perform(TGdCellMaskEdit::CM_LOADCELL, 0, 0);
+    control.Perform(TGdEditorControl::CM_LOADCELL, 0, 0);
     HighlightReferences();
     if (FGrid.OnEditorLoadCell) FGrid.OnEditorLoadCell(FGrid, {Cell.GetCol(), Cell.GetRow()}, control);
     FGrid.SetGridState(gsEditing);
@@ -95,27 +101,9 @@ bool TGdEditor::Hide(bool Commit)
     if (!FCell) return true;
     if (FHiding) return false;
     FHiding = true;
-    TGdCell& cell = *FCell;
-    const TGdCellCoord coord{cell.GetCol(), cell.GetRow()};
-    if (Commit) {
-        const WideString text = GetText();
-        bool allow = true;
-        if (FGrid.OnCompleteEditW)
-            FGrid.OnCompleteEditW(FGrid, coord, text, allow);
-        else if (FGrid.OnCompleteEdit)
-            FGrid.OnCompleteEdit(FGrid, coord, WideToUtf8(text), allow);
-        if (!allow) {
-            FHiding = false;
-            return false;
-        }
-        try {
-            FControl->Perform(TGdCellMaskEdit::CM_SAVECELL, 0, 0);
-        } catch (const EGdError& error) {
-            FHiding = false;
-            if (IGdPrompts* prompts = FGrid.GetPrompts()) prompts->ShowError(error.Message());
-            return false;
-        }
-        if (FGrid.OnEditorSaveCell) FGrid.OnEditorSaveCell(FGrid, coord, *FControl);
+    if (Commit && !Save()) {
+        FHiding = false;
+        return false;
     }
     Detach();
     if (FGrid.OnHideEditor) FGrid.OnHideEditor(FGrid);
@@ -124,15 +112,46 @@ bool TGdEditor::Hide(bool Commit)
     return true;
 }
 
+// OnCompleteEdit may refuse the text; a failing save is shown through the grid's prompts.
+bool TGdEditor::Save()
+{
+    const TGdCellCoord coord{FCell->GetCol(), FCell->GetRow()};
+    const WideString text = GetText();
+    bool allow = true;
+    if (FGrid.OnCompleteEditW)
+        FGrid.OnCompleteEditW(FGrid, coord, text, allow);
+    else if (FGrid.OnCompleteEdit)
+        FGrid.OnCompleteEdit(FGrid, coord, WideToUtf8(text), allow);
+    if (!allow) return false;
+    try {
+        FActive->Perform(TGdEditorControl::CM_SAVECELL, 0, 0);
+    } catch (const EGdError& error) {
+        if (IGdPrompts* prompts = FGrid.GetPrompts()) prompts->ShowError(error.Message());
+        return false;
+    }
+    if (FGrid.OnEditorSaveCell) FGrid.OnEditorSaveCell(FGrid, coord, *FActive);
+    return true;
+}
+
+bool TGdEditor::SaveNow()
+{
+    if (!FCell || FHiding) return false;
+    FHiding = true;
+    const bool saved = Save();
+    FHiding = false;
+    return saved;
+}
+
 // Parked off-screen and emptied; the grid is idle again. The grid takes the focus before the
 // control hides, so that the focus never passes through another window.
 void TGdEditor::Detach()
 {
-    IGdTextControl& edit = FControl->Edit();
+    IGdTextControl& edit = FActive->Edit();
     if (edit.Focused() && FGrid.Host() && !FGrid.IsDestroying()) FGrid.Host()->SetFocus();
     edit.SetVisible(false);
     edit.SetBounds({-100, -100, -90, -90});
-    FControl->Perform(TGdCellMaskEdit::CM_ATTACHCELL, 0, 0);
+    FActive->Perform(TGdEditorControl::CM_ATTACHCELL, 0, 0);
+    FActive = nullptr;
     FCell = nullptr;
     FPointMode = false;
     HighlightReferences();
@@ -145,24 +164,31 @@ void TGdEditor::CellDestroying(const TGdCell& Cell)
     Detach();
 }
 
-WideString TGdEditor::GetText() const { return FCell && FControl ? FControl->Edit().GetText() : WideString(); }
+void TGdEditor::ControlDestroying(const TGdEditorControl& Control)
+{
+    if (FActive != &Control) return;
+    Detach();
+    if (FGrid.OnHideEditor) FGrid.OnHideEditor(FGrid);
+}
+
+WideString TGdEditor::GetText() const { return FCell ? FActive->Edit().GetText() : WideString(); }
 
 void TGdEditor::SetText(const WideString& Text)
 {
-    if (FCell && FControl) FControl->Edit().SetText(Text);
+    if (FCell) FActive->Edit().SetText(Text);
 }
 
-TRect TGdEditor::GetBounds() const { return FCell && FControl ? FControl->Edit().GetBounds() : TRect{}; }
+TRect TGdEditor::GetBounds() const { return FCell ? FActive->Edit().GetBounds() : TRect{}; }
 
 void TGdEditor::SetBounds(const TRect& Bounds)
 {
-    if (FCell && FControl) FControl->Edit().SetBounds(Bounds);
+    if (FCell) FActive->Edit().SetBounds(Bounds);
 }
 
 void TGdEditor::UpdatePosition()
 {
-    if (!FCell || !FControl) return;
-    IGdTextControl& edit = FControl->Edit();
+    if (!FCell) return;
+    IGdTextControl& edit = FActive->Edit();
     if (!CellInView(*FCell)) {
         const bool hadFocus = edit.Focused();
         edit.SetVisible(false);
@@ -170,14 +196,14 @@ void TGdEditor::UpdatePosition()
         return;
     }
     edit.SetBounds(CellBounds(*FCell));
-    FControl->FitToText();
+    FActive->FitToText();
     if (!edit.IsVisible()) edit.SetVisible(true);
 }
 
 bool TGdEditor::CanPickReference() const
 {
-    if (!FCell || !FControl) return false;
-    const IGdTextControl& edit = FControl->Edit();
+    if (!FCell) return false;
+    const IGdTextControl& edit = FActive->Edit();
     const WideString text = edit.GetText();
     const WideStringView trimmed = TrimSpaces(text);
     if (trimmed.empty() || trimmed.front() != u'=') return false;
@@ -190,8 +216,8 @@ bool TGdEditor::CanPickReference() const
 
 void TGdEditor::InsertReference(const WideString& Name)
 {
-    if (!FCell || !FControl) return;
-    IGdTextControl& edit = FControl->Edit();
+    if (!FCell) return;
+    IGdTextControl& edit = FActive->Edit();
     if (FPointMode && edit.GetSelLength() == 0 && edit.GetSelStart() == FPointCaret)
         edit.SetSelection(FPointStart, FPointCaret - FPointStart);
     FPointStart = edit.GetSelStart();
@@ -212,7 +238,7 @@ void TGdEditor::HighlightReferences()
 
 void TGdEditor::RefreshPointMode()
 {
-    if (!FPointMode || !FControl) return;
-    const IGdTextControl& edit = FControl->Edit();
+    if (!FPointMode || !FCell) return;
+    const IGdTextControl& edit = FActive->Edit();
     if (edit.GetSelLength() != 0 || edit.GetSelStart() != FPointCaret) FPointMode = false;
 }

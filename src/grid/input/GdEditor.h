@@ -8,9 +8,11 @@
 class TGdCell;
 class TGdCellMaskEdit;
 class TGdCustomGrid;
+class TGdEditorControl;
 
-// The in-place editor of a grid: it takes a cell, places the edit control over the cell's pixels,
-// loads the cell's edit text into it and commits the text back. While a formula is typed it also
+// The in-place editor of a grid: it takes a cell, places the cell's editor control (the grid's
+// default edit control unless the cell type or OnGetCellEditor supplies another) over the cell's
+// pixels, loads the cell into it and has it save back. While a formula is typed it also
 // inserts the references of cells the user clicks (point mode) straight into the control.
 class TGdEditor {
 public:
@@ -19,8 +21,8 @@ public:
     TGdEditor(const TGdEditor&) = delete;
     TGdEditor& operator=(const TGdEditor&) = delete;
 
-    // Starts editing Cell: a cell still being edited is committed first; then the control takes
-    // the cell's colour and font, is placed over the cell, loaded, shown and focused, and the
+    // Starts editing Cell: a cell still being edited is committed first; then the cell's control
+    // takes the cell's colour and font, is placed over the cell, loaded, shown and focused, and the
     // grid is editing. Nothing happens without a window.
     void Edit(TGdCell& Cell);
     // Ends editing. With Commit, OnCompleteEdit may refuse the text and saving may fail: the
@@ -29,8 +31,13 @@ public:
     TGdCell* GetCell() const { return FCell; }
     bool IsEditing() const { return FCell != nullptr; }
 
-    // The edit control, made in the grid's window on first use.
-    TGdCellMaskEdit& GetControl();
+    // The hosted control: the one editing, else the default one.
+    TGdEditorControl& GetControl();
+    // The grid's default edit control, made in the grid's window on first use.
+    TGdCellMaskEdit& GetDefaultControl();
+    // Saves the control's text into the cell at once, editing going on (a hosted combo box does
+    // so when an item is chosen); false when OnCompleteEdit refused it or saving failed.
+    bool SaveNow();
     WideString GetText() const;
     void SetText(const WideString& Text);
     // The pixel rectangle the editor covers (grown by long texts).
@@ -53,14 +60,18 @@ public:
     void HighlightReferences();
     // The cell is going away: editing ends without saving.
     void CellDestroying(const TGdCell& Cell);
+    // A hosted control is going away: editing with it ends without saving.
+    void ControlDestroying(const TGdEditorControl& Control);
 
 private:
     TRect CellBounds(const TGdCell& Cell) const;
     bool CellInView(const TGdCell& Cell) const;
     void Detach();
+    bool Save();
 
     TGdCustomGrid& FGrid;
     std::unique_ptr<TGdCellMaskEdit> FControl;
+    TGdEditorControl* FActive = nullptr; // the control hosted for the cell being edited
     TGdCell* FCell = nullptr;
     bool FHiding = false;   // guards against re-entrant hiding
     bool FPointMode = false;

@@ -12,11 +12,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class TGdCell;
 class TGdCustomGrid;
+class TGdEditorControl;
 class TGxGridRow;
 class TUnion;
 struct TGdCellPaint;
@@ -44,12 +46,28 @@ struct TGdCellClass {
 // What a cell type keeps besides its value: its items (a check box's caption is its one item),
 // a check-box group's name, and a radio group's column count (0 where the type has none or keeps
 // its default). Kept with the cell's value by the edit history.
+struct TGdComboSettings {
+    bool AllowInput = true;
+    int ItemIndex = -1;
+    int DropDownCount = 8;
+    bool operator==(const TGdComboSettings&) const = default;
+};
+struct TGdSpinSettings {
+    bool Editable = true;
+    float MaxValue = 3.4E38f;
+    float MinValue = -3.4E38f;
+    float Increment = 1.0f;
+    bool operator==(const TGdSpinSettings&) const = default;
+};
 struct TGdCellSettings {
     std::vector<WideString> Items;
     WideString GroupName;
     int Columns = 0;
+    // A combo box's or number spin's own settings, where they differ from its type's defaults.
+    std::optional<TGdComboSettings> Combo;
+    std::optional<TGdSpinSettings> Spin;
 
-    bool IsEmpty() const { return Items.empty() && GroupName.empty() && Columns == 0; }
+    bool IsEmpty() const { return Items.empty() && GroupName.empty() && Columns == 0 && !Combo && !Spin; }
     bool operator==(const TGdCellSettings&) const = default;
 };
 
@@ -233,6 +251,9 @@ public:
     // Settings of the cell type (none in the base); applying replaces them.
     virtual TGdCellSettings GetSettings() const { return {}; }
     virtual void ApplySettings(const TGdCellSettings&) {}
+    // The control the in-place editor hosts for this cell: the grid's OnGetCellEditor answer for
+    // the position, else the grid's default edit control.
+    virtual TGdEditorControl* GetEditorControl();
     // Editing starts: an editable cell type attaches the grid's in-place editor.
     virtual void EditorShown() {}
     // Editing ends, committing the editor's text with Commit; false while the editor stays open.

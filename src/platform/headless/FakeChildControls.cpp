@@ -81,6 +81,13 @@ void TGdFakeComboBox::SetItemIndex(int index)
     if (FItemIndex >= 0) SetText(FItems[static_cast<std::size_t>(FItemIndex)]);
 }
 
+void TGdFakeComboBox::ChooseItem(int index)
+{
+    SetItemIndex(index);
+    FDropped = false;
+    if (FItemIndex >= 0 && OnSelect) OnSelect(FItemIndex);
+}
+
 void TGdFakePopupList::SetItems(const std::vector<WideString>& items)
 {
     FItems = items;

@@ -121,6 +121,9 @@ public:
     int GetItemIndex() const override { return FItemIndex; }
     void SetDroppedDown(bool dropped) override { FDropped = dropped; }
     bool IsDroppedDown() const override { return FDropped; }
+    // The user picks an item from the open list: it is selected, the list closes and OnSelect is
+    // raised.
+    void ChooseItem(int index);
 
 private:
     std::vector<WideString> FItems;

@@ -317,6 +317,9 @@ TGdQtComboBox::TGdQtComboBox(TGdQtControlHost* host) : TGdQtChild(new QComboBox(
     QObject::connect(combo, &QComboBox::editTextChanged, combo, [this] {
         if (OnChange) OnChange();
     });
+    QObject::connect(combo, &QComboBox::activated, combo, [this](int index) {
+        if (OnSelect) OnSelect(index);
+    });
     WatchInput(combo->lineEdit(), true);
 }
 
