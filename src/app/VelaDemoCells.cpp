@@ -8,6 +8,7 @@
 #include "platform/TextCodec.h"
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -109,11 +110,29 @@ void FillLists(TGdCustomGrid& Grid)
     spin.SetAsFloat(5);
 }
 
+// Older combo cells in B14:E14, edited by one combo box of the cities that keeps each new text
+// typed into it as an item. The grid's editor event holds the combo, so it goes with the grid.
+void FillOlderCombos(TGdCustomGrid& Grid)
+{
+    for (int col = FirstCol; col <= LastCol; ++col) SetClass(Grid, col, drOlderCombo, CellClassOf<TGxComboCell>());
+    Grid.Cells(FirstCol, drOlderCombo).SetText(u"上海");
+    auto combo = std::make_shared<std::unique_ptr<TGxComboBox>>();
+    Grid.OnGetCellEditor = [combo](TGdCustomGrid& Sender, TGdCellCoord At) -> TGdEditorControl* {
+        if (At.Row != drOlderCombo || At.Col < FirstCol || At.Col > LastCol) return nullptr;
+        if (!*combo) {
+            *combo = std::make_unique<TGxComboBox>(Sender);
+            (*combo)->SetAutoAddNewText(true);
+            (*combo)->SetItems({u"北京", u"上海", u"广州", u"深圳"});
+        }
+        return combo->get();
+    };
+}
+
 } // namespace
 
 void FillDemoCells(TGdCustomGrid& Grid)
 {
-    const std::array<std::pair<int, const char16_t*>, 10> captions{{{drTextBox, u"文本框"},
+    const std::array<std::pair<int, const char16_t*>, 11> captions{{{drTextBox, u"文本框"},
                                                                    {drCheckBox, u"复选框"},
                                                                    {drRadioBox, u"单选框"},
                                                                    {drButton, u"按钮型"},
@@ -122,7 +141,8 @@ void FillDemoCells(TGdCustomGrid& Grid)
                                                                    {drOlderCheckBox, u"旧复选框"},
                                                                    {drComboBox, u"组合框"},
                                                                    {drDropDownList, u"下拉列表"},
-                                                                   {drNumberSpin, u"数字旋钮"}}};
+                                                                   {drNumberSpin, u"数字旋钮"},
+                                                                   {drOlderCombo, u"旧组合框"}}};
     for (const auto& [row, caption] : captions) Grid.Cells(1, row).SetText(caption);
     for (int col = FirstCol; col <= LastCol; ++col) Grid.SetColWidth(col, 110);
     Grid.Cells(FirstCol, drTextBox).SetText(u"在此输入文字");
@@ -134,4 +154,5 @@ void FillDemoCells(TGdCustomGrid& Grid)
     FillLists(Grid);
     SetClass(Grid, FirstCol, drOlderCheckBox, CellClassOf<TGxCheckBoxCell>());
     Grid.Cells(FirstCol, drOlderCheckBox).SetText(u"True");
+    FillOlderCombos(Grid);
 }

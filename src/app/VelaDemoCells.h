@@ -18,6 +18,7 @@ enum TVelaDemoRow : int {
     drComboBox = 11,
     drDropDownList = 12,
     drNumberSpin = 13,
+    drOlderCombo = 14,
 };
 
 // Fills a sheet with one row per standard cell type, ready to be clicked and typed at; a button
