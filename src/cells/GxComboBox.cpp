@@ -94,7 +94,7 @@ void TGxComboBox::KeyDown(TVirtualKey& Key, TShiftState Shift)
 void TGxComboBox::MouseDown(TMouseButton Button, TShiftState, int X, int)
 {
     if (Button != TMouseButton::mbLeft) return;
-    const int arrow = GetGrid().Host() ? GetGrid().Host()->SystemMetric(smCxVScroll) : 0;
+    const int arrow = GetGrid().Host() ? GetGrid().Host()->SystemMetric(TGdSystemMetric::smCxVScroll) : 0;
     if (X >= Edit().GetBounds().Width() - arrow)
         Combo().SetDroppedDown(!Combo().IsDroppedDown());
     else

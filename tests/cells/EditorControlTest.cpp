@@ -1,4 +1,5 @@
 #include "cells/GdStdCells.h"
+#include "grid/input/GdCellMaskEdit.h"
 #include "grid/input/GdEditor.h"
 #include "platform/TextCodec.h"
 #include "platform/headless/FakeChildControls.h"
@@ -95,7 +96,7 @@ TEST_F(EditorControlTest, OnGetCellEditorChoosesTheHostedControl)
     S.Press(VK_ESCAPE);
     EXPECT_FALSE(FakeCombo().IsVisible());
     Edit(3, 2);
-    EXPECT_EQ(&editor.GetControl(), &editor.GetDefaultControl());
+    EXPECT_EQ(&editor.GetControl(), static_cast<TGdEditorControl*>(&editor.GetDefaultControl()));
     EXPECT_TRUE(editor.GetDefaultControl().Edit().IsVisible());
     EXPECT_FALSE(FakeCombo().IsVisible());
 }
@@ -185,7 +186,8 @@ TEST_F(EditorControlTest, OlderComboOpensItsEditorsList)
     S.Press(VK_ESCAPE);
 
     S.Select(4, 3);
-    S.Grid.KeyDown(VK_DOWN, TShiftState{ssAlt});
+    TVirtualKey altDown = VK_DOWN;
+    S.Grid.KeyDown(altDown, TShiftState{ssAlt});
     ASSERT_TRUE(S.Grid.IsEditing());
     EXPECT_TRUE(FakeCombo().IsDroppedDown());
     EXPECT_EQ(S.Grid.GetSelection().GetCurrent(), (TPoint{4, 3}));
