@@ -129,6 +129,13 @@ private:
     IGdChildControl& FControl;
 };
 
+// The edit box keeps 2 pixels free left and right of its text; its context menu stays the
+// toolkit's standard one.
+class TMarginEdit final : public QPlainTextEdit {
+public:
+    explicit TMarginEdit(QWidget* parent) : QPlainTextEdit(parent) { setViewportMargins(2, 0, 2, 0); }
+};
+
 // Pop-ups belong to the host's window but are top-level: borderless, above everything, never
 // activated.
 void MakePopup(QWidget* widget, IGdChildControl& control)
@@ -223,7 +230,7 @@ template class TGdQtChild<IGdPopupWindow>;
 
 // ---- edit
 
-TGdQtEdit::TGdQtEdit(TGdQtControlHost* host, bool multiLine) : TGdQtChild(new QPlainTextEdit(host)), FMultiLine(false)
+TGdQtEdit::TGdQtEdit(TGdQtControlHost* host, bool multiLine) : TGdQtChild(new TMarginEdit(host)), FMultiLine(false)
 {
     QPlainTextEdit* edit = Edit();
     edit->hide();
