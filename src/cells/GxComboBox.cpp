@@ -103,11 +103,11 @@ void TGxComboBox::MouseDown(TMouseButton Button, TShiftState, int X, int)
 
 void TGxComboBox::EditKeyDown(TVirtualKey& Key, TShiftState Shift)
 {
-    if (Combo().IsDroppedDown()) return;
     if (ToggleList(Key, Shift)) {
         Key = 0;
         return;
     }
+    if (Combo().IsDroppedDown()) return;
     if (GridKeyDown(Key, Shift) && LeavesText(Key, false)) PassToGrid(Key, Shift);
 }
 

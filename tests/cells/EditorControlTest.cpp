@@ -131,20 +131,21 @@ TEST_F(EditorControlTest, ComboLoadsTheCellText)
 // Saving commits the combo's text as one step; choosing an item saves it at once.
 TEST_F(EditorControlTest, ComboSavesAsTypedInputAndAtOnceOnAChoice)
 {
+    const std::size_t before = Steps();
     Edit(2, 2);
     FakeCombo().Type(u"杭州");
     FakeCombo().PressKey(VK_RETURN);
     EXPECT_FALSE(S.Grid.IsEditing());
     EXPECT_EQ(S.Text(2, 2), u"杭州");
     EXPECT_EQ(S.Grid.GetSelection().GetCurrent(), (TPoint{2, 3}));
-    EXPECT_EQ(Steps(), 1U);
+    EXPECT_EQ(Steps() - before, 1U);
 
     Edit(2, 2);
     FakeCombo().SetDroppedDown(true);
     FakeCombo().ChooseItem(1);
     EXPECT_TRUE(S.Grid.IsEditing()) << "editing goes on";
     EXPECT_EQ(S.Text(2, 2), u"上海");
-    EXPECT_EQ(Steps(), 2U);
+    EXPECT_EQ(Steps() - before, 2U);
     S.History.Undo();
     EXPECT_EQ(S.Text(2, 2), u"杭州");
 }
@@ -185,6 +186,7 @@ TEST_F(EditorControlTest, OlderComboOpensItsEditorsList)
     EXPECT_EQ(S.Text(4, 2), u"北京");
     S.Press(VK_ESCAPE);
 
+    S.At(4, 3);
     S.Select(4, 3);
     TVirtualKey altDown = VK_DOWN;
     S.Grid.KeyDown(altDown, TShiftState{ssAlt});
