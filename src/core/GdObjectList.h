@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -120,6 +121,20 @@ public:
             FItems.insert(FItems.begin() + ToIndex, item);
         }
         Changed(std::min(FromIndex, ToIndex), std::max(FromIndex, ToIndex));
+    }
+
+    // Reorders the entries from Index on: the entry at Index + i comes from Index + Order[i]
+    // (Order is a permutation of 0 .. size - 1). Pads so that every entry exists, moves each entry
+    // once and reports Changed over the reordered range; nothing is freed.
+    void Permute(int Index, std::span<const int> Order)
+    {
+        if (Index < 0 || Order.empty()) return;
+        const int last = Index + static_cast<int>(Order.size()) - 1;
+        PadTo(last);
+        const auto first = FItems.begin() + Index;
+        const std::vector<T*> before(first, first + static_cast<std::ptrdiff_t>(Order.size()));
+        for (std::size_t i = 0; i < Order.size(); ++i) first[static_cast<std::ptrdiff_t>(i)] = before[static_cast<std::size_t>(Order[i])];
+        Changed(Index, last);
     }
 
     // Calls Callback for every non-nil entry in ascending order; stops at the first non-zero

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,36 @@ public:
     // Appends a picture; its number.
     int AddImage(TGdPicture Picture);
     bool HasImage() const { return !FImages.empty(); }
+
+    // Sorting rows by key columns: the first key decides, each further one breaks its ties. Rows
+    // that compare equal keep their order; empty rows (no value from the first data column on) go
+    // to the bottom in both directions. A sort is one step of the edit history when the grid has
+    // one. Refused with EGdError "该操作不允许有合并单元格", nothing changed, when a merge meets
+    // the rows; a key column beyond the grid's maximum raises EGdRangeError.
+    // Rows Row1..Row2 (either order, kept within the data rows) by the columns Keys.
+    virtual void SortRows(std::span<const int> Keys, bool Ascending, int Row1, int Row2);
+    // Every data row by the columns Keys.
+    virtual void SortByColumns(std::span<const int> Keys, bool Ascending);
+    // Rows Row1..Row2 keyed by FromCol, FromCol + 1, ... ToCol (counting down when ToCol < FromCol).
+    virtual void SortColumnRange(int FromCol, int ToCol, bool Ascending, int Row1, int Row2);
+    // Every data row keyed by FromCol .. ToCol.
+    virtual void SortColumns(int FromCol, int ToCol, bool Ascending);
+    void SortColumn(int Col, bool Ascending) { SortColumns(Col, Col, Ascending); }
+    // Negative, 0 or positive as row Row1 sorts before, with or after Row2 (ascending): per key
+    // column OnSortRowCompare when assigned, else the cells' comparison (a missing cell before
+    // any other, numbers by value, anything else by the 8-bit text); the first non-zero result.
+    // A sort reads each key once instead, in the same order.
+    virtual int CompareRows(std::span<const int> Keys, int Row1, int Row2);
+    // Exchanges two whole rows (cells, height, hiding, properties, cell classes), through the edit
+    // history when the grid has one. Rows outside the count raise EGdRangeError; a merge on either
+    // row refuses it.
+    virtual void ExchangeRows(int A, int B);
+    // The raw reordering that sorting and the history's commands perform: the row at Top + i
+    // comes from Top + Order[i] (a permutation of 0 .. size - 1, else EGdRangeError). Each row
+    // moves once; formulas reading the rows recalculate once.
+    void DoReorderRows(int Top, std::span<const int> Order);
+    // Replaces the cells' comparison of a sort for every key column.
+    std::function<int(TGdCustomGrid& Sender, int ARow1, int ARow2, int ACol)> OnSortRowCompare;
 
     // Counts, fixed (header) lines included. Shrinking a count frees the cells from the new count
     // on and cuts the merges there.
@@ -637,6 +668,9 @@ private:
     void CheckNoMergeBetween(TGdGridAxis Axis, int From, int To) const;
     void NotifyLinesShifted(TGdGridAxis Axis, int Index, int Delta);
     void NotifyLineMoved(TGdGridAxis Axis, int From, int To);
+    void NotifyRowsReordered(int Top, int Bottom);
+    // A new order of the rows from Top on, through the edit history when the grid has one.
+    void ApplyRowOrder(int Top, std::vector<int> Order);
     void NotifyCountChanged(TGdGridAxis Axis, int OldCount, int NewCount);
     template <class T>
     void SetDisplay(T& Field, const T& Value)

@@ -72,6 +72,9 @@ public:
     virtual void DeleteColumns(TGdCustomGrid& Grid, int Index, int Count) = 0;
     // Moving a row or column from From to To; the command performs DoMoveRow or DoMoveColumn.
     virtual void MoveLine(TGdCustomGrid& Grid, TGdGridAxis Axis, int From, int To) = 0;
+    // A sort's new order of the rows from Top on (the row at Top + i comes from Top + Order[i]);
+    // the command performs DoReorderRows, and undo the inverse order.
+    virtual void ReorderRows(TGdCustomGrid& Grid, int Top, std::vector<int> Order) = 0;
     // Merging and splitting an inclusive rectangle.
     virtual void MergeCells(TGdCustomGrid& Grid, const TRect& Rect) = 0;
     virtual void SplitCells(TGdCustomGrid& Grid, const TRect& Rect) = 0;
@@ -100,6 +103,8 @@ public:
     virtual void LinesShifted(TGdCustomGrid& Grid, TGdGridAxis Axis, int Index, int Delta) = 0;
     // The line at From now stands at To; the lines between moved by one towards From.
     virtual void LineMoved(TGdCustomGrid& Grid, TGdGridAxis Axis, int From, int To) = 0;
+    // The rows Top..Bottom were reordered among themselves (a sort), each with its cells.
+    virtual void RowsReordered(TGdCustomGrid& Grid, int Top, int Bottom) = 0;
     // The row or column count changed, by an assignment or by an insert or delete.
     virtual void LineCountChanged(TGdCustomGrid& Grid, TGdGridAxis Axis, int OldCount, int NewCount) = 0;
 

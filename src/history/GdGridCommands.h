@@ -244,6 +244,25 @@ private:
     int FTo;
 };
 
+// Rows reordered by a sort, kept as their new order: redo applies it again without comparing,
+// undo applies the inverse order.
+class TGdGridReorderRowsCommand final : public TGdGridBaseCommand {
+public:
+    // The row at Top + i comes from Top + Order[i].
+    TGdGridReorderRowsCommand(TGdCustomGrid& Grid, int Top, std::vector<int> Order)
+        : TGdGridBaseCommand(Grid), FTop(Top), FOrder(std::move(Order)) {}
+    WideString GetDescription() const override { return u"排序"; }
+    WideString GetCommandName() const override { return u"TGdGridReorderRowsCommand"; }
+
+protected:
+    void DoExecute() override;
+    void DoUndo() override;
+
+private:
+    int FTop;
+    std::vector<int> FOrder;
+};
+
 // A change of one cell's own style; undo gives the cell back the whole style it had.
 class TGdGridCellStyleBaseCommand : public TGdGridCellBaseCommand {
 protected:

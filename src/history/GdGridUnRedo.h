@@ -158,6 +158,7 @@ public:
     void InsertColumns(TGdCustomGrid& Grid, int Index, int Count) override;
     void DeleteColumns(TGdCustomGrid& Grid, int Index, int Count) override;
     void MoveLine(TGdCustomGrid& Grid, TGdGridAxis Axis, int From, int To) override;
+    void ReorderRows(TGdCustomGrid& Grid, int Top, std::vector<int> Order) override;
     void MergeCells(TGdCustomGrid& Grid, const TRect& Rect) override;
     void SplitCells(TGdCustomGrid& Grid, const TRect& Rect) override;
     void SetCellBackground(TGdCell& Cell, TColor Color) override;

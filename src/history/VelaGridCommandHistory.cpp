@@ -79,6 +79,14 @@ void TVelaGridCommandHistory::MoveLine(TGdCustomGrid& Grid, TGdGridAxis Axis, in
         Grid.DoMoveColumn(From, To);
 }
 
+void TVelaGridCommandHistory::ReorderRows(TGdCustomGrid& Grid, int Top, std::vector<int> Order)
+{
+    if (TGdGridCommand::IsRunning())
+        Grid.DoReorderRows(Top, Order);
+    else
+        ExecuteCommand(std::make_unique<TGdGridReorderRowsCommand>(Grid, Top, std::move(Order)));
+}
+
 void TVelaGridCommandHistory::MergeCells(TGdCustomGrid& Grid, const TRect& Rect)
 {
     if (TGdGridCommand::IsRunning())

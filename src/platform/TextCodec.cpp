@@ -1,5 +1,6 @@
 #include "platform/TextCodec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -172,6 +173,8 @@ WideString AnsiToWide(std::string_view ansi)
 
 std::string WideToAnsi(WideStringView wide)
 {
+    // ASCII is the same in the code page; most texts are, and sorting converts many of them.
+    if (std::all_of(wide.begin(), wide.end(), [](char16_t unit) { return unit < 0x80; })) return std::string(wide.begin(), wide.end());
     thread_local TIconv encoder(AnsiCodePage, "UTF-16LE");
     std::string out;
     out.reserve(wide.size() * 2);

@@ -410,6 +410,25 @@ void TGdDataGridFormulas::LineMoved(TGdCustomGrid&, TGdGridAxis Axis, int From, 
     });
 }
 
+void TGdDataGridFormulas::RowsReordered(TGdCustomGrid&, int Top, int Bottom)
+{
+    const auto inRows = [Top, Bottom](int Row) { return Row >= Top && Row <= Bottom; };
+    const auto reads = [&inRows, Top, Bottom](const TGdToken& token) {
+        if (token.IsCell() && token.Cell) return inRows(ValueOf(*token.Cell).GetRow());
+        if (!token.IsArea() || !token.GetArea()) return false;
+        const auto& area = static_cast<const TGdSharedArea&>(*token.GetArea());
+        return area.GetTop() <= Bottom && area.GetBottom() >= Top;
+    };
+    std::vector<IGdCellFormula*> affected;
+    for (std::size_t i = 0; i < Count(); ++i) {
+        TGdGridFormulaItem& item = Items(i);
+        const TGdValue* cell = item.GetOwner();
+        if ((cell && inRows(cell->GetRow())) || std::any_of(item.Queue().begin(), item.Queue().end(), reads))
+            affected.push_back(&item);
+    }
+    if (!affected.empty()) Graph().FormulasChanged(affected);
+}
+
 // The formulas reading a changed area recalculate (their sums, counts and ROW results may have
 // changed); those reading a deleted one read "#REF!" instead. All are marked in one walk, after
 // every area is in its new place, so each recalculates once.

@@ -168,6 +168,9 @@ public:
 
     void LinesShifted(TGdCustomGrid& Grid, TGdGridAxis Axis, int Index, int Delta) override;
     void LineMoved(TGdCustomGrid& Grid, TGdGridAxis Axis, int From, int To) override;
+    // Areas keep their rectangles; the formulas reading one that meets the rows read other values
+    // now, and those standing in the rows or reading a cell there other positions (ROW, COLUMN).
+    void RowsReordered(TGdCustomGrid& Grid, int Top, int Bottom) override;
     // Areas reach to the grid's maximum, not to its counts.
     void LineCountChanged(TGdCustomGrid&, TGdGridAxis, int, int) override {}
 

@@ -18,6 +18,10 @@ public:
     {
         Log.push_back(Axis(axis) + " move " + std::to_string(from) + " " + std::to_string(to));
     }
+    void RowsReordered(TGdCustomGrid&, int top, int bottom) override
+    {
+        Log.push_back("rows reordered " + std::to_string(top) + " " + std::to_string(bottom));
+    }
     void LineCountChanged(TGdCustomGrid&, TGdGridAxis axis, int oldCount, int newCount) override
     {
         Log.push_back(Axis(axis) + " count " + std::to_string(oldCount) + " " + std::to_string(newCount));

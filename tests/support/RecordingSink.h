@@ -44,6 +44,12 @@ public:
         Calls.push_back(std::string(axis == TGdGridAxis::gaRows ? "move row " : "move column ") + std::to_string(from) + " " +
                         std::to_string(to));
     }
+    void ReorderRows(TGdCustomGrid&, int top, std::vector<int> order) override
+    {
+        std::string text = "reorder rows " + std::to_string(top) + ":";
+        for (const int from : order) text += " " + std::to_string(from);
+        Calls.push_back(text);
+    }
     void MergeCells(TGdCustomGrid&, const TRect& rect) override { Calls.push_back("merge " + Name(rect)); }
     void SplitCells(TGdCustomGrid&, const TRect& rect) override { Calls.push_back("split " + Name(rect)); }
     void SetCellBackground(TGdCell& cell, TColor) override { Calls.push_back("background " + cell.GetRefName()); }

@@ -1,6 +1,7 @@
 #include "grid/GXGrid.h"
 
 #include "core/GdCellNames.h"
+#include "grid/model/GdSortKey.h"
 #include "grid/model/GdUnion.h"
 #include "platform/GdError.h"
 #include "platform/TextCodec.h"
@@ -359,13 +360,7 @@ void TGdCell::SetValue(const TGdVariant& Value)
 
 int TGdCell::Compare(const TGdCell& Other) const
 {
-    if (IsNumeric() && Other.IsNumeric()) {
-        const double a = GetAsFloat();
-        const double b = Other.GetAsFloat();
-        return a < b ? -1 : (a > b ? 1 : 0);
-    }
-    const int order = WideToAnsi(GetAsWideString()).compare(WideToAnsi(Other.GetAsWideString()));
-    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+    return CompareSortKeys(SortKeyOf(this, true), SortKeyOf(&Other, true));
 }
 
 void TGdCell::AssignValue(const TGdCell& Source)

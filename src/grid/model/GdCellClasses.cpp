@@ -77,6 +77,11 @@ void TCellInfos::MoveRow(int From, int To)
     FRowClasses.Move(From, To);
 }
 
+void TCellInfos::PermuteRows(int Top, std::span<const int> Order)
+{
+    if (Top <= FCellClasses.LastIndex()) FCellClasses.Permute(Top, Order);
+}
+
 void TCellInfos::MoveColumn(int From, int To)
 {
     FCellClasses.ForAll([From, To](int, TClassRow* row) {

@@ -2,6 +2,7 @@
 
 #include "core/GdObjectList.h"
 
+#include <span>
 #include <vector>
 
 struct TGdCellClass;
@@ -49,6 +50,9 @@ public:
     void InsertDeleteColumns(int Index, int Delta);
     void MoveRow(int From, int To);
     void MoveColumn(int From, int To);
+    // The rows from Top on reordered (the row at Top + i comes from Top + Order[i]): the per-cell
+    // classes travel with their rows; the row classes stay with their positions.
+    void PermuteRows(int Top, std::span<const int> Order);
 
 private:
     struct TClassRow : TGdClassList {};

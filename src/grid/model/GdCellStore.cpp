@@ -119,6 +119,12 @@ void TCells::MoveRow(int From, int To)
     FLoggedChange = false;
 }
 
+void TCells::PermuteRows(int Top, std::span<const int> Order)
+{
+    if (Top < 0 || Top > LastIndex()) return;
+    Permute(Top, Order);
+}
+
 std::size_t TCells::CellCount() const
 {
     std::size_t count = 0;

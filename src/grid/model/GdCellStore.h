@@ -5,6 +5,7 @@
 #include "core/GdObjectList.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_set>
 
 class TGdCustomGrid;
@@ -91,6 +92,9 @@ public:
     void InsertRows(int Index, int Count);
     void DeleteRows(int Index, int Count);
     void MoveRow(int From, int To);
+    // Reorders the rows from Top on: the row at Top + i comes from Top + Order[i]. Each row
+    // object moves once and the reordered rows are renumbered once.
+    void PermuteRows(int Top, std::span<const int> Order);
 
     // The rows whose shown height differs from the default (other heights, hidden rows), kept
     // as their sizes change and as they go, so that the layout's sums visit only them.
