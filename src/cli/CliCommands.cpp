@@ -7,17 +7,23 @@ int RunEvalCommand(std::span<const std::string_view> args, std::ostream& out, st
 int RunCatCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunCalcCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunFunctionsCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int RunSortCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 std::span<const TCliCommand> CliCommands()
 {
-    static constexpr std::array<TCliCommand, 6> commands = {{
+    static constexpr std::array<TCliCommand, 7> commands = {{
         {"format", "format FORMAT VALUE...", "print each value formatted with the number format FORMAT", RunFormatCommand},
         {"calc", "calc [FILE.txt]",
          "read tab-separated typed input (a file or standard input), recalculate, print the display texts",
          RunCalcCommand},
+        {"sort", "sort [--key N,...] [--descending] [FILE.txt]",
+         "read typed input as calc does, sort its rows by the key columns (counted from 1), print the display texts",
+         RunSortCommand},
         {"convert", "convert IN OUT", "convert a workbook between the .vela, .xls and .txt formats", nullptr},
-        {"cat", "cat FILE [--sheet N] [--raw] [--formulas]", "print the cells of a workbook as tab-separated text; a field holding a tab, a line break or a\n"
-         "      double quote is put in double quotes, its double quotes doubled",
+        {"cat", "cat FILE [--sheet N] [--raw] [--formulas | --check-formulas]",
+         "print the cells of a workbook as tab-separated text; a field holding a tab, a line break or a\n"
+         "      double quote is put in double quotes, its double quotes doubled; --check-formulas prints each\n"
+         "      formula whose recalculated result differs from the one stored",
          RunCatCommand},
         {"functions", "functions", "list every formula function with its arguments and a one-line description",
          RunFunctionsCommand},
