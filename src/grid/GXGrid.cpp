@@ -43,12 +43,6 @@ void TGdCustomGrid::CurrentChanged(TPoint Old)
     if (TGdCell* cell = FindCell(current.X, current.Y)) cell->DoEnter();
 }
 
-int TGdCustomGrid::AddImage(TGdPicture Picture)
-{
-    FImages.push_back(std::move(Picture));
-    return ImageCount() - 1;
-}
-
 // The history forgets the grid first. Cells go while the grid is whole; their formulas are freed
 // without withdrawing from precedents that are going too, and the name list is emptied first so
 // no cell looks itself up in it.

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -158,40 +159,52 @@ public:
     void RegisterChart(IGdGridChart& Chart) { FCharts.push_back(&Chart); }
     void UnregisterChart(const IGdGridChart& Chart) { std::erase(FCharts, &Chart); }
 
-    // The grid's pictures, which picture cells show by number.
-    int ImageCount() const { return static_cast<int>(FImages.size()); }
-    // The picture of that number, or nil outside the list.
-    const TGdPicture* Images(int Index) const
-    {
-        return Index >= 0 && Index < ImageCount() ? &FImages[static_cast<std::size_t>(Index)] : nullptr;
-    }
-    // Appends a picture; its number.
-    int AddImage(TGdPicture Picture);
-    bool HasImage() const { return !FImages.empty(); }
-
-    // Sorting rows by key columns: the first key decides, each further one breaks its ties. Rows
-    // that compare equal keep their order; empty rows (no value from the first data column on) go
-    // to the bottom in both directions. A sort is one step of the edit history when the grid has
-    // one. Refused with EGdError "该操作不允许有合并单元格", nothing changed, when a merge meets
-    // the rows; a key column beyond the grid's maximum raises EGdRangeError.
-    // Rows Row1..Row2 (either order, kept within the data rows) by the columns Keys.
-    virtual void SortRows(std::span<const int> Keys, bool Ascending, int Row1, int Row2);
-    // Every data row by the columns Keys.
-    virtual void SortByColumns(std::span<const int> Keys, bool Ascending);
-    // Rows Row1..Row2 keyed by FromCol, FromCol + 1, ... ToCol (counting down when ToCol < FromCol).
-    virtual void SortColumnRange(int FromCol, int ToCol, bool Ascending, int Row1, int Row2);
-    // Every data row keyed by FromCol .. ToCol.
-    virtual void SortColumns(int FromCol, int ToCol, bool Ascending);
-    void SortColumn(int Col, bool Ascending) { SortColumns(Col, Col, Ascending); }
+    // The grid's pictures, which picture cells show by number. Entries may be nil. The operations
+    // are virtual: sheets share their sheet control's list.
+    virtual int ImageCount() const { return static_cast<int>(FImages.size()); }
+    // The picture of that number; nil for a nil entry and for any index outside the list.
+    virtual const TGdPicture* Images(int Index) const;
     // Negative, 0 or positive as row Row1 sorts before, with or after Row2 (ascending): per key
     // column OnSortRowCompare when assigned, else the cells' comparison (a missing cell before
     // any other, numbers by value, anything else by the 8-bit text); the first non-zero result.
     // A sort reads each key once instead, in the same order.
     virtual int CompareRows(std::span<const int> Keys, int Row1, int Row2);
+    // Appends a copy of the picture, or a nil entry; its number.
+    virtual int AddImage(std::optional<TGdPicture> Picture);
+    // Reads a picture file, decodes it through the picture decoder and appends it. A file that
+    // cannot be read or decoded raises EGdError naming it; the list stays as it was.
+    virtual int AddImageFromFile(const std::string& FileName);
+    // Makes the entry a copy of the picture, or nil. An index outside the list raises
+    // EGdRangeError "指定的图片序号超出了列表范围" with the index; the list stays as it was.
+    virtual void ReplaceImage(int Index, std::optional<TGdPicture> Picture);
+    // The index checked first, then the file read as AddImageFromFile reads it.
+    virtual void ReplaceImageFromFile(int Index, const std::string& FileName);
+    // Whether the index lies within the list.
+    virtual bool HasImage(int Index) const { return Index >= 0 && Index < ImageCount(); }
+    virtual void ClearImages();
+    // Decodes the picture files the grid reads (not owned); the host's, set by whoever makes the
+    // grid. Reading a picture file without one raises EGdError.
+    const IGdPictureDecoder* GetPictureDecoder() const { return FPictureDecoder; }
+    void SetPictureDecoder(const IGdPictureDecoder* Decoder) { FPictureDecoder = Decoder; }
+
     // Exchanges two whole rows (cells, height, hiding, properties, cell classes), through the edit
     // history when the grid has one. Rows outside the count raise EGdRangeError; a merge on either
     // row refuses it.
     virtual void ExchangeRows(int A, int B);
+    // Sorting rows by key columns: the first key decides, each further one breaks its ties. Rows
+    // that compare equal keep their order; empty rows (no value from the first data column on) go
+    // to the bottom in both directions. A sort is one step of the edit history when the grid has
+    // one. Refused with EGdError "该操作不允许有合并单元格", nothing changed, when a merge meets
+    // the rows; a key column beyond the grid's maximum raises EGdRangeError.
+    // Every data row keyed by FromCol .. ToCol.
+    virtual void SortColumns(int FromCol, int ToCol, bool Ascending);
+    // Rows Row1..Row2 keyed by FromCol, FromCol + 1, ... ToCol (counting down when ToCol < FromCol).
+    virtual void SortColumnRange(int FromCol, int ToCol, bool Ascending, int Row1, int Row2);
+    // Every data row by the columns Keys.
+    virtual void SortByColumns(std::span<const int> Keys, bool Ascending);
+    // Rows Row1..Row2 (either order, kept within the data rows) by the columns Keys.
+    virtual void SortRows(std::span<const int> Keys, bool Ascending, int Row1, int Row2);
+    void SortColumn(int Col, bool Ascending) { SortColumns(Col, Col, Ascending); }
     // The raw reordering that sorting and the history's commands perform: the row at Top + i
     // comes from Top + Order[i] (a permutation of 0 .. size - 1, else EGdRangeError). Each row
     // moves once; formulas reading the rows recalculate once.
@@ -669,6 +682,10 @@ private:
     void NotifyLinesShifted(TGdGridAxis Axis, int Index, int Delta);
     void NotifyLineMoved(TGdGridAxis Axis, int From, int To);
     void NotifyRowsReordered(int Top, int Bottom);
+    // Raises the picture list's range error for an index outside it.
+    void CheckImageIndex(int Index) const;
+    // A picture file read and decoded, or EGdError naming the file.
+    TGdPicture ReadPictureFile(const std::string& Path) const;
     // A new order of the rows from Top on, through the edit history when the grid has one.
     void ApplyRowOrder(int Top, std::vector<int> Order);
     void NotifyCountChanged(TGdGridAxis Axis, int OldCount, int NewCount);
@@ -707,7 +724,8 @@ private:
     TGdNameCells FNameCells;
     TGdCellGroups FCellGroups;
     std::vector<IGdGridChart*> FCharts;
-    std::vector<TGdPicture> FImages;
+    std::vector<std::optional<TGdPicture>> FImages;
+    const IGdPictureDecoder* FPictureDecoder = nullptr;
     TCellClassManager FClassManager;
     TGdGridColumnList FColumns;
     TCells FCells;

@@ -10,6 +10,7 @@ std::unique_ptr<TGdCustomGrid> MakeSheet(TGdFormulaCalcGraph& Graph, const TVela
     sheet->SetPrompts(Services.Prompts);
     sheet->SetCommandSink(Services.History);
     sheet->SetTextMetrics(Services.TextMetrics);
+    sheet->SetPictureDecoder(Services.PictureDecoder);
     auto formulas = std::make_unique<TGdDataGridFormulas>(*sheet, Graph);
     formulas->SetPrompts(Services.Prompts);
     sheet->SetFormulaHost(std::move(formulas));

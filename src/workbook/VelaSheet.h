@@ -3,6 +3,7 @@
 #include <memory>
 
 class IGdGridCommandSink;
+class IGdPictureDecoder;
 class IGdPrompts;
 class IGdTextMetrics;
 class TGdCustomGrid;
@@ -13,6 +14,7 @@ struct TVelaSheetServices {
     IGdPrompts* Prompts = nullptr;               // errors of the user's actions, cycles, evaluation faults
     IGdGridCommandSink* History = nullptr;       // the workbook's edit history
     const IGdTextMetrics* TextMetrics = nullptr; // for measuring text while no window hosts the grid
+    const IGdPictureDecoder* PictureDecoder = nullptr; // for the picture files the sheet reads
 };
 
 // A sheet of a workbook: a grid with the standard cell classes and its formula registry, bound
