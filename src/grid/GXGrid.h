@@ -182,6 +182,14 @@ public:
     // Whether the index lies within the list.
     virtual bool HasImage(int Index) const { return Index >= 0 && Index < ImageCount(); }
     virtual void ClearImages();
+    // Empties the grid keeping its counts and sizes: an edit in progress ends unsaved and drags
+    // stop; merges, pictures, the classes set for cells, columns and rows, and every cell go (row
+    // heights and hiding with their rows). The grid's commands leave the edit history, whose
+    // cells and lines are gone.
+    virtual void ClearCellStore();
+    // ClearCellStore, and every column width back to the default, the header rows and columns to
+    // their default sizes, no comment boxes shown; the counts stay. Repaints once.
+    virtual void ClearAll();
     // Decodes the picture files the grid reads (not owned); the host's, set by whoever makes the
     // grid. Reading a picture file without one raises EGdError.
     const IGdPictureDecoder* GetPictureDecoder() const { return FPictureDecoder; }

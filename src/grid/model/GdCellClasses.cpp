@@ -77,6 +77,13 @@ void TCellInfos::MoveRow(int From, int To)
     FRowClasses.Move(From, To);
 }
 
+void TCellInfos::Clear()
+{
+    FCellClasses.Clear();
+    FColumnClasses = {};
+    FRowClasses = {};
+}
+
 void TCellInfos::PermuteRows(int Top, std::span<const int> Order)
 {
     if (Top <= FCellClasses.LastIndex()) FCellClasses.Permute(Top, Order);

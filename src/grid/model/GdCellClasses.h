@@ -50,6 +50,8 @@ public:
     void InsertDeleteColumns(int Index, int Delta);
     void MoveRow(int From, int To);
     void MoveColumn(int From, int To);
+    // Forgets every class set for a cell, a column or a row.
+    void Clear();
     // The rows from Top on reordered (the row at Top + i comes from Top + Order[i]): the per-cell
     // classes travel with their rows; the row classes stay with their positions.
     void PermuteRows(int Top, std::span<const int> Order);
