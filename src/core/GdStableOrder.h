@@ -5,37 +5,35 @@
 #include <utility>
 #include <vector>
 
-// The stable order of Count items under a comparison given as Before (Later, Earlier): whether
-// item Later (which stands after Earlier) must come before it. Returns the order as a permutation:
-// position i takes item Order[i].
+// Sorts Items stably by a comparison given as Before (Later, Earlier): whether item Later (which
+// stands after Earlier) must come before it.
 //
-// A bottom-up merge sort: O(n log n) calls of Before, each item compared where it stands (items
-// never move while they are compared). Any answers are tolerated, even inconsistent ones or a
-// comparison that is not transitive: every loop is bounded by the run lengths, so the sort always
-// ends, reads no index out of range and returns a permutation. When Before is a strict order, the
-// result is the order in which repeated exchanges of neighbours, taking only the strict answers,
-// would leave the items. An exception thrown by Before leaves the caller's data untouched.
-template <typename TBefore>
-std::vector<int> StableOrder(int Count, TBefore&& Before)
+// A bottom-up merge sort: O(n log n) calls of Before. The items themselves move through the merge
+// (small items carrying what they are compared by stay in cache); whatever they stand for is not
+// touched. Any answers are tolerated, even inconsistent ones or a comparison that is not
+// transitive: every loop is bounded by the run lengths, so the sort always ends, reads no index
+// out of range and keeps every item exactly once. When Before is a strict order, the result is
+// the order in which repeated exchanges of neighbours, taking only the strict answers, would
+// leave the items. An exception thrown by Before leaves Items valid but in no useful order.
+template <typename T, typename TBefore>
+void StableSort(std::vector<T>& Items, TBefore&& Before)
 {
-    std::vector<int> order(static_cast<std::size_t>(std::max(Count, 0)));
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    const std::size_t n = order.size();
+    const std::size_t n = Items.size();
     // Short runs by insertion: each step looks only at the run's own earlier items.
     constexpr std::size_t Run = 16;
     for (std::size_t start = 0; start < n; start += Run) {
         const std::size_t end = std::min(start + Run, n);
         for (std::size_t i = start + 1; i < end; ++i) {
-            const int item = order[i];
+            T item = std::move(Items[i]);
             std::size_t j = i;
-            while (j > start && Before(item, order[j - 1])) {
-                order[j] = order[j - 1];
+            while (j > start && Before(item, Items[j - 1])) {
+                Items[j] = std::move(Items[j - 1]);
                 --j;
             }
-            order[j] = item;
+            Items[j] = std::move(item);
         }
     }
-    std::vector<int> merged(n);
+    std::vector<T> merged(n);
     for (std::size_t width = Run; width < n; width *= 2) {
         for (std::size_t left = 0; left < n; left += 2 * width) {
             const std::size_t middle = std::min(left + width, n);
@@ -44,13 +42,12 @@ std::vector<int> StableOrder(int Count, TBefore&& Before)
             std::size_t b = middle;
             std::size_t out = left;
             // The right run's item goes first only when it must: equal items keep their order.
-            while (a < middle && b < right) merged[out++] = Before(order[b], order[a]) ? order[b++] : order[a++];
-            while (a < middle) merged[out++] = order[a++];
-            while (b < right) merged[out++] = order[b++];
+            while (a < middle && b < right) merged[out++] = Before(Items[b], Items[a]) ? std::move(Items[b++]) : std::move(Items[a++]);
+            while (a < middle) merged[out++] = std::move(Items[a++]);
+            while (b < right) merged[out++] = std::move(Items[b++]);
         }
-        order.swap(merged);
+        Items.swap(merged);
     }
-    return order;
 }
 
 // The inverse of a permutation: Inverse[Order[i]] = i.

@@ -79,6 +79,8 @@ TEST(SortRows, EdgeCases)
         {"a row of styled cells is empty", {{"2"}, {"~", "~"}, {"1"}}, {1}, true, 0, -1, {0, 3, 1, 2}},
         {"a missing cell before an empty one", {{"~", "'x"}, {"", "'y"}}, {1}, true, 0, -1, {0, 2, 1}},
         {"numbers by value", {{"10"}, {"9"}}, {1}, true, 0, -1, {0, 2, 1}},
+        {"negative numbers and zeros", {{"0"}, {"-0.5"}, {"-3"}, {"2"}, {"-0"}}, {1}, true, 0, -1, {0, 3, 2, 1, 5, 4}},
+        {"texts alike in their first bytes", {{"'abcdefgz"}, {"'abcdefga"}, {"'abcdefg"}}, {1}, true, 0, -1, {0, 3, 2, 1}},
         {"texts by their bytes", {{"'9"}, {"'10"}}, {1}, true, 0, -1, {0, 2, 1}},
         {"a number and a text as texts", {{"9"}, {"'10x"}}, {1}, true, 0, -1, {0, 2, 1}},
         {"upper before lower case", {{"'b"}, {"'B"}}, {1}, true, 0, -1, {0, 2, 1}},

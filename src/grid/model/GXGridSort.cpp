@@ -50,14 +50,17 @@ void TGdCustomGrid::SortRows(std::span<const int> Keys, bool Ascending, int Row1
     // Rows past the last stored one are empty and already at the bottom.
     const int count = std::min(bottom, FCells.LastIndex()) - top + 1;
     if (count > 1) {
-        std::vector<bool> empty(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) empty[static_cast<std::size_t>(i)] = IsEmptySortRow(FCells, top + i, FFixedColCount);
+        std::vector<TGdSortItem> rows;
+        for (int i = 0; i < count; ++i)
+            if (!IsEmptySortRow(FCells, top + i, FFixedColCount)) rows.push_back({0, i});
         std::vector<int> order;
         if (OnSortRowCompare) {
-            order = SortedRowOrder(empty, Ascending, [&](int Later, int Earlier) { return CompareRows(Keys, top + Later, top + Earlier); });
+            order = SortedRowOrder(count, std::move(rows), Ascending,
+                                   [&](int Later, int Earlier) { return CompareRows(Keys, top + Later, top + Earlier); });
         } else {
             const TGdRowSortKeys keys(FCells, Keys, top, count);
-            order = SortedRowOrder(empty, Ascending, [&keys](int Later, int Earlier) { return keys.Compare(Later, Earlier); });
+            for (TGdSortItem& row : rows) row.Lead = keys.Lead(row.Row);
+            order = SortedRowOrder(count, std::move(rows), Ascending, [&keys](int Later, int Earlier) { return keys.Compare(Later, Earlier); });
         }
         if (!IsIdentity(order)) ApplyRowOrder(top, std::move(order));
     }
