@@ -25,7 +25,6 @@ TGdSortKey SortKeyOf(const TGdCell* Cell, bool WithNumberText)
         key.Kind = TGdSortKey::skText;
     }
     key.Text = WideToAnsi(KeyText(*Cell));
-    key.HasText = true;
     return key;
 }
 

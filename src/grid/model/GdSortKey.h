@@ -12,9 +12,8 @@ struct TGdSortKey {
     enum TKind : unsigned char { skMissing, skNumber, skText };
 
     TKind Kind = skMissing;
-    bool HasText = false; // Text is filled (always for skText)
     double Number = 0;
-    std::string Text;
+    std::string Text; // always for a text; for a number only when asked for
 };
 
 // The key of a cell (nil: no cell); a number's text only WithNumberText. A formula's result
