@@ -33,6 +33,12 @@ void TGdGridFormulaItem::Reset()
     FValue = {};
 }
 
+void TGdGridFormulaItem::SetOwner(TGdValue* Owner)
+{
+    FCell = Owner;
+    FOwner.FormulaPlaced(*this);
+}
+
 void TGdGridFormulaItem::NoteVolatility()
 {
     const TGdGridCalcExpress* engine = FOwner.GetEngine();
@@ -71,14 +77,12 @@ void TGdGridFormulaItem::ReportCycle() { FOwner.ReportCycle(); }
 
 void TGdGridFormulaItem::ForEachFormulaPrecedent(const std::function<void(IGdCellFormula&)>& Visit)
 {
-    const auto visitValue = [&Visit](TGdValue& value) {
-        if (IGdCellFormula* formula = value.GetFormulaObject()) Visit(*formula);
-    };
     for (const TGdToken& token : FQueue) {
-        if (token.IsCell() && token.Cell) visitValue(ValueOf(*token.Cell));
-        if (token.IsArea() && token.GetArea()) FOwner.ForEachValueIn(*token.GetArea(), visitValue);
+        if (token.IsCell() && token.Cell)
+            if (IGdCellFormula* formula = ValueOf(*token.Cell).GetFormulaObject()) Visit(*formula);
+        if (token.IsArea() && token.GetArea()) FOwner.ForEachFormulaIn(*token.GetArea(), Visit);
     }
-    FOwner.ForEachDynamicRead(*this, visitValue);
+    FOwner.ForEachDynamicRead(*this, [this, &Visit](const IGdFormulaArea& area) { FOwner.ForEachFormulaIn(area, Visit); });
 }
 
 void TGdGridFormulaItem::Assign(const IGdCellFormula& Source)
@@ -201,6 +205,7 @@ TGdGridFormulaItem* TGdGridFormulas::CompileFormula(WideStringView Text, TGdGrid
 
 void TGdGridFormulas::RemoveItem(TGdGridFormulaItem& Item)
 {
+    FPlaces.Remove(Item);
     const std::size_t index = Item.FIndex;
     std::unique_ptr<TGdGridFormulaItem> removed = std::move(FItems[index]);
     if (index + 1 != FItems.size()) {
@@ -210,13 +215,25 @@ void TGdGridFormulas::RemoveItem(TGdGridFormulaItem& Item)
     FItems.pop_back();
 }
 
-void TGdGridFormulas::ClearItems() { FItems.clear(); }
+void TGdGridFormulas::ClearItems()
+{
+    FPlaces.Forget();
+    FItems.clear();
+}
 
 void TGdGridFormulas::RecalcAll()
 {
     for (const auto& item : FItems) item->Reset();
     // A calculation may free formulas (an event handler editing cells): walk by index.
     for (std::size_t i = 0; i < FItems.size(); ++i) FItems[i]->Calculate();
+}
+
+// The formulas a calculation brings up to date before one reading the area: those of this grid,
+// where its areas are.
+void TGdGridFormulas::ForEachFormulaIn(const IGdFormulaArea& Area, const std::function<void(IGdCellFormula&)>& Visit)
+{
+    const auto& area = static_cast<const TGdSharedArea&>(Area);
+    for (TGdGridFormulaItem* item : FPlaces.In(area.GetRect(), FItems)) Visit(*item);
 }
 
 bool TGdGridFormulas::Owns(const IGdCellFormula* Formula) const
@@ -337,18 +354,12 @@ void TGdDataGridFormulas::ForgetDynamicReads(TGdGridFormulaItem& Item)
         for (const TGdAreaRef& area : areas) static_cast<TGdSharedArea*>(area.Get())->RemoveDependent(owner);
 }
 
-void TGdDataGridFormulas::ForEachDynamicRead(const TGdGridFormulaItem& Item, const std::function<void(TGdValue&)>& Visit) const
+void TGdDataGridFormulas::ForEachDynamicRead(const TGdGridFormulaItem& Item,
+                                             const std::function<void(const IGdFormulaArea&)>& Visit) const
 {
     const auto found = FDynamicReads.find(&Item);
     if (found == FDynamicReads.end()) return;
-    for (const TGdAreaRef& area : found->second) ForEachValueIn(*area.Get(), Visit);
-}
-
-void TGdDataGridFormulas::ForEachValueIn(const IGdFormulaArea& Area, const std::function<void(TGdValue&)>& Visit) const
-{
-    const auto& area = static_cast<const TGdSharedArea&>(Area);
-    FGrid.GetCellStore().ForEachIn(area.GetLeft(), area.GetTop(), area.GetRight(), area.GetBottom(),
-                                   [&Visit](TGdCell& cell) { Visit(cell); });
+    for (const TGdAreaRef& area : found->second) Visit(*area.Get());
 }
 
 IGdCellFormula* TGdDataGridFormulas::CompileFormula(WideStringView Text, IGdCellFormula* OldFormula, TGdCell& Cell)
@@ -435,6 +446,7 @@ void TGdDataGridFormulas::RowsReordered(TGdCustomGrid&, int Top, int Bottom)
 void TGdDataGridFormulas::FollowLines(TGdGridAxis Axis, const std::function<TGdLineSpan(TGdLineSpan)>& Follow)
 {
     FOwnEngine.LookupIndexes().Clear(); // cells moved
+    CellsMoved();
     std::vector<TGdSharedArea*> changed;
     std::vector<TGdSharedArea*> deleted;
     FAreas.FollowLines(Axis == TGdGridAxis::gaRows, Follow, changed, deleted);

@@ -5,6 +5,7 @@
 #include "formula/GdFormulaAreas.h"
 #include "grid/GdGridHosts.h"
 #include "workbook/GdFormulaCalcGraph.h"
+#include "workbook/GdFormulaPlaces.h"
 
 #include <cstddef>
 #include <functional>
@@ -48,7 +49,7 @@ public:
     // Joins or leaves the workbook's volatile formulas once its tokens are new.
     void NoteVolatility();
 
-    void SetOwner(TGdValue* Owner) override { FCell = Owner; }
+    void SetOwner(TGdValue* Owner) override;
     TGdValue* GetOwner() const override { return FCell; }
     WideString GetFormulaText() const override;
     const TGdFormulaValue& Result() override;
@@ -78,12 +79,18 @@ public:
 
 private:
     friend class TGdGridFormulas;
+    friend class TGdFormulaPlaces;
 
     TGdFormulaValue FValue; // first: beside the recalculation marks, where area sums read it
     TGdGridFormulas& FOwner;
     TGdTokenQueue FQueue;
     TGdValue* FCell = nullptr;
     std::size_t FIndex = 0; // its place in the registry's list
+    struct {
+        int Col = -1;
+        int Row = -1;
+        bool Recorded = false;
+    } FPlace; // where the registry's places recorded its cell
 };
 
 // The formulas of a grid: compiles them with its engine, owns them, and recalculates them all
@@ -108,16 +115,18 @@ public:
     std::size_t Count() const { return FItems.size(); }
     TGdGridFormulaItem& Items(std::size_t Index) const { return *FItems[Index]; }
     bool Owns(const IGdCellFormula* Formula) const;
-
-    // The values of the existing cells of an area a formula reads.
-    virtual void ForEachValueIn(const IGdFormulaArea& Area, const std::function<void(TGdValue&)>& Visit) const = 0;
+    // The formulas inside an area a formula reads, found without visiting the area's cells.
+    void ForEachFormulaIn(const IGdFormulaArea& Area, const std::function<void(IGdCellFormula&)>& Visit);
+    // The formula's cell moved to another cell, or cells moved (all of them are found anew).
+    void FormulaPlaced(TGdGridFormulaItem& Item) { FPlaces.Place(Item); }
+    void CellsMoved() { FPlaces.Forget(); }
     // Tells the user that a cycle of references was found.
     virtual void ReportCycle() = 0;
     // The references a formula's functions returned at its last evaluation (OFFSET, INDIRECT):
     // the formula reads them as it reads its own references until its next evaluation.
     virtual void SetDynamicReads(TGdGridFormulaItem& Item, const std::vector<TGdFormulaValue>& References) = 0;
     virtual void ForgetDynamicReads(TGdGridFormulaItem& Item) = 0;
-    virtual void ForEachDynamicRead(const TGdGridFormulaItem& Item, const std::function<void(TGdValue&)>& Visit) const = 0;
+    virtual void ForEachDynamicRead(const TGdGridFormulaItem& Item, const std::function<void(const IGdFormulaArea&)>& Visit) const = 0;
 
 protected:
     void SetEngine(TGdGridCalcExpress* Engine) { FEngine = Engine; }
@@ -128,6 +137,7 @@ private:
     TGdFormulaCalcGraph& FGraph;
     TGdGridCalcExpress* FEngine = nullptr;
     std::vector<std::unique_ptr<TGdGridFormulaItem>> FItems;
+    TGdFormulaPlaces FPlaces;
 };
 
 // The formula registry of a data grid: its own engine and user functions, the grid's cells and
@@ -160,11 +170,10 @@ public:
     void ForEachAreaDependent(const TGdCell& Cell, const std::function<void(TGdValue&)>& Visit) const override;
     std::vector<TRect> FormulaReferences(WideStringView Text, const TGdCell& Cell) const override;
 
-    void ForEachValueIn(const IGdFormulaArea& Area, const std::function<void(TGdValue&)>& Visit) const override;
     void ReportCycle() override;
     void SetDynamicReads(TGdGridFormulaItem& Item, const std::vector<TGdFormulaValue>& References) override;
     void ForgetDynamicReads(TGdGridFormulaItem& Item) override;
-    void ForEachDynamicRead(const TGdGridFormulaItem& Item, const std::function<void(TGdValue&)>& Visit) const override;
+    void ForEachDynamicRead(const TGdGridFormulaItem& Item, const std::function<void(const IGdFormulaArea&)>& Visit) const override;
 
     void LinesShifted(TGdCustomGrid& Grid, TGdGridAxis Axis, int Index, int Delta) override;
     void LineMoved(TGdCustomGrid& Grid, TGdGridAxis Axis, int From, int To) override;

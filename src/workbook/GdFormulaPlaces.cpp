@@ -1,0 +1,101 @@
+#include "workbook/GdFormulaPlaces.h"
+
+#include "workbook/GdFormulas.h"
+
+#include <functional>
+#include <tuple>
+
+namespace {
+
+// The grid position of a formula's cell, or false when it has none.
+bool CellPlace(const TGdGridFormulaItem& Item, int& Col, int& Row)
+{
+    const TGdValue* cell = Item.GetOwner();
+    if (!cell || cell->GetCol() < 0 || cell->GetRow() < 0) return false;
+    Col = cell->GetCol();
+    Row = cell->GetRow();
+    return true;
+}
+
+} // namespace
+
+bool TGdFormulaPlaces::TOrder::operator()(const TPlace& A, const TPlace& B) const
+{
+    if (A.Col != B.Col) return A.Col < B.Col;
+    if (A.Row != B.Row) return A.Row < B.Row;
+    return std::less<const TGdGridFormulaItem*>()(A.Item, B.Item);
+}
+
+bool TGdFormulaPlaces::TOrder::operator()(const TPlace& A, const std::pair<int, int>& B) const
+{
+    return std::tie(A.Col, A.Row) < std::tie(B.first, B.second);
+}
+
+bool TGdFormulaPlaces::TOrder::operator()(const std::pair<int, int>& A, const TPlace& B) const
+{
+    return std::tie(A.first, A.second) < std::tie(B.Col, B.Row);
+}
+
+void TGdFormulaPlaces::Place(TGdGridFormulaItem& Item)
+{
+    if (!FRecorded) return;
+    int col = -1;
+    int row = -1;
+    const bool placed = CellPlace(Item, col, row);
+    auto& recorded = Item.FPlace;
+    if (recorded.Recorded && placed && recorded.Col == col && recorded.Row == row) return;
+    Remove(Item);
+    if (!placed) return;
+    FPlaces.insert({col, row, &Item});
+    recorded = {col, row, true};
+}
+
+void TGdFormulaPlaces::Remove(TGdGridFormulaItem& Item)
+{
+    auto& recorded = Item.FPlace;
+    if (!FRecorded || !recorded.Recorded) return;
+    FPlaces.erase({recorded.Col, recorded.Row, &Item});
+    recorded.Recorded = false;
+}
+
+void TGdFormulaPlaces::Forget()
+{
+    FPlaces.clear();
+    FRecorded = false;
+}
+
+void TGdFormulaPlaces::Record(const TItems& Items)
+{
+    FRecorded = true;
+    for (const auto& item : Items) {
+        item->FPlace.Recorded = false;
+        Place(*item);
+    }
+}
+
+// Walks the recorded places column by column, skipping to the rectangle's first row in each
+// column that has formulas, so the cost grows with the formulas found, not the cells covered.
+std::vector<TGdGridFormulaItem*> TGdFormulaPlaces::In(const TGdAreaRect& Rect, const TItems& Items)
+{
+    if (!FRecorded) Record(Items);
+    std::vector<TGdGridFormulaItem*> found;
+    auto place = FPlaces.lower_bound(std::pair{Rect.Left, Rect.Top});
+    while (place != FPlaces.end() && place->Col <= Rect.Right) {
+        if (place->Row < Rect.Top) {
+            place = FPlaces.lower_bound(std::pair{place->Col, Rect.Top});
+            continue;
+        }
+        if (place->Row > Rect.Bottom) {
+            if (place->Col == Rect.Right) break;
+            place = FPlaces.lower_bound(std::pair{place->Col + 1, Rect.Top});
+            continue;
+        }
+        int col = -1;
+        int row = -1;
+        if (CellPlace(*place->Item, col, row) && col >= Rect.Left && col <= Rect.Right && row >= Rect.Top &&
+            row <= Rect.Bottom)
+            found.push_back(place->Item);
+        ++place;
+    }
+    return found;
+}
