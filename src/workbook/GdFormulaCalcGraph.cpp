@@ -117,7 +117,7 @@ void TGdFormulaCalcGraph::Flush()
             // (never calculated) is calculated when the formula reads it.
             if (!formula->Recalc.Dirty) continue;
             formula->Recalc.Dirty = false;
-            formula->Evaluate();
+            if (EvaluateOrDefer(*formula)) Calculate(*formula); // rare: the calculation handles it
         }
     } catch (...) {
         for (std::size_t i = FPendingHead; i < FPending.size(); ++i)
@@ -156,6 +156,7 @@ void TGdFormulaCalcGraph::Calculate(IGdCellFormula& Formula)
         TellCycles();
         return;
     }
+    if (FEvaluating >= MaxNestedEvaluations) throw TDeferred{&Formula};
     const std::size_t base = FStack.size();
     ++FDepth;
     try {
@@ -198,7 +199,32 @@ void TGdFormulaCalcGraph::ExpandOrEvaluate(IGdCellFormula& Formula)
     mark.Expanding = false;
     mark.Dirty = false;
     Pop();
-    Formula.Evaluate();
+    // The formula waits, expanding, for the one its evaluation found out of date: reached again
+    // from there, it closes a cycle.
+    if (IGdCellFormula* first = EvaluateOrDefer(Formula)) {
+        Push(Formula);
+        mark.Expanding = true;
+        Push(*first);
+    }
+}
+
+IGdCellFormula* TGdFormulaCalcGraph::EvaluateOrDefer(IGdCellFormula& Formula)
+{
+    const bool outermost = FEvaluating == 0;
+    ++FEvaluating;
+    try {
+        Formula.Evaluate();
+    } catch (const TDeferred& deferred) {
+        --FEvaluating;
+        Formula.Recalc.Dirty = true;
+        if (!outermost) throw;
+        return deferred.Formula;
+    } catch (...) {
+        --FEvaluating;
+        throw;
+    }
+    --FEvaluating;
+    return nullptr;
 }
 
 // The expanding formulas from Closing up to the top of the stack are the path that led back to

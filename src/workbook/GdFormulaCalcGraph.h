@@ -16,6 +16,10 @@ class TGdValue;
 // recursion, so long chains cost no stack, and a cycle of references is found instead of looping.
 // Volatile formulas (those calling a function such as RAND or TODAY) are marked with every change
 // that starts a recalculation, so they and their dependents recalculate each time.
+// A formula may read an out-of-date formula its precedents did not name (one a reference built
+// by INDIRECT or OFFSET points at, before its first evaluation): that one is calculated within the
+// evaluation. Such nesting is bounded: one level too deep, the evaluations in progress give up, the
+// formula read is calculated first by the outermost calculation, and they are evaluated again.
 class TGdFormulaCalcGraph final : public IGdRecalcGraph {
 public:
     TGdFormulaCalcGraph() = default;
@@ -58,13 +62,23 @@ private:
     void Push(IGdCellFormula& Formula);
     void Pop();
     void ExpandOrEvaluate(IGdCellFormula& Formula);
+    // Evaluates Formula, marked up to date; when evaluations nest too deeply, Formula is out of
+    // date again and the outermost evaluation returns the formula to calculate first (else nil).
+    IGdCellFormula* EvaluateOrDefer(IGdCellFormula& Formula);
     void BreakCycle(IGdCellFormula& Closing);
     // The formulas of a cycle get their error results; their owners (and, when Report is set,
     // the user) are told later by TellCycles, when no walk holds formulas any more.
     void NoteCycle(const std::vector<IGdCellFormula*>& Cycle, bool Report);
     void TellCycles();
 
+    // Thrown through the evaluations in progress by a calculation asked for too deep in them.
+    struct TDeferred {
+        IGdCellFormula* Formula;
+    };
+    static constexpr std::int32_t MaxNestedEvaluations = 16;
+
     std::int32_t FDepth = 0;
+    std::int32_t FEvaluating = 0; // evaluations in progress, each within the one before
     std::uint64_t FVisit = 0;
     std::vector<IGdCellFormula*> FPending;
     std::size_t FPendingHead = 0;

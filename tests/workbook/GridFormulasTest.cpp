@@ -1,3 +1,4 @@
+#include "core/GdCellNames.h"
 #include "support/TestSheet.h"
 #include "workbook/GdFormulaCalcGraph.h"
 #include "platform/TextCodec.h"
@@ -311,6 +312,86 @@ TEST(GridFormulas, ALongChainNeedsNoStack)
         EXPECT_EQ(sheet.At(1, count).GetAsFloat(), count + 1);
         EXPECT_EQ(sheet.At(1, count / 2 + 1).GetAsFloat(), count / 2 + 2);
     });
+}
+
+WideString RowNumber(int row) { return Utf8ToWide(std::to_string(row)); }
+
+// Each cell reads the one above it through a reference built at evaluation, which no precedent
+// names before the first one: loaded last cell first and calculated together on a small stack,
+// the calculations asked for within evaluations must not nest along the chain.
+TEST(GridFormulas, AChainOfBuiltReferencesNeedsNoStack)
+{
+    static constexpr int count = 4000;
+    for (const char16_t* function : {u"INDIRECT(\"A", u"OFFSET($A$1,"}) {
+        SCOPED_TRACE(WideToUtf8(function));
+        const bool indirect = function[0] == u'I';
+        TTestSheet sheet;
+        sheet.Grid.OnCellValueChanged2 = nullptr;
+        RunOnSmallStack([&] {
+            sheet.Grid.BeginUpdate();
+            sheet.At(u"A1").SetAsInteger(1);
+            for (int row = count; row >= 2; --row)
+                sheet.At(1, row).SetFormula(function + (indirect ? RowNumber(row - 1) + u"\")+1" : RowNumber(row - 2) + u",0)+1"));
+            sheet.Grid.EndUpdate(false);
+            sheet.Formulas().RecalcAll();
+            EXPECT_EQ(sheet.At(1, count).GetAsFloat(), count);
+            sheet.At(u"A1").SetAsInteger(2);
+            EXPECT_EQ(sheet.At(1, count).GetAsFloat(), count + 1);
+        });
+        EXPECT_EQ(sheet.Graph.Depth(), 0);
+        EXPECT_EQ(sheet.Graph.PendingCount(), 0u);
+    }
+}
+
+// A cycle of built references, longer than calculations nest within evaluations, is found and
+// reported once instead of calculating without end.
+TEST(GridFormulas, ALongCycleOfBuiltReferencesIsFound)
+{
+    static constexpr int count = 100;
+    TTestSheet sheet;
+    sheet.Grid.BeginUpdate();
+    for (int row = 1; row <= count; ++row)
+        sheet.At(1, row).SetFormula(u"INDIRECT(\"A" + RowNumber(row == 1 ? count : row - 1) + u"\")+1");
+    sheet.Grid.EndUpdate(false);
+    sheet.Formulas().RecalcAll();
+    EXPECT_EQ(sheet.CycleReports(), 1u);
+    EXPECT_EQ(sheet.Text(u"A1"), u"#REF!");
+    EXPECT_EQ(sheet.Graph.Depth(), 0);
+}
+
+// The formulas inside an area are found where their cells stand now: as formulas come and go and
+// after lines are inserted, deleted and moved.
+TEST(GridFormulas, TheFormulasInsideAnAreaAreFoundWhereTheyStand)
+{
+    TTestSheet sheet(10, 10);
+    for (const char16_t* cell : {u"B2", u"B3", u"C4", u"D2", u"B6", u"A3"}) sheet.Enter(cell, u"=1");
+    TGdDataGridFormulas& formulas = sheet.Formulas();
+    TGdSharedArea& area = *formulas.Areas().Acquire({1, 1, 2, 3}); // B2:C4
+    area.AddRef();
+    const auto found = [&] {
+        std::vector<std::string> cells;
+        formulas.ForEachFormulaIn(area, [&cells](IGdCellFormula& formula) {
+            const TGdValue& cell = *formula.GetOwner();
+            cells.push_back(CellName(cell.GetCol(), cell.GetRow()));
+        });
+        return cells;
+    };
+    using TNames = std::vector<std::string>;
+    EXPECT_EQ(found(), (TNames{"B2", "B3", "C4"}));
+
+    sheet.Enter(u"C3", u"=2");
+    sheet.Enter(u"B3", u"3");
+    EXPECT_EQ(found(), (TNames{"B2", "C3", "C4"}));
+
+    sheet.Grid.InsertRows(1, 1); // the area follows: B3:C5
+    EXPECT_EQ(found(), (TNames{"B3", "C4", "C5"}));
+    sheet.Grid.MoveRow(7, 4); // B6, now B7, moves in between; C4 and C5 move down
+    EXPECT_EQ(found(), (TNames{"B3", "B4", "C5", "C6"}));
+    sheet.Grid.DeleteRows(3, 1);
+    EXPECT_EQ(found(), (TNames{"B3", "C4", "C5"}));
+    sheet.Grid.MoveColumn(1, 3); // A moves behind C: B and C move left, the area with them
+    EXPECT_EQ(found(), (TNames{"A3", "B4", "B5"}));
+    area.Release();
 }
 
 } // namespace
