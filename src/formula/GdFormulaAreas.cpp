@@ -19,16 +19,60 @@ void TGdSharedArea::Release()
     if (--FReferences <= 0) FOwner.Drop(*this);
 }
 
+std::size_t TGdSharedArea::Find(const TGdValue* Value) const
+{
+    if (FIndexOf) {
+        const auto found = FIndexOf->find(Value);
+        return found == FIndexOf->end() ? NotFound : found->second;
+    }
+    const auto found = std::find(FDependents.begin(), FDependents.end(), Value);
+    return found == FDependents.end() ? NotFound : static_cast<std::size_t>(found - FDependents.begin());
+}
+
 void TGdSharedArea::AddDependent(TGdValue* Value)
 {
-    if (std::find(FDependents.begin(), FDependents.end(), Value) != FDependents.end()) return;
+    if (const std::size_t index = Find(Value); index != NotFound) {
+        ++FRegistrations[index];
+        return;
+    }
     FDependents.push_back(Value);
+    FRegistrations.push_back(1);
+    if (FIndexOf) {
+        FIndexOf->emplace(Value, FDependents.size() - 1);
+    } else if (FDependents.size() > MappedFrom) {
+        FIndexOf = std::make_unique<std::unordered_map<const TGdValue*, std::size_t>>();
+        for (std::size_t i = 0; i < FDependents.size(); ++i) FIndexOf->emplace(FDependents[i], i);
+    }
     if (FDependents.size() == 1 && !FDeleted) FOwner.Watch(*this);
 }
 
 void TGdSharedArea::RemoveDependent(TGdValue* Value)
 {
-    if (std::erase(FDependents, Value) > 0 && FDependents.empty()) FOwner.Unwatch(*this);
+    const std::size_t index = Find(Value);
+    if (index != NotFound && --FRegistrations[index] == 0) Erase(index);
+}
+
+void TGdSharedArea::RemoveDependentFully(TGdValue* Value)
+{
+    if (const std::size_t index = Find(Value); index != NotFound) Erase(index);
+}
+
+// The last dependent takes the place of the one leaving.
+void TGdSharedArea::Erase(std::size_t Index)
+{
+    if (FIndexOf) FIndexOf->erase(FDependents[Index]);
+    const std::size_t last = FDependents.size() - 1;
+    if (Index != last) {
+        FDependents[Index] = FDependents[last];
+        FRegistrations[Index] = FRegistrations[last];
+        if (FIndexOf) (*FIndexOf)[FDependents[Index]] = Index;
+    }
+    FDependents.pop_back();
+    FRegistrations.pop_back();
+    if (FDependents.empty()) {
+        FIndexOf.reset();
+        FOwner.Unwatch(*this);
+    }
 }
 
 TGdFormulaAreas::TKey TGdFormulaAreas::KeyOf(const TGdSharedArea& Area)

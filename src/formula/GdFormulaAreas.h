@@ -18,8 +18,10 @@ class TGdValue;
 
 // A rectangle of a grid shared by every formula that reads it. Formulas hold it counted; the
 // formulas that read it register as its dependents, so a value entered anywhere inside it, in a
-// cell that did not exist when they were compiled, reaches them. Whole-row and whole-column
-// areas reach to the grid's maximum.
+// cell that did not exist when they were compiled, reaches them. A formula registers once for
+// each way it reads the area (each reference, each reference a function built) and stays a
+// dependent until it has withdrawn them all. Whole-row and whole-column areas reach to the
+// grid's maximum.
 class TGdSharedArea final : public TGdArea, public IGdFormulaArea {
 public:
     TGdSharedArea(TGdFormulaAreas& Owner, const TGdAreaRect& Rect, TGdRangeType Type);
@@ -52,12 +54,24 @@ public:
 
     void AddDependent(TGdValue* Value);
     void RemoveDependent(TGdValue* Value);
+    // Withdraws every registration of Value.
+    void RemoveDependentFully(TGdValue* Value);
+    // Each dependent once.
     const std::vector<TGdValue*>& GetDependents() const { return FDependents; }
 
 private:
+    static constexpr std::size_t NotFound = static_cast<std::size_t>(-1);
+    // Many dependents are found through a map from each to its place, made once there are more
+    // than this many (a long table read by thousands of lookups).
+    static constexpr std::size_t MappedFrom = 8;
+    std::size_t Find(const TGdValue* Value) const;
+    void Erase(std::size_t Index);
+
     TGdFormulaAreas& FOwner;
     TGdAreaRect FRect;
     std::vector<TGdValue*> FDependents;
+    std::vector<std::uint32_t> FRegistrations; // of each dependent
+    std::unique_ptr<std::unordered_map<const TGdValue*, std::size_t>> FIndexOf; // into FDependents
     std::int32_t FReferences = 0;
     std::size_t FIndex = 0;      // its place in the owner's list
     bool FDeleted = false;       // its lines are gone: neither handed out nor looked up

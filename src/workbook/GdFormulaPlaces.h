@@ -26,7 +26,6 @@ public:
     // The formulas whose cells stand inside Rect, column by column and top to bottom; Items are
     // all the registry's formulas.
     std::vector<TGdGridFormulaItem*> In(const TGdAreaRect& Rect, const TItems& Items);
-    std::size_t Count() const { return FPlaces.size(); }
 
 private:
     struct TPlace {

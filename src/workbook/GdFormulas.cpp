@@ -317,12 +317,11 @@ TGdFormulaValue TGdDataGridFormulas::ReadCell(int ClientCol, int ClientRow) cons
     return cell ? cell->AsFormulaOperand() : TGdFormulaValue();
 }
 
-// The areas are registered before the ones of the last evaluation are left, so an area read
-// both times stays.
+// The areas are registered before the ones of the last evaluation are withdrawn, so an area read
+// both times stays watched.
 void TGdDataGridFormulas::SetDynamicReads(TGdGridFormulaItem& Item, const std::vector<TGdFormulaValue>& References)
 {
-    const auto old = FDynamicReads.find(&Item);
-    if (References.empty() && old == FDynamicReads.end()) return;
+    if (References.empty() && !FDynamicReads.contains(&Item)) return;
     TGdValue* owner = Item.GetOwner();
     std::vector<TGdAreaRef> areas;
     for (const TGdFormulaValue& reference : References) {
@@ -334,13 +333,7 @@ void TGdDataGridFormulas::SetDynamicReads(TGdGridFormulaItem& Item, const std::v
         areas.emplace_back(area);
         if (owner) area->AddDependent(owner);
     }
-    if (old != FDynamicReads.end()) {
-        for (const TGdAreaRef& area : old->second) {
-            const bool kept = std::any_of(areas.begin(), areas.end(), [&area](const TGdAreaRef& now) { return now.Get() == area.Get(); });
-            if (!kept && owner) static_cast<TGdSharedArea*>(area.Get())->RemoveDependent(owner);
-        }
-        FDynamicReads.erase(old);
-    }
+    ForgetDynamicReads(Item);
     if (!areas.empty()) FDynamicReads.emplace(&Item, std::move(areas));
 }
 
@@ -462,7 +455,7 @@ void TGdDataGridFormulas::FollowLines(TGdGridAxis Axis, const std::function<TGdL
         const TGdAreaRef hold(area); // the last reader letting go frees the area
         const std::vector<TGdValue*> dependents = area->GetDependents();
         for (TGdValue* reader : dependents) {
-            area->RemoveDependent(reader);
+            area->RemoveDependentFully(reader);
             if (TGdGridFormulaItem* item = ownItem(*reader)) {
                 item->AreaDeleted(*area);
                 readers.push_back(item);

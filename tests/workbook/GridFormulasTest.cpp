@@ -322,16 +322,22 @@ WideString RowNumber(int row) { return Utf8ToWide(std::to_string(row)); }
 TEST(GridFormulas, AChainOfBuiltReferencesNeedsNoStack)
 {
     static constexpr int count = 4000;
-    for (const char16_t* function : {u"INDIRECT(\"A", u"OFFSET($A$1,"}) {
-        SCOPED_TRACE(WideToUtf8(function));
-        const bool indirect = function[0] == u'I';
+    struct TChain {
+        const char* Name;
+        WideString (*FormulaAt)(int Row);
+    };
+    const TChain chains[] = {
+        {"INDIRECT", [](int row) { return u"INDIRECT(\"A" + RowNumber(row - 1) + u"\")+1"; }},
+        {"OFFSET", [](int row) { return u"OFFSET($A$1," + RowNumber(row - 2) + u",0)+1"; }},
+    };
+    for (const TChain& chain : chains) {
+        SCOPED_TRACE(chain.Name);
         TTestSheet sheet;
         sheet.Grid.OnCellValueChanged2 = nullptr;
         RunOnSmallStack([&] {
             sheet.Grid.BeginUpdate();
             sheet.At(u"A1").SetAsInteger(1);
-            for (int row = count; row >= 2; --row)
-                sheet.At(1, row).SetFormula(function + (indirect ? RowNumber(row - 1) + u"\")+1" : RowNumber(row - 2) + u",0)+1"));
+            for (int row = count; row >= 2; --row) sheet.At(1, row).SetFormula(chain.FormulaAt(row));
             sheet.Grid.EndUpdate(false);
             sheet.Formulas().RecalcAll();
             EXPECT_EQ(sheet.At(1, count).GetAsFloat(), count);
@@ -357,6 +363,23 @@ TEST(GridFormulas, ALongCycleOfBuiltReferencesIsFound)
     EXPECT_EQ(sheet.CycleReports(), 1u);
     EXPECT_EQ(sheet.Text(u"A1"), u"#REF!");
     EXPECT_EQ(sheet.Graph.Depth(), 0);
+}
+
+// A formula reading an area both through its own reference and through one INDIRECT built
+// keeps hearing of the area when the built reference points elsewhere.
+TEST(GridFormulas, AnAreaReadTwoWaysStaysReadWhenOneWayLeaves)
+{
+    TTestSheet sheet;
+    sheet.Enter(u"A2", u"1");
+    sheet.Enter(u"B1", u"A1:A3");
+    sheet.Enter(u"D1", u"=SUM(A1:A3)+SUM(INDIRECT(B1))");
+    EXPECT_EQ(sheet.Text(u"D1"), u"2");
+    sheet.Enter(u"B1", u"C1:C3");
+    EXPECT_EQ(sheet.Text(u"D1"), u"1");
+    sheet.Enter(u"A2", u"5");
+    EXPECT_EQ(sheet.Text(u"D1"), u"5");
+    sheet.Enter(u"C3", u"2");
+    EXPECT_EQ(sheet.Text(u"D1"), u"7");
 }
 
 // The formulas inside an area are found where their cells stand now: as formulas come and go and
