@@ -7,6 +7,7 @@
 #include <pthread.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -380,6 +381,37 @@ TEST(GridFormulas, AnAreaReadTwoWaysStaysReadWhenOneWayLeaves)
     EXPECT_EQ(sheet.Text(u"D1"), u"5");
     sheet.Enter(u"C3", u"2");
     EXPECT_EQ(sheet.Text(u"D1"), u"7");
+}
+
+// Lookups and conditional sums over one long table, entered in one batch and calculated
+// together; a changed key recalculates the two formulas reading it and nothing else.
+TEST(GridFormulas, AChangedKeyRecalculatesOnlyTheFormulasReadingIt)
+{
+    static constexpr int rows = 5000;
+    static constexpr int keys = 500;
+    TTestSheet sheet;
+    const WideString table = RowNumber(rows);
+    sheet.Grid.BeginUpdate();
+    for (int row = 1; row <= rows; ++row) {
+        sheet.At(1, row).SetAsInteger(row);
+        sheet.At(2, row).SetAsInteger(row * 2);
+    }
+    for (int row = 1; row <= keys; ++row) {
+        const WideString key = u"D" + RowNumber(row);
+        sheet.At(4, row).SetAsInteger(row * 7);
+        sheet.At(5, row).SetFormula(u"VLOOKUP(" + key + u",$A$1:$B$" + table + u",2,FALSE)");
+        sheet.At(6, row).SetFormula(u"SUMIF($A$1:$A$" + table + u"," + key + u",$B$1:$B$" + table + u")");
+    }
+    sheet.Grid.EndUpdate(false);
+    sheet.Formulas().RecalcAll();
+    EXPECT_EQ(sheet.Text(5, keys), RowNumber(keys * 14));
+    EXPECT_EQ(sheet.Text(6, keys), RowNumber(keys * 14));
+
+    sheet.Changes.clear();
+    sheet.Enter(u"D7", u"4000");
+    EXPECT_EQ(sheet.Text(u"E7"), u"8000");
+    EXPECT_EQ(sheet.Text(u"F7"), u"8000");
+    EXPECT_EQ(sheet.Changes, (std::map<std::pair<int, int>, int>{{{4, 7}, 1}, {{5, 7}, 1}, {{6, 7}, 1}}));
 }
 
 // The formulas inside an area are found where their cells stand now: as formulas come and go and
