@@ -42,20 +42,20 @@ void TGdFormulaPlaces::Place(TGdGridFormulaItem& Item)
     int col = -1;
     int row = -1;
     const bool placed = CellPlace(Item, col, row);
-    auto& recorded = Item.FPlace;
-    if (recorded.Recorded && placed && recorded.Col == col && recorded.Row == row) return;
+    TGdCellCoord& recorded = Item.FPlace;
+    if (placed && recorded == TGdCellCoord{col, row}) return;
     Remove(Item);
     if (!placed) return;
     FPlaces.insert({col, row, &Item});
-    recorded = {col, row, true};
+    recorded = {col, row};
 }
 
 void TGdFormulaPlaces::Remove(TGdGridFormulaItem& Item)
 {
-    auto& recorded = Item.FPlace;
-    if (!FRecorded || !recorded.Recorded) return;
+    TGdCellCoord& recorded = Item.FPlace;
+    if (!FRecorded || recorded.Col < 0) return;
     FPlaces.erase({recorded.Col, recorded.Row, &Item});
-    recorded.Recorded = false;
+    recorded = {-1, -1};
 }
 
 void TGdFormulaPlaces::Forget()
@@ -68,7 +68,7 @@ void TGdFormulaPlaces::Record(const TItems& Items)
 {
     FRecorded = true;
     for (const auto& item : Items) {
-        item->FPlace.Recorded = false;
+        item->FPlace = {-1, -1};
         Place(*item);
     }
 }

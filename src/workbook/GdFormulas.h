@@ -86,11 +86,7 @@ private:
     TGdTokenQueue FQueue;
     TGdValue* FCell = nullptr;
     std::size_t FIndex = 0; // its place in the registry's list
-    struct {
-        int Col = -1;
-        int Row = -1;
-        bool Recorded = false;
-    } FPlace; // where the registry's places recorded its cell
+    TGdCellCoord FPlace{-1, -1}; // where the registry's places recorded its cell; -1 when they did not
 };
 
 // The formulas of a grid: compiles them with its engine, owns them, and recalculates them all
