@@ -106,7 +106,8 @@ function lookupSheet(formula) {
   }
   return rows;
 }
-const vlookup = (r) => `=VLOOKUP(D${r},$A$1:$B$${lookupRows},2,FALSE)`;
+// hyperformula reads a bare FALSE as a defined name ("#NAME?"); FALSE() is the same logical.
+const vlookup = (r) => `=VLOOKUP(D${r},$A$1:$B$${lookupRows},2,FALSE())`;
 const sumif = (r) => `=SUMIF($A$1:$A$${lookupRows},D${r},$B$1:$B$${lookupRows})`;
 function lookupChange(sheet) {
   let key = 0;
