@@ -416,6 +416,8 @@ void TGdDataGridFormulas::LineMoved(TGdCustomGrid&, TGdGridAxis Axis, int From, 
 
 void TGdDataGridFormulas::RowsReordered(TGdCustomGrid&, int Top, int Bottom)
 {
+    FOwnEngine.LookupIndexes().Clear(); // cells moved
+    CellsMoved();
     const auto inRows = [Top, Bottom](int Row) { return Row >= Top && Row <= Bottom; };
     const auto reads = [&inRows, Top, Bottom](const TGdToken& token) {
         if (token.IsCell() && token.Cell) return inRows(ValueOf(*token.Cell).GetRow());

@@ -414,6 +414,32 @@ TEST(GridFormulas, AChangedKeyRecalculatesOnlyTheFormulasReadingIt)
     EXPECT_EQ(sheet.Changes, (std::map<std::pair<int, int>, int>{{{4, 7}, 1}, {{5, 7}, 1}, {{6, 7}, 1}}));
 }
 
+// Sorting moves a long column's cells: its exact-match index and the places of the formulas
+// among the rows are found anew.
+TEST(GridFormulas, LookupsOverSortedRowsFindTheRowsWhereTheyStandNow)
+{
+    static constexpr int rows = 100;
+    TTestSheet sheet(6, rows + 2);
+    for (int row = 1; row <= rows; ++row) {
+        sheet.At(1, row).SetAsInteger(rows + 1 - row);
+        sheet.At(2, row).SetFormula(u"A" + RowNumber(row) + u"*2");
+    }
+    sheet.Enter(u"D101", u"=MATCH(5,A1:A100,0)");
+    sheet.Enter(u"E101", u"=VLOOKUP(5,A1:B100,2,FALSE)");
+    sheet.Enter(u"F101", u"=SUM(B1:B3)");
+    EXPECT_EQ(sheet.Text(u"D101"), u"96");
+    EXPECT_EQ(sheet.Text(u"E101"), u"10");
+    EXPECT_EQ(sheet.Text(u"F101"), u"594");
+
+    sheet.Grid.SortRows(std::vector<int>{1}, true, 1, rows);
+    EXPECT_EQ(sheet.Text(u"A5"), u"5");
+    EXPECT_EQ(sheet.Text(u"D101"), u"5");
+    EXPECT_EQ(sheet.Text(u"E101"), u"10");
+    EXPECT_EQ(sheet.Text(u"F101"), u"12");
+    sheet.Enter(u"A2", u"7"); // B2, moved with its cell, reads it; the sum reads B2
+    EXPECT_EQ(sheet.Text(u"F101"), u"22");
+}
+
 // The formulas inside an area are found where their cells stand now: as formulas come and go and
 // after lines are inserted, deleted and moved.
 TEST(GridFormulas, TheFormulasInsideAnAreaAreFoundWhereTheyStand)
