@@ -213,6 +213,9 @@ void TGdGridFormulas::RemoveItem(TGdGridFormulaItem& Item)
         FItems[index]->FIndex = index;
     }
     FItems.pop_back();
+    // Cells may go without telling their lines' indexes (a cleared grid): with no formula left to
+    // read the indexes, none is kept.
+    if (FItems.empty() && FEngine) FEngine->LookupIndexes().Clear();
 }
 
 void TGdGridFormulas::ClearItems()

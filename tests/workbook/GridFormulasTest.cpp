@@ -440,6 +440,18 @@ TEST(GridFormulas, LookupsOverSortedRowsFindTheRowsWhereTheyStandNow)
     EXPECT_EQ(sheet.Text(u"F101"), u"22");
 }
 
+// A cleared grid leaves no index of its old cells behind for the next lookup.
+TEST(GridFormulas, ALookupAfterTheGridIsClearedSeesItEmpty)
+{
+    TTestSheet sheet(4, 102);
+    for (int row = 1; row <= 100; ++row) sheet.At(1, row).SetAsInteger(row);
+    sheet.Enter(u"C1", u"=MATCH(5,A1:A100,0)");
+    EXPECT_EQ(sheet.Text(u"C1"), u"5");
+    sheet.Grid.ClearCellStore();
+    sheet.Enter(u"C1", u"=MATCH(5,A1:A100,0)");
+    EXPECT_EQ(sheet.Text(u"C1"), u"#N/A");
+}
+
 // The formulas inside an area are found where their cells stand now: as formulas come and go and
 // after lines are inserted, deleted and moved.
 TEST(GridFormulas, TheFormulasInsideAnAreaAreFoundWhereTheyStand)
