@@ -3,12 +3,25 @@
 // The implementations of the built-in functions and the argument readers they share.
 #include "core/GdTypedText.h"
 #include "formula/GdFormulaFunctions.h"
+#include "formula/GdFormulaOperators.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
 
 using TGdArgs = std::span<const TGdFormulaValue>;
+
+// Ends the call with a formula error.
+[[noreturn]] inline void Raise(TGdFormulaError error)
+{
+    throw EGridFormula(error);
+}
+
+// A number result; an overflow or a number that is not one gives "#NUM!".
+inline void SetNumber(TGdFormulaValue& result, double number)
+{
+    result = TGdFormulaValue::FromNumber(CheckedNumber(number));
+}
 
 // A converted argument; an area where a single value is needed raises "#VALUE!".
 double NumberArg(TGdArgs args, std::size_t i);

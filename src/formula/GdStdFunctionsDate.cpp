@@ -18,16 +18,6 @@ namespace {
 using enum TGdFuncParamType;
 using enum TGdFormulaValueKind;
 
-[[noreturn]] void Raise(TGdFormulaError error)
-{
-    throw EGridFormula(error);
-}
-
-void SetNumber(TGdFormulaValue& result, double number)
-{
-    result = TGdFormulaValue::FromNumber(CheckedNumber(number));
-}
-
 // A date-time argument: a number, a logical, an empty cell (0) or a text that reads as a date, a
 // time or a number; other texts give "#VALUE!".
 double DateTimeArg(TGdFormulaFunctionCaller& caller, TGdArgs args, std::size_t i)

@@ -20,8 +20,6 @@ namespace {
 using enum TGdFormulaValueKind;
 using enum TGdFuncParamType;
 
-[[noreturn]] void Raise(TGdFormulaError error) { throw EGridFormula(error); }
-
 // The lookup value: a value to compare; an error argument is the result, an area "#VALUE!".
 const TGdFormulaValue& LookupValue(TGdArgs args)
 {

@@ -7,11 +7,6 @@
 
 namespace {
 
-void SetNumber(TGdFormulaValue& result, double number)
-{
-    result = TGdFormulaValue::FromNumber(CheckedNumber(number));
-}
-
 // Trigonometric functions of arguments the processor cannot reduce (2^63 and beyond) give 0.
 double Trigonometric(double (*function)(double), double x)
 {

@@ -16,16 +16,6 @@ namespace {
 
 using enum TGdFuncParamType;
 
-void SetNumber(TGdFormulaValue& result, double number)
-{
-    result = TGdFormulaValue::FromNumber(CheckedNumber(number));
-}
-
-[[noreturn]] void Raise(TGdFormulaError error)
-{
-    throw EGridFormula(error);
-}
-
 // A quotient or a scaled number as the user reads it: rounded to 15 significant digits, so that
 // 0.3/0.1 counts as 3 and not as 2.9999999999999996 when it is rounded down.
 double Readable(double number)

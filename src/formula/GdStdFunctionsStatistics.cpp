@@ -17,16 +17,6 @@ namespace {
 using enum TGdFuncParamType;
 using enum TGdFormulaValueKind;
 
-[[noreturn]] void Raise(TGdFormulaError error)
-{
-    throw EGridFormula(error);
-}
-
-void SetNumber(TGdFormulaValue& result, double number)
-{
-    result = TGdFormulaValue::FromNumber(CheckedNumber(number));
-}
-
 std::vector<double> Numbers(TGdFormulaFunctionCaller& caller, TGdArgs args)
 {
     std::vector<double> numbers;
