@@ -17,16 +17,16 @@ namespace {
 
 // A position's content as a case writes it: "" no cell, "~" a cell with only a style, "'text" a
 // text, anything else a number.
-void Put(TGdCustomGrid& grid, int col, int row, const std::string& spec)
+void Put(TGdCustomGrid& grid, int col, int row, const std::string& content)
 {
-    if (spec.empty()) return;
+    if (content.empty()) return;
     TGdCell& cell = grid.Cells(col, row);
-    if (spec == "~")
+    if (content == "~")
         cell.SetColor(0x00FF00);
-    else if (spec[0] == '\'')
-        cell.SetAsWideString(Utf8ToWide(spec.substr(1)));
+    else if (content[0] == '\'')
+        cell.SetAsWideString(Utf8ToWide(content.substr(1)));
     else
-        cell.SetAsFloat(std::stod(spec));
+        cell.SetAsFloat(std::stod(content));
 }
 
 // Each row gets a height of its own, so the order of the heights tells where every row went.
