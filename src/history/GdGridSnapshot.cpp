@@ -6,6 +6,22 @@
 #include <set>
 #include <utility>
 
+namespace {
+
+// The lines whose classes a snapshot keeps: the one re-typed (-1 for none) and, when cell classes
+// are kept, the band's (a deleted line takes its class with it).
+std::vector<int> ClassLines(int Single, int First, int Count, bool Band)
+{
+    std::vector<int> lines;
+    if (Single >= 0) lines.push_back(Single);
+    if (Band)
+        for (int line = First; line < First + Count; ++line)
+            if (line != Single) lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
 TGdGridSnapshot::TGdGridSnapshot(const TGdCustomGrid& Grid, const TGdEditScope& Scope, bool WithMerges)
     : FScope(Scope), FWithMerges(WithMerges), FCellRects(Scope.CellRects)
 {
@@ -33,8 +49,10 @@ TGdGridSnapshot::TGdGridSnapshot(const TGdCustomGrid& Grid, const TGdEditScope& 
         ForEachPosition(Grid, [&](int col, int row) {
             if (const TGdCellClass* own = Grid.GetOwnCellClass(col, row)) FClasses[{col, row}] = own;
         });
-    if (Scope.ClassCol >= 0) FColumnClass = Grid.GetColumnCellClass(Scope.ClassCol);
-    if (Scope.ClassRow >= 0) FRowClass = Grid.GetRowCellClass(Scope.ClassRow);
+    for (const int col : ClassLines(Scope.ClassCol, Scope.FirstCol, Scope.ColCount, Scope.CellClasses))
+        FColumnClasses.emplace_back(col, Grid.GetColumnCellClass(col));
+    for (const int row : ClassLines(Scope.ClassRow, Scope.FirstRow, Scope.RowCount, Scope.CellClasses))
+        FRowClasses.emplace_back(row, Grid.GetRowCellClass(row));
     for (int col = Scope.FirstCol; col < Scope.FirstCol + Scope.ColCount; ++col)
         FColumns.push_back({Grid.GetColWidths(col), Grid.GetColVisible(col)});
     for (int row = Scope.FirstRow; row < Scope.FirstRow + Scope.RowCount; ++row) {
@@ -73,9 +91,10 @@ void TGdGridSnapshot::RestoreMerges(TGdCustomGrid& Grid) const
 
 void TGdGridSnapshot::RestoreCells(TGdCustomGrid& Grid) const
 {
-    if (FScope.ClassCol >= 0 && Grid.GetColumnCellClass(FScope.ClassCol) != FColumnClass)
-        Grid.SetColumnCellClass(FScope.ClassCol, FColumnClass);
-    if (FScope.ClassRow >= 0 && Grid.GetRowCellClass(FScope.ClassRow) != FRowClass) Grid.SetRowCellClass(FScope.ClassRow, FRowClass);
+    for (const auto& [col, cls] : FColumnClasses)
+        if (Grid.GetColumnCellClass(col) != cls) Grid.SetColumnCellClass(col, cls);
+    for (const auto& [row, cls] : FRowClasses)
+        if (Grid.GetRowCellClass(row) != cls) Grid.SetRowCellClass(row, cls);
     if (FScope.CellClasses)
         ForEachPosition(Grid, [&](int col, int row) {
             const auto found = FClasses.find({col, row});

@@ -12,7 +12,8 @@ struct TGdCellClass;
 
 // What part of a grid looked like, kept to be written back: the cells of the scope's rectangles
 // (values, styles, fonts and type settings; with the scope's CellClasses also the classes set on
-// positions within the counts; the classes of its ClassCol and ClassRow), the merges meeting
+// positions within the counts and on the lines of its column and row bands; the classes of its
+// ClassCol and ClassRow), the merges meeting
 // those rectangles (when asked for), and the sizes and hiding of the scope's column and row
 // bands. Only cells that hold something are kept; writing back empties the other cells of the
 // rectangles.
@@ -51,8 +52,9 @@ private:
                                    // cells around them when merges are kept
     std::vector<TCellEntry> FCells;
     std::map<std::pair<int, int>, const TGdCellClass*> FClasses;
-    const TGdCellClass* FColumnClass = nullptr; // of the scope's ClassCol
-    const TGdCellClass* FRowClass = nullptr;    // of the scope's ClassRow
+    // The classes set on whole columns and rows, by line.
+    std::vector<std::pair<int, const TGdCellClass*>> FColumnClasses;
+    std::vector<std::pair<int, const TGdCellClass*>> FRowClasses;
     std::vector<TRect> FMerges; // inclusive
     std::vector<TColumnEntry> FColumns;
     std::vector<TRowEntry> FRows;

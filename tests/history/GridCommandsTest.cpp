@@ -1,5 +1,6 @@
 #include "history/GdGridCommands.h"
 
+#include "cells/GdStdCells.h"
 #include "support/GridState.h"
 #include "support/TestSheet.h"
 #include "platform/GdError.h"
@@ -222,6 +223,7 @@ TEST(GridCommands, UndoingDeletedLinesRestoresThemAndTheFormulasThatReadThem)
             enter(5, 3, u"=A3+A1");
             enter(6, 3, u"=SUM(A1:A2)"); // a range ending at the deleted row
             sheet.Grid.SetRowHeight(2, 40);
+            sheet.Grid.SetRowCellClass(2, &CellClassOf<TGdCheckBoxCell>());
             sheet.Grid.MergeCells({4, 2, 5, 3});
         } else {
             enter(1, 3, u"=B1*10");
@@ -229,6 +231,7 @@ TEST(GridCommands, UndoingDeletedLinesRestoresThemAndTheFormulasThatReadThem)
             enter(5, 3, u"=C1+A1");
             enter(6, 3, u"=SUM(A1:B1)");
             sheet.Grid.SetColWidth(2, 120);
+            sheet.Grid.SetColumnCellClass(2, &CellClassOf<TGdCheckBoxCell>());
             sheet.Grid.MergeCells({2, 4, 3, 5});
         }
         const auto [fcol, frow] = at(1, 3);
