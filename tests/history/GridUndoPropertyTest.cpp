@@ -1,5 +1,6 @@
 #include "cells/GdStdCells.h"
 #include "history/GdGridCommands.h"
+#include "platform/headless/FakeWindowHost.h"
 #include "support/GridState.h"
 #include "support/TestSheet.h"
 #include "platform/GdError.h"
@@ -66,7 +67,12 @@ public:
             {"wrap", [this] { Select().SetWrapText(Chance()); }},
             {"format", [this] { Select().SetFormatString(Pick(std::array{u"0.00", u"@", u"yyyy-m-d", u""})); }},
             {"locked", [this] { Select().SetLocked(Chance()); }},
-            {"cell type", [this] { FSheet.Grid.SetCellClass(Col(), Row(), Chance() ? &CellClassOf<TGdDataCell>() : nullptr); }},
+            {"cell type", [this] { FSheet.Grid.SetCellClass(Col(), Row(), Pick(CellClasses())); }},
+            {"column type", [this] { FSheet.Grid.SetColumnCellClass(Col(), Pick(CellClasses())); }},
+            {"click", [this] { Click(); }},
+            {"click", [this] { Click(); }},
+            {"key", [this] { Press(Pick(std::array<TVirtualKey, 3>{VK_SPACE, VK_PRIOR, VK_NEXT})); }},
+            {"digit", [this] { Select(); char16_t digit = static_cast<char16_t>(u'1' + Number(3)); FSheet.Grid.KeyPress(digit); Press(VK_ESCAPE); }},
             {"column width", [this] { FSheet.Grid.SetColWidth(Col(), 20 + Number(80)); }},
             {"row height", [this] { FSheet.Grid.SetRowHeight(Row(), 10 + Number(30)); }},
             {"hide column", [this] { FSheet.Grid.SetColVisible(Col(), Chance()); }},
@@ -89,6 +95,28 @@ private:
                 u"=B2+1", u"=SUM(A1:C3)", u"=B2*C3", u"=A1&\"!\"", u"=SUM(", u"=1/0"};
     }
     static std::array<TColor, 3> Colors() { return {0x0000FF, 0x00FF00, 0xFF0000}; }
+    static std::array<const TGdCellClass*, 7> CellClasses()
+    {
+        return {nullptr, &CellClassOf<TGdDataCell>(), &CellClassOf<TGdCheckBoxCell>(), &CellClassOf<TGdRadioBoxCell>(),
+                &CellClassOf<TGdComboBoxCell>(), &CellClassOf<TGdNumberSpinCell>(), &CellClassOf<TGdTextBoxCell>()};
+    }
+    // A click somewhere in a random cell, as a user makes it; whatever it opened is closed again.
+    void Click()
+    {
+        const TRect inside = FSheet.Grid.CellInsideRect(Col(), Row());
+        if (inside.IsEmpty()) return;
+        const int x = inside.Left + Number(std::max(1, inside.Right - inside.Left));
+        const int y = inside.Top + Number(std::max(1, inside.Bottom - inside.Top));
+        FSheet.Grid.MouseDown(TMouseButton::mbLeft, {}, x, y);
+        FSheet.Grid.MouseUp(TMouseButton::mbLeft, {}, x, y);
+        Press(VK_ESCAPE);
+        Press(VK_ESCAPE);
+    }
+    void Press(TVirtualKey Key)
+    {
+        FSheet.Grid.KeyDown(Key, {});
+        FSheet.Grid.KeyUp(Key, {});
+    }
 
     int Number(int below) { return std::uniform_int_distribution<int>(0, below - 1)(FRandom); }
     bool Chance() { return Number(2) == 1; }
@@ -117,6 +145,7 @@ TEST(GridUndoProperty, UndoingEverythingRestoresTheGridAndRedoingEverythingRepea
     constexpr int Edits = 300;
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {
         TTestSheet sheet(7, 9);
+        TGdFakeWindowHost window(sheet.Grid, {500, 300}); // clicks and keys reach cells as a user's do
         sheet.Grid.SetAutoRowHeight(seed % 2 == 0); // rows fitted to their texts as they change
         sheet.History.SetMaxCount(Edits * 10);
         TRandomEditor editor(sheet, seed);
