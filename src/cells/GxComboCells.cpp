@@ -26,14 +26,14 @@ void TGxCustomComboCell::PaintPosition(const TGdCellPaint& Paint)
     const TRect button = Paint.Printing || !IsCurrentPosition(Paint.Grid, Paint.Col, Paint.Row)
                              ? TRect{}
                              : OlderButtonRect(Paint.Grid, Paint.Rect);
-    if (button.IsEmpty()) {
-        PaintCellContent(Paint);
-        return;
-    }
-    Paint.Canvas.DrawGlyph(button, TGdGlyphKind::gkComboButton, {});
+    // The text stands left of the button on one line, whatever the style's alignment.
+    const TGdCellTextLayout layout{TGdGridHorzAlign::haLeft, TGdGridVertAlign::vaCenter, false, false};
     TGdCellPaint content = Paint;
-    content.Rect.Right = button.Left;
-    PaintCellContent(content);
+    if (!button.IsEmpty()) {
+        Paint.Canvas.DrawGlyph(button, TGdGlyphKind::gkComboButton, {});
+        content.Rect.Right = button.Left;
+    }
+    PaintCellContent(content, &layout);
 }
 
 TRect TGxCustomComboCell::GetButtonRect() const

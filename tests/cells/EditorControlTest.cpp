@@ -224,3 +224,22 @@ TEST_F(EditorControlTest, AHostedControlGoingAwayEndsEditing)
     Edit(3, 2);
     EXPECT_TRUE(S.Grid.IsEditing());
 }
+
+// The older combo draws its text on one line at the left, whatever the style's alignment says.
+TEST_F(EditorControlTest, OlderComboTextStandsLeftOnOneLine)
+{
+    S.Grid.Columns(4).GetStyle().SetHorzAlign(TGdGridHorzAlign::haRight);
+    S.At(4, 2).SetAsFloat(12);
+    for (const bool current : {false, true}) {
+        S.Select(current ? 4 : 2, 2);
+        S.Host.InvalidateAll();
+        const TGdRecordingCanvas& screen = S.Host.Paint();
+        const TRect inside = S.Inside(4, 2);
+        const TGdCanvasCall* text = nullptr;
+        for (const TGdCanvasCall* call : screen.CallsOf(TGdCanvasOp::coDrawText))
+            if (call->Text == u"12" && inside.Contains({call->Rect.Left, call->Rect.Top})) text = call;
+        ASSERT_NE(text, nullptr) << current;
+        EXPECT_EQ(text->Flags & (DT_CENTER | DT_RIGHT | DT_WORDBREAK), DT_LEFT) << current;
+        EXPECT_TRUE(text->Flags & DT_VCENTER) << current;
+    }
+}

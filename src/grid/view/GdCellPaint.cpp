@@ -1,7 +1,6 @@
 #include "grid/view/GdCellPaint.h"
 
 #include "grid/GXGrid.h"
-#include "grid/view/GdDrawCellText.h"
 #include "platform/TextCodec.h"
 
 const TGdGridStyle& TGdCellPaint::EffectiveStyle(TGdStyleGroup Group) const
@@ -47,7 +46,7 @@ bool TGdCellPaint::InFixedRow() const { return Row < Grid.GetFixedRowCount(); }
 
 bool TGdCellPaint::InFixedCol() const { return Col < Grid.GetFixedColCount(); }
 
-void PaintCellContent(const TGdCellPaint& Paint)
+void PaintCellContent(const TGdCellPaint& Paint, const TGdCellTextLayout* Layout)
 {
     TColor formatColor = clNone;
     const WideString text = Paint.DisplayText(formatColor);
@@ -56,6 +55,10 @@ void PaintCellContent(const TGdCellPaint& Paint)
     if (formatColor != clNone) font.SetColor(formatColor);
     Paint.Canvas.SetFont(font);
     if (!Paint.DefaultTextDraw(text) || text.empty()) return;
+    if (Layout) {
+        DrawCellText(Paint.Canvas, Paint.Rect, text, *Layout);
+        return;
+    }
 
     const TGdGridStyle& alignment = Paint.EffectiveStyle(TGdStyleGroup::sgAlignment);
     TGdCellTextLayout layout;

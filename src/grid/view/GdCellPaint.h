@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/model/GdGridClasses.h"
+#include "grid/view/GdDrawCellText.h"
 #include "platform/GdCanvas.h"
 
 // One position being painted: the grid, the canvas, the cell's rectangle (already inset from
@@ -41,5 +42,5 @@ struct TGdCellPaint {
 
 // The standard content of a cell: its display text in its font, aligned by its effective style
 // (general alignment: numbers right, text left), wrapped with the grid's or the style's wrapping,
-// shrunk with shrink-to-fit.
-void PaintCellContent(const TGdCellPaint& Paint);
+// shrunk with shrink-to-fit. A Layout given places the text instead of the style.
+void PaintCellContent(const TGdCellPaint& Paint, const TGdCellTextLayout* Layout = nullptr);
