@@ -229,3 +229,22 @@ TEST(ComboBoxLifetime, ListGoesWithItsCellOrGrid)
         }
     }
 }
+
+// A re-typed or deleted combo comes back from the history with its items and settings.
+TEST_F(ComboBoxCellTest, SettingsComeBackWithUndo)
+{
+    S.At(2, 3).AddItem(u"深圳");
+    Combo(2, 3).SetAllowInput(false);
+    Combo(2, 3).SetItemIndex(0);
+    Combo(2, 3).SetDropDownCount(3);
+    ExpectUndoRedoRoundTrip(S, [&] { S.Grid.SetCellClass(2, 3, &CellClassOf<TGdTextBoxCell>()); }, "re-type");
+    ExpectUndoRedoRoundTrip(S, [&] { S.Grid.DeleteRows(3, 1); }, "row deleted");
+    ExpectUndoRedoRoundTrip(S, [&] { S.Grid.SetColumnCellClass(2, nullptr); }, "column re-typed");
+    S.History.Undo(3);
+    TGdComboBoxCell& combo = Combo(2, 3);
+    EXPECT_EQ(combo.GetItemCount(), 1);
+    EXPECT_EQ(combo.GetItem(0), u"深圳");
+    EXPECT_FALSE(combo.GetAllowInput());
+    EXPECT_EQ(combo.GetItemIndex(), 0);
+    EXPECT_EQ(combo.GetDropDownCount(), 3);
+}

@@ -106,3 +106,21 @@ TEST_F(SpinCellTest, ArrowsStayTheGrids)
     EXPECT_EQ(S.Grid.GetSelection().GetCurrent(), (TPoint{2, 5}));
     EXPECT_DOUBLE_EQ(S.At(2, 4).GetAsFloat(), 1);
 }
+
+// A re-typed or deleted spin comes back from the history with its limits and step.
+TEST_F(SpinCellTest, SettingsComeBackWithUndo)
+{
+    TGdNumberSpinCell& spin = Spin(3);
+    spin.SetEditable(false);
+    spin.SetMaxValue(10);
+    spin.SetMinValue(-2);
+    spin.SetIncrement(0.5f);
+    ExpectUndoRedoRoundTrip(S, [&] { S.Grid.SetCellClass(2, 3, &CellClassOf<TGdTextBoxCell>()); }, "re-type");
+    ExpectUndoRedoRoundTrip(S, [&] { S.Grid.DeleteRows(3, 1); }, "row deleted");
+    S.History.Undo(2);
+    const TGdNumberSpinCell& back = Spin(3);
+    EXPECT_FALSE(back.GetEditable());
+    EXPECT_EQ(back.GetMaxValue(), 10.0f);
+    EXPECT_EQ(back.GetMinValue(), -2.0f);
+    EXPECT_EQ(back.GetIncrement(), 0.5f);
+}
