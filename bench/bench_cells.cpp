@@ -1,9 +1,13 @@
 // A million numeric cells (1,000 rows of 1,000 columns, default style and font): the heap bytes
 // each cell costs, and the time to enter them through the typed-text pipeline as a user's commits
-// (and, for comparison, by storing the numbers directly).
+// (and, for comparison, by storing the numbers directly). Checking a member of a large check-box
+// group.
 #include "cells/GdStdCells.h"
 #include "grid/GXGrid.h"
+#include "history/GdGridUnRedo.h"
 #include "platform/TextCodec.h"
+#include "workbook/GdFormulaCalcGraph.h"
+#include "workbook/VelaSheet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,5 +75,28 @@ void BM_StoreNumbers(benchmark::State& state)
     });
 }
 BENCHMARK(BM_StoreNumbers)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Checking one member of a check-box group by a space, as a user does: one step of the edit
+// history, which unchecks the member that was checked. Linear in the group's size.
+void BM_CheckGroupMember(benchmark::State& state)
+{
+    const int members = static_cast<int>(state.range(0));
+    TVelaGridCommandHistory history;
+    history.SetMaxCount(100);
+    TGdFormulaCalcGraph graph;
+    const std::unique_ptr<TGdCustomGrid> grid = MakeSheet(graph, {nullptr, &history, nullptr});
+    grid->SetRowCount(members + 1);
+    grid->SetColumnCellClass(1, &CellClassOf<TGdCheckBoxCell>());
+    for (int row = 1; row <= members; ++row) dynamic_cast<TGdCheckBoxCell&>(grid->Cells(1, row)).SetGroupName(u"组");
+    int row = 1;
+    for (auto _ : state) {
+        grid->GetSelection().SetCurrent({1, row});
+        char16_t space = u' ';
+        grid->KeyPress(space);
+        row = row % members + 1;
+    }
+    state.SetComplexityN(members);
+}
+BENCHMARK(BM_CheckGroupMember)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
 
 } // namespace

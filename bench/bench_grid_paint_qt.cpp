@@ -1,5 +1,6 @@
 // Painting a full-screen view of a sheet holding a million formatted cells into an off-screen
-// image, against the toolkit's own table view showing the same visible cells.
+// image, against the toolkit's own table view showing the same visible cells; and a full screen
+// of check boxes, radio groups and buttons against the table view showing checkable items.
 #include "cells/GdStdCells.h"
 #include "grid/GXGrid.h"
 #include "platform/TextCodec.h"
@@ -157,5 +158,96 @@ void BM_TableViewPaintFullView(benchmark::State& state)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TableViewPaintFullView)->Unit(benchmark::kMillisecond);
+
+// A full screen of captioned check boxes, radio groups of three and buttons, in turn by column,
+// every button shown.
+std::unique_ptr<TGdCustomGrid> MakeCellTypesSheet()
+{
+    auto grid = std::make_unique<TGdCustomGrid>(StandardCellClasses());
+    grid->BeginUpdate();
+    grid->SetColCount(SheetColumns + 1);
+    grid->SetRowCount(ViewHeight / 19 + 2);
+    grid->SetOptionsEx(grid->GetOptionsEx() | TGridOptionsEx{goxAlwaysShowButton});
+    const TGdCellClass* classes[] = {&CellClassOf<TGdCheckBoxCell>(), &CellClassOf<TGdRadioBoxCell>(),
+                                     &CellClassOf<TGdEllipsisBtnCell>()};
+    for (int col = 1; col <= SheetColumns; ++col) {
+        const int kind = (col - 1) % 3;
+        grid->SetColumnCellClass(col, classes[kind]);
+        if (kind == 1) grid->SetColWidth(col, 160);
+        for (int row = 1; row < grid->GetRowCount(); ++row) {
+            TGdCell& cell = grid->Cells(col, row);
+            if (kind == 0) {
+                cell.AddItem(Utf8ToWide("选项 " + std::to_string(row)));
+                cell.SetAsInteger(row % 2);
+            } else if (kind == 1) {
+                for (const char16_t* item : {u"是", u"否", u"未知"}) cell.AddItem(item);
+                dynamic_cast<TGdRadioBoxCell&>(cell).SetColumns(3);
+                cell.SetAsInteger(row % 3);
+            } else {
+                cell.SetAsWideString(Utf8ToWide("按钮 " + std::to_string(row)));
+            }
+        }
+    }
+    grid->EndUpdate(false);
+    return grid;
+}
+
+void BM_CellTypesPaintFullView(benchmark::State& state)
+{
+    Application();
+    const std::unique_ptr<TGdCustomGrid> grid = MakeCellTypesSheet();
+    QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        TGdQtCanvas canvas(painter);
+        grid->Paint(canvas, {0, 0, ViewWidth, ViewHeight});
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CellTypesPaintFullView)->Unit(benchmark::kMillisecond);
+
+// The same screen as the table view shows it: a checkable item per check box, three per radio
+// group (one checked), and a plain item per button.
+void BM_TableViewCheckablePaintFullView(benchmark::State& state)
+{
+    Application();
+    const std::unique_ptr<TGdCustomGrid> grid = MakeCellTypesSheet();
+    const int rows = grid->GetRowCount() - 1;
+    QStandardItemModel model(rows, 0);
+    for (int col = 1; col <= SheetColumns; ++col) {
+        const int kind = (col - 1) % 3;
+        const int parts = kind == 1 ? 3 : 1;
+        for (int part = 0; part < parts; ++part) {
+            QList<QStandardItem*> column;
+            for (int row = 1; row <= rows; ++row) {
+                const TGdCell* cell = grid->FindCell(col, row);
+                auto* item = new QStandardItem;
+                if (kind == 2) {
+                    item->setText(ToQString(cell->GetText()));
+                } else {
+                    item->setCheckable(true);
+                    item->setText(ToQString(kind == 0 ? dynamic_cast<const TGdCheckBoxCell*>(cell)->GetCaption() : cell->GetItem(part)));
+                    const bool checked = kind == 0 ? cell->GetAsInteger() == 1 : cell->GetAsInteger() == part;
+                    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+                }
+                column.append(item);
+            }
+            model.appendColumn(column);
+        }
+    }
+    QTableView view;
+    view.setModel(&model);
+    view.horizontalHeader()->setDefaultSectionSize(73);
+    view.verticalHeader()->setDefaultSectionSize(19);
+    view.verticalHeader()->setMinimumSectionSize(1);
+    view.resize(ViewWidth, ViewHeight);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    QApplication::processEvents();
+    QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
+    for (auto _ : state) view.render(&image);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TableViewCheckablePaintFullView)->Unit(benchmark::kMillisecond);
 
 } // namespace
