@@ -55,6 +55,7 @@ void TGdComboBoxCell::Clear(bool ViaCommand, bool ClearStyle)
 void TGdComboBoxCell::EditorShown()
 {
     FEntered = false;
+    FCompletion.Reset();
     if (FAllowInput) AttachEditor(*this);
 }
 
@@ -250,16 +251,12 @@ void TGdComboBoxCell::EditorChar(char16_t Key)
     TGdEditor& editor = GetGrid().GetInplaceEditor();
     const WideString typed = editor.GetText();
     const std::vector<WideString>& items = List() ? List()->GetItems() : OfferedItems();
-    FItemIndex = -1;
-    if (typed.empty()) return;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].size() < typed.size() || items[i].compare(0, typed.size(), typed) != 0) continue;
-        FItemIndex = static_cast<int>(i);
-        if (IGdListControl* list = List()) list->SetItemIndex(FItemIndex);
-        editor.SetText(items[i]);
-        editor.GetControl().Edit().SetSelection(static_cast<int>(typed.size()), static_cast<int>(items[i].size() - typed.size()));
-        return;
-    }
+    FItemIndex = FCompletion.Complete(items, typed);
+    if (FItemIndex < 0) return;
+    const WideString& item = items[static_cast<std::size_t>(FItemIndex)];
+    if (IGdListControl* list = List()) list->SetItemIndex(FItemIndex);
+    editor.SetText(item);
+    editor.GetControl().Edit().SetSelection(static_cast<int>(typed.size()), static_cast<int>(item.size() - typed.size()));
 }
 
 void TGdDropDownListCell::Clear(bool ViaCommand, bool ClearStyle)

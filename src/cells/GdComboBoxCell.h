@@ -2,6 +2,7 @@
 
 #include "cells/GdButtonCells.h"
 #include "cells/GdCellItems.h"
+#include "cells/GdItemCompletion.h"
 #include "core/GdVariant.h"
 #include "platform/GdChildControls.h"
 
@@ -25,10 +26,26 @@ public:
 
     int GetItemCount() const override { return FItems.Count(); }
     WideString GetItem(int Index) const override { return FItems.Get(Index); }
-    void SetItem(int Index, WideStringView Text) override { FItems.Set(Index, Text); }
-    void InsertItem(int Index, WideStringView Text) override { FItems.Insert(Index, Text); }
-    int AddItem(WideStringView Text) override { return FItems.Add(Text); }
-    void ClearItems() override { FItems.Clear(); }
+    void SetItem(int Index, WideStringView Text) override
+    {
+        FItems.Set(Index, Text);
+        FCompletion.Reset();
+    }
+    void InsertItem(int Index, WideStringView Text) override
+    {
+        FItems.Insert(Index, Text);
+        FCompletion.Reset();
+    }
+    int AddItem(WideStringView Text) override
+    {
+        FCompletion.Reset();
+        return FItems.Add(Text);
+    }
+    void ClearItems() override
+    {
+        FItems.Clear();
+        FCompletion.Reset();
+    }
     TGdCellSettings GetSettings() const override;
     void ApplySettings(const TGdCellSettings& Settings) override;
 
@@ -81,6 +98,7 @@ private:
     void RecordSession();
 
     TGdCellItems FItems;
+    TGdItemCompletion FCompletion;
     std::unique_ptr<IGdListControl> FList;
     TGdVariant FValueBefore;         // the value when the list opened
     bool FAllowInput = true;
