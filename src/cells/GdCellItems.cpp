@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-[[noreturn]] void RaiseOutOfBounds(int Index)
+void RaiseListIndexOutOfBounds(int Index)
 {
     throw EGdError(u"List index out of bounds (" + Utf8ToWide(std::to_string(Index)) + u")");
 }
+
+namespace {
 
 char16_t FoldCase(char16_t C) { return C >= u'A' && C <= u'Z' ? static_cast<char16_t>(C - u'A' + u'a') : C; }
 
@@ -24,19 +24,19 @@ bool SameIgnoringCase(WideStringView A, WideStringView B)
 
 const WideString& TGdCellItems::Get(int Index) const
 {
-    if (Index < 0 || Index >= Count()) RaiseOutOfBounds(Index);
+    if (Index < 0 || Index >= Count()) RaiseListIndexOutOfBounds(Index);
     return FItems[static_cast<std::size_t>(Index)];
 }
 
 void TGdCellItems::Set(int Index, WideStringView Text)
 {
-    if (Index < 0 || Index >= Count()) RaiseOutOfBounds(Index);
+    if (Index < 0 || Index >= Count()) RaiseListIndexOutOfBounds(Index);
     FItems[static_cast<std::size_t>(Index)] = WideString(Text);
 }
 
 void TGdCellItems::Insert(int Index, WideStringView Text)
 {
-    if (Index < 0 || Index > Count()) RaiseOutOfBounds(Index);
+    if (Index < 0 || Index > Count()) RaiseListIndexOutOfBounds(Index);
     FItems.insert(FItems.begin() + Index, WideString(Text));
 }
 

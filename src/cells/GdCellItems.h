@@ -22,6 +22,9 @@ private:
     std::vector<WideString> FItems;
 };
 
+// Raises "List index out of bounds (%d)" for Index: the error of every indexed list of the cells.
+[[noreturn]] void RaiseListIndexOutOfBounds(int Index);
+
 // The position of Text among Items, ASCII letters compared ignoring case; -1 for an empty text or
 // none.
 int IndexOfText(const std::vector<WideString>& Items, WideStringView Text);
