@@ -92,9 +92,16 @@ public:
     std::function<void(int index)> OnSelect;
 };
 
-// A borderless window above every other, never activated, that shows a custom control
-// (a drop-down calendar). It has its own window host, which the content is attached to.
-class IGdPopupWindow : public IGdChildControl {
+// A window that shows a custom control. It has its own window host, which the content is
+// attached to.
+class IGdControlWindow : public IGdChildControl {
 public:
     virtual TGdControl& Content() const = 0;
 };
+
+// A borderless window above every other, never activated (a drop-down calendar).
+class IGdPopupWindow : public IGdControlWindow {};
+
+// A window inside the host's client area, beside the host's own control (a grid's footer, the
+// sheet tabs); it paints itself and takes its own mouse and keys.
+class IGdChildWindow : public IGdControlWindow {};

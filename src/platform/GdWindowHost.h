@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 #include "platform/GdChildControls.h"
 #include "platform/GdCursors.h"
+#include "platform/GdPopupMenu.h"
 #include "platform/GdRegion.h"
 #include "platform/GdTextMetrics.h"
 #include "platform/Geometry.h"
@@ -105,4 +106,20 @@ public:
     virtual std::unique_ptr<IGdListControl> CreatePopupList() = 0;
     // A pop-up window showing the control, which it attaches to its own host.
     virtual std::unique_ptr<IGdPopupWindow> CreatePopupWindow(TGdControl& content) = 0;
+    // A child window inside this one showing the control, which it attaches to its own host;
+    // hidden until shown.
+    virtual std::unique_ptr<IGdChildWindow> CreateChildWindow(TGdControl& content) = 0;
+
+    // Shows the menu at a screen point and waits until it closes; the item the user chose, if
+    // any, is clicked after that, so its handler runs with the menu gone.
+    void ShowPopupMenu(TGdPopupMenu& menu, TPoint screenPoint)
+    {
+        if (menu.OnPopup) menu.OnPopup(menu);
+        if (TGdMenuItem* chosen = ChoosePopupMenuItem(menu, screenPoint)) chosen->Click();
+    }
+
+protected:
+    // Shows the menu modally (running each submenu's BeforeOpen before it opens) and answers
+    // the item chosen, or nil when the menu was dismissed.
+    virtual TGdMenuItem* ChoosePopupMenuItem(TGdPopupMenu& menu, TPoint screenPoint) = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/headless/FakeWindowHost.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -102,16 +103,25 @@ void TGdFakePopupList::ClickItem(int index)
     if (FItemIndex >= 0 && OnItemClick) OnItemClick(FItemIndex);
 }
 
-TGdFakePopupWindow::TGdFakePopupWindow(TGdControl& content)
+template <typename Interface>
+TGdFakeControlWindow<Interface>::TGdFakeControlWindow(TGdControl& content)
     : FContent(content), FHost(std::make_unique<TGdFakeWindowHost>(content, TSize{0, 0}))
 {
 }
 
-TGdFakePopupWindow::~TGdFakePopupWindow() = default;
+template <typename Interface>
+TGdFakeControlWindow<Interface>::~TGdFakeControlWindow() = default;
 
-void TGdFakePopupWindow::SetBounds(const TRect& bounds)
+template <typename Interface>
+void TGdFakeControlWindow<Interface>::SetBounds(const TRect& bounds)
 {
-    TGdFakeChild<IGdPopupWindow>::SetBounds(bounds);
-    FHost->SetScreenOrigin({bounds.Left, bounds.Top});
+    TGdFakeChild<Interface>::SetBounds(bounds);
+    TPoint origin{bounds.Left, bounds.Top};
+    if constexpr (std::is_same_v<Interface, IGdChildWindow>)
+        if (const TGdFakeWindowHost* parent = this->LinkedHost()) origin = parent->ClientToScreen(origin);
+    FHost->SetScreenOrigin(origin);
     FHost->Resize({bounds.Width(), bounds.Height()});
 }
+
+template class TGdFakeControlWindow<IGdPopupWindow>;
+template class TGdFakeControlWindow<IGdChildWindow>;

@@ -19,6 +19,10 @@ public:
     virtual ~TGdFakeChildLink();
     void LinkTo(TGdFakeWindowHost* host) { FHost = host; }
 
+protected:
+    // The host that made the child, or nil once it is gone.
+    TGdFakeWindowHost* LinkedHost() const { return FHost; }
+
 private:
     TGdFakeWindowHost* FHost = nullptr;
 };
@@ -148,16 +152,23 @@ private:
     int FItemHeight;
 };
 
-class TGdFakePopupWindow final : public TGdFakeChild<IGdPopupWindow> {
+// A window showing a custom control in a fake host of its own, whose client area follows the
+// bounds. A pop-up's bounds are screen coordinates; a child window's are its parent's client
+// coordinates, mapped to the screen through the parent.
+template <typename Interface>
+class TGdFakeControlWindow final : public TGdFakeChild<Interface> {
 public:
-    explicit TGdFakePopupWindow(TGdControl& content);
-    ~TGdFakePopupWindow() override;
+    explicit TGdFakeControlWindow(TGdControl& content);
+    ~TGdFakeControlWindow() override;
     TGdControl& Content() const override { return FContent; }
     void SetBounds(const TRect& bounds) override;
-    // The host the content lives in, for painting and timers.
+    // The host the content lives in, for painting, input and timers.
     TGdFakeWindowHost& ContentHost() { return *FHost; }
 
 private:
     TGdControl& FContent;
     std::unique_ptr<TGdFakeWindowHost> FHost;
 };
+
+using TGdFakePopupWindow = TGdFakeControlWindow<IGdPopupWindow>;
+using TGdFakeChildWindow = TGdFakeControlWindow<IGdChildWindow>;

@@ -1,6 +1,7 @@
 #include "platform/headless/FakeWindowHost.h"
 
 #include "platform/headless/FakeChildControls.h"
+#include "platform/GdError.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,6 +23,34 @@ const std::map<TGdSystemMetric, int>& ClassicMetrics()
 }
 
 constexpr int MinimumTimerInterval = 10;
+
+// The visible item of a level with the caption, as the user sees and picks it.
+TGdMenuItem* VisibleItem(const TGdMenuItem& level, WideStringView caption)
+{
+    for (int i = 0; i < level.Count(); ++i)
+        if (TGdMenuItem& item = level.Items(i); item.Visible && item.Caption == caption) return &item;
+    return nullptr;
+}
+
+// Walks a path as the user would: each submenu on the way opens (if enabled) before its items
+// are looked at. The item picked, or nil when it is disabled or only opens a submenu.
+TGdMenuItem* PickMenuPath(TGdMenuItem& top, WideStringView path)
+{
+    TGdMenuItem* item = &top;
+    for (WideStringView caption : SplitMenuPath(path)) {
+        if (item != &top) {
+            if (!item->Enabled) return nullptr;
+            item->BeforeOpen();
+        }
+        item = VisibleItem(*item, caption);
+        if (item == nullptr) throw EGdError(u"菜单中没有这一项: " + WideString(path));
+    }
+    if (item->HasSubmenu()) {
+        if (item->Enabled) item->BeforeOpen();
+        return nullptr;
+    }
+    return item->Enabled ? item : nullptr;
+}
 
 } // namespace
 
@@ -213,4 +242,18 @@ std::unique_ptr<IGdListControl> TGdFakeWindowHost::CreatePopupList()
 std::unique_ptr<IGdPopupWindow> TGdFakeWindowHost::CreatePopupWindow(TGdControl& content)
 {
     return Track<IGdPopupWindow>(std::make_unique<TGdFakePopupWindow>(content));
+}
+
+std::unique_ptr<IGdChildWindow> TGdFakeWindowHost::CreateChildWindow(TGdControl& content)
+{
+    return Track<IGdChildWindow>(std::make_unique<TGdFakeChildWindow>(content));
+}
+
+TGdMenuItem* TGdFakeWindowHost::ChoosePopupMenuItem(TGdPopupMenu& menu, TPoint screenPoint)
+{
+    FShownMenus.push_back({&menu, screenPoint});
+    if (FMenuChoices.empty()) return nullptr;
+    const WideString path = std::move(FMenuChoices.front());
+    FMenuChoices.pop_front();
+    return path.empty() ? nullptr : PickMenuPath(menu.Items(), path);
 }

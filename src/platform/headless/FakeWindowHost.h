@@ -5,6 +5,7 @@
 #include "platform/headless/FixedTextMetrics.h"
 #include "platform/headless/RecordingCanvas.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -53,6 +54,18 @@ public:
     TGdCursor Cursor() const { return FCursor; }
     const WideString& HintText() const { return FHintText; }
     TPoint HintPoint() const { return FHintPoint; }
+    // Pop-up menus: each one shown, with its screen point, in order.
+    struct TMenuRecord {
+        const TGdPopupMenu* Menu;
+        TPoint ScreenPoint;
+    };
+    const std::vector<TMenuRecord>& ShownMenus() const { return FShownMenus; }
+    // What the user picks in the next menu shown: a path of captions separated by '\' (each
+    // submenu on the way opens, running its BeforeOpen); an empty path dismisses the menu, as
+    // does a menu shown with nothing scripted. Picking a disabled item, or opening a submenu
+    // only, chooses nothing; a path that names no visible item raises EGdError.
+    void ScriptMenuChoice(WideString path) { FMenuChoices.push_back(std::move(path)); }
+    std::size_t PendingMenuChoices() const { return FMenuChoices.size(); }
     // The child controls created through this host that still exist, in order of creation.
     std::vector<IGdChildControl*> Children() const;
     void Forget(const TGdFakeChildLink* child);
@@ -87,6 +100,10 @@ public:
     std::unique_ptr<IGdComboControl> CreateComboBox() override;
     std::unique_ptr<IGdListControl> CreatePopupList() override;
     std::unique_ptr<IGdPopupWindow> CreatePopupWindow(TGdControl& content) override;
+    std::unique_ptr<IGdChildWindow> CreateChildWindow(TGdControl& content) override;
+
+protected:
+    TGdMenuItem* ChoosePopupMenuItem(TGdPopupMenu& menu, TPoint screenPoint) override;
 
 private:
     struct TTimer {
@@ -124,4 +141,6 @@ private:
         TGdFakeChildLink* Link;
     };
     std::vector<TChildEntry> FChildren; // not owned; the control owns what it creates
+    std::vector<TMenuRecord> FShownMenus;
+    std::deque<WideString> FMenuChoices;
 };
