@@ -18,6 +18,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -227,6 +228,7 @@ template class TGdQtChild<IGdTextControl>;
 template class TGdQtChild<IGdComboControl>;
 template class TGdQtChild<IGdListControl>;
 template class TGdQtChild<IGdPopupWindow>;
+template class TGdQtChild<IGdChildWindow>;
 
 // ---- edit
 
@@ -431,11 +433,28 @@ int TGdQtPopupList::ItemHeight() const
     return List()->count() > 0 ? List()->sizeHintForRow(0) : List()->fontMetrics().height() + 2;
 }
 
-// ---- pop-up window
+// ---- pop-up and child windows
 
-TGdQtPopupWindow::TGdQtPopupWindow(TGdQtControlHost* host, TGdControl& content)
-    : TGdQtChild(new TGdQtControlHost(content, host->window())), FContent(content)
+namespace {
+
+template <typename Interface>
+QWidget* ControlWindowParent(TGdQtControlHost* host)
 {
-    MakePopup(Widget(), *this);
-    Widget()->hide();
+    if constexpr (std::is_same_v<Interface, IGdPopupWindow>)
+        return host->window();
+    else
+        return host;
 }
+
+} // namespace
+
+template <typename Interface>
+TGdQtControlWindow<Interface>::TGdQtControlWindow(TGdQtControlHost* host, TGdControl& content)
+    : TGdQtChild<Interface>(new TGdQtControlHost(content, ControlWindowParent<Interface>(host))), FContent(content)
+{
+    if constexpr (std::is_same_v<Interface, IGdPopupWindow>) MakePopup(this->Widget(), *this);
+    this->Widget()->hide();
+}
+
+template class TGdQtControlWindow<IGdPopupWindow>;
+template class TGdQtControlWindow<IGdChildWindow>;

@@ -107,11 +107,17 @@ private:
     std::vector<WideString> FItems;
 };
 
-class TGdQtPopupWindow final : public TGdQtChild<IGdPopupWindow> {
+// A control host widget showing a custom control: a pop-up window of the host's window, or a
+// child window inside the host.
+template <typename Interface>
+class TGdQtControlWindow final : public TGdQtChild<Interface> {
 public:
-    TGdQtPopupWindow(TGdQtControlHost* host, TGdControl& content);
+    TGdQtControlWindow(TGdQtControlHost* host, TGdControl& content);
     TGdControl& Content() const override { return FContent; }
 
 private:
     TGdControl& FContent;
 };
+
+using TGdQtPopupWindow = TGdQtControlWindow<IGdPopupWindow>;
+using TGdQtChildWindow = TGdQtControlWindow<IGdChildWindow>;

@@ -5,10 +5,12 @@
 #include "platform/qt/QtCursors.h"
 #include "platform/qt/QtKeys.h"
 #include "platform/qt/QtPalette.h"
+#include "platform/qt/QtPopupMenu.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTextMetrics.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -279,6 +281,18 @@ std::unique_ptr<IGdPopupWindow> TGdQtControlHost::CreatePopupWindow(TGdControl& 
 {
     return std::make_unique<TGdQtPopupWindow>(this, content);
 }
+
+std::unique_ptr<IGdChildWindow> TGdQtControlHost::CreateChildWindow(TGdControl& content)
+{
+    return std::make_unique<TGdQtChildWindow>(this, content);
+}
+
+TGdMenuItem* TGdQtControlHost::ChoosePopupMenuItem(TGdPopupMenu& menu, TPoint screenPoint)
+{
+    return ExecPopupMenu(menu, this, QPoint(screenPoint.X, screenPoint.Y));
+}
+
+void TGdQtControlHost::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
 
 bool TGdQtControlHost::event(QEvent* event)
 {

@@ -57,8 +57,12 @@ public:
     std::unique_ptr<IGdComboControl> CreateComboBox() override;
     std::unique_ptr<IGdListControl> CreatePopupList() override;
     std::unique_ptr<IGdPopupWindow> CreatePopupWindow(TGdControl& content) override;
+    std::unique_ptr<IGdChildWindow> CreateChildWindow(TGdControl& content) override;
 
 protected:
+    TGdMenuItem* ChoosePopupMenuItem(TGdPopupMenu& menu, TPoint screenPoint) override;
+    // The control shows its own menus (right button, menu key); the toolkit's request is taken.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
