@@ -528,6 +528,10 @@ public:
     // then they are dropped: the action has changed nothing).
     IGdPrompts* GetPrompts() const { return FPrompts; }
     void SetPrompts(IGdPrompts* Prompts) { FPrompts = Prompts; }
+    // The context menu that the right button, the menu key and Shift+F10 show through the host
+    // (not owned; nil shows none).
+    TGdPopupMenu* GetPopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TGdPopupMenu* Menu) { FPopupMenu = Menu; }
 
     // Paints one position's content into Rect outside the grid's own painting (print output,
     // drag images), its pixel constants at Scale percent.
@@ -762,6 +766,7 @@ private:
     const IGdClock* FClock = nullptr;
     IGdGridCommandSink* FCommandSink = nullptr;
     IGdPrompts* FPrompts = nullptr;
+    TGdPopupMenu* FPopupMenu = nullptr;
     const IGdTextMetrics* FTextMetrics = nullptr;
     TGridOptions FOptions;
     TGridOptionsEx FOptionsEx;

@@ -78,6 +78,13 @@ private:
     TGdCell* CellUnderMouse(int X, int Y) const;
     void GridMouseMove(int X, int Y);
     void GridMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    // The context menu: the right button moves the current cell to a cell outside the selection
+    // and shows the menu when it is released; the menu key and Shift+F10 show it at the current
+    // cell. False when there is no menu or no host to show it.
+    void RightDown(int X, int Y);
+    void RightUp(int X, int Y);
+    bool ShowPopupMenu(TPoint ClientPoint);
+    TPoint MenuKeyPoint() const;
     // Mouse.
     void LeftDown(TShiftState Shift, int X, int Y, bool Double);
     void HeaderOrCellDown(TPoint Cell, TShiftState Shift);
@@ -116,5 +123,6 @@ private:
     int FSizeOld = 0;   // the line's size when resizing began
     TPoint FHintPoint;  // screen point of the size hint
     bool FSwallowUp = false; // the button-up after a fitting double click
+    bool FRightDown = false; // a right button-down the grid took, waiting for its button-up
     TGdCell* FCaptureCell = nullptr;
 };

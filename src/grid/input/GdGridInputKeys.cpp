@@ -112,6 +112,12 @@ void TGdGridInput::GridKey(TVirtualKey& Key, TShiftState Shift)
         FGrid.HideEditor(false);
         break;
     case VK_F2: FGrid.ShowEditor(); break;
+    case VK_APPS:
+        if (!ShowPopupMenu(MenuKeyPoint())) return;
+        break;
+    case VK_F10:
+        if (Shift != TShiftState{ssShift} || !ShowPopupMenu(MenuKeyPoint())) return;
+        break;
     case 'A':
         if (!Shift.Contains(ssCtrl) || Shift.Contains(ssAlt)) return;
         selection.SelectAll();

@@ -65,8 +65,10 @@ void TGdGridInput::SetDragRect(const TRect& Cells)
 
 void TGdGridInput::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    FRightDown = false;
     if (CellMouseDown(Button, Shift, X, Y, false)) return;
     if (Button == TMouseButton::mbLeft) LeftDown(Shift, X, Y, false);
+    if (Button == TMouseButton::mbRight) RightDown(X, Y);
 }
 
 void TGdGridInput::DblClick(TMouseButton Button, TShiftState Shift, int X, int Y)
@@ -322,6 +324,7 @@ void TGdGridInput::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     GridMouseUp(Button, Shift, X, Y);
     if (TGdCell* cell = FCaptureCell ? FCaptureCell : CellUnderMouse(X, Y)) cell->MouseUp(Button, Shift, X, Y);
+    if (Button == TMouseButton::mbRight) RightUp(X, Y);
 }
 
 void TGdGridInput::GridMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
