@@ -56,8 +56,8 @@ private:
 
 TGdMenuItem* ExecPopupMenu(TGdPopupMenu& menu, QWidget* parent, QPoint screenPoint)
 {
+    TMenuBuilder builder; // outlives the menus whose signals reach it
     QMenu shown(parent);
-    TMenuBuilder builder;
     builder.Fill(shown, menu.Items());
     shown.exec(screenPoint);
     return builder.Chosen();
