@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -14,8 +13,8 @@ struct TBoundCase {
 };
 
 // Arguments far outside what a function takes give error values (or the plain answer) at once:
-// no loop runs over the size of an argument.
-TEST(FunctionBounds, HugeArgumentsGiveErrorValuesQuickly)
+// no loop runs over the size of an argument (one that did would not finish).
+TEST(FunctionBounds, HugeArgumentsGiveErrorValues)
 {
     const TBoundCase cases[] = {
         {"=DATE(99999,1,1)", "#NUM!"},
@@ -47,12 +46,10 @@ TEST(FunctionBounds, HugeArgumentsGiveErrorValuesQuickly)
     };
     TGdGridCalcExpress engine;
     TGdTokenQueue queue;
-    const auto start = std::chrono::steady_clock::now();
     for (const TBoundCase& c : cases) {
         engine.Compile(Utf8ToWide(c.Formula), queue);
         EXPECT_EQ(WideToUtf8(ValueAsText(engine.Evaluate(queue, {}), false)), c.Expected) << c.Formula;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 } // namespace

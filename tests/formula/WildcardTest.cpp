@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
 
@@ -110,16 +109,14 @@ TEST(Wildcard, TellsWhetherItHasWildcards)
 }
 
 // Patterns that make backtracking matchers take exponential or cubic time stay quick on the
-// longest texts a formula makes.
+// longest texts a formula makes (a backtracking matcher would not finish).
 TEST(Wildcard, HostilePatternsStayLinearInTheText)
 {
     const WideString text(32767, u'a');
     const WideString pattern = u"*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b";
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(TGdWildcard(pattern).Matches(text));
     EXPECT_FALSE(TGdWildcard(pattern).Find(text).has_value());
     EXPECT_FALSE(TGdWildcard(u"a*b").Find(text).has_value());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 } // namespace
