@@ -92,16 +92,19 @@ const blockChange = measure(() => {
   for (let i = 0; i < 10; ++i) block.setCellContents({ sheet: 0, col: 0, row: blockRows / 2 }, [[++input]]);
 }) / 10;
 
-// 100,000 rows of keys and values, 10,000 keys in D with a VLOOKUP or a SUMIF each in E
-// (bench_lookup_formulas.cpp): loaded and calculated once, then one key changed.
+// 100,000 rows of keys and values, keys in D with a VLOOKUP or a SUMIF each in E
+// (bench_lookup_formulas.cpp): loaded and calculated once, then one key changed. hyperformula
+// takes over a minute for 1,000 lookups and seconds per 10 conditional sums, so it runs the
+// smaller counts of that benchmark.
 const lookupRows = 100000;
-const lookupFormulas = 10000;
+const vlookupFormulas = 1000;
+const sumifFormulas = 100;
 const lookupKey = (row) => (row * 7919) % lookupRows;
-function lookupSheet(formula) {
+function lookupSheet(formula, formulas) {
   const rows = [];
   for (let row = 0; row < lookupRows; ++row) {
     const line = [row, row * 2];
-    if (row < lookupFormulas) line.push(null, lookupKey(row), formula(row + 1));
+    if (row < formulas) line.push(null, lookupKey(row), formula(row + 1));
     rows.push(line);
   }
   return rows;
@@ -109,23 +112,26 @@ function lookupSheet(formula) {
 // hyperformula reads a bare FALSE as a defined name ("#NAME?"); FALSE() is the same logical.
 const vlookup = (r) => `=VLOOKUP(D${r},$A$1:$B$${lookupRows},2,FALSE())`;
 const sumif = (r) => `=SUMIF($A$1:$A$${lookupRows},D${r},$B$1:$B$${lookupRows})`;
-function lookupChange(sheet) {
+function lookupChange(sheet, formulas) {
   let key = 0;
-  const at = { sheet: 0, col: 3, row: lookupFormulas / 2 };
+  const at = { sheet: 0, col: 3, row: formulas / 2 };
   const time = measure(() => {
     for (let i = 0; i < 10; ++i) sheet.setCellContents(at, [[(key = (key + 1) % lookupRows)]]);
   }) / 10;
-  if (sheet.getCellValue({ sheet: 0, col: 4, row: lookupFormulas / 2 }) !== key * 2) throw new Error('wrong lookup');
+  if (sheet.getCellValue({ sheet: 0, col: 4, row: formulas / 2 }) !== key * 2) throw new Error('wrong lookup');
   return time;
 }
-const [vlookupLoad, vlookupSheet] = measureOnce((rows) => HyperFormula.buildFromArray(rows, options), lookupSheet(vlookup));
-const vlookupChange = lookupChange(vlookupSheet);
-const [sumifLoad, sumifSheet] = measureOnce((rows) => HyperFormula.buildFromArray(rows, options), lookupSheet(sumif));
-const sumifChange = lookupChange(sumifSheet);
+const [vlookupLoad, vlookupSheet] =
+    measureOnce((rows) => HyperFormula.buildFromArray(rows, options), lookupSheet(vlookup, vlookupFormulas));
+const vlookupChange = lookupChange(vlookupSheet, vlookupFormulas);
+const [sumifLoad, sumifSheet] =
+    measureOnce((rows) => HyperFormula.buildFromArray(rows, options), lookupSheet(sumif, sumifFormulas));
+const sumifChange = lookupChange(sumifSheet, sumifFormulas);
 
 const ours = process.argv.slice(2).flatMap((file) => JSON.parse(fs.readFileSync(file, 'utf8')).benchmarks);
 const oursMs = (name) => {
-  const bench = ours.find((b) => b.name === name);
+  // A benchmark run a fixed number of times carries "/iterations:N" in its name.
+  const bench = ours.find((b) => b.name === name || b.name.startsWith(`${name}/iterations:`));
   if (!bench) throw new Error(`${name} missing from ${process.argv.slice(2).join(', ')}`);
   const perMs = { ns: 1e6, us: 1e3, ms: 1, s: 1e-3 }[bench.time_unit];
   return bench.cpu_time / perMs;
@@ -141,11 +147,12 @@ for (const [what, name, theirs] of [
   [`(5) load a ${blockRows}x${blockCols} formula block (compile and first calculation)`,
     ['BM_BlockLoad', 'BM_BlockFirstCalc'], blockLoad],
   [`(6) change one input of the ${blockRows}x${blockCols} formula block`, 'BM_BlockChangeInput', blockChange],
-  [`(7) load ${lookupFormulas} VLOOKUPs over ${lookupRows} rows (compile and first calculation)`, 'BM_VLookupLoad',
-    vlookupLoad],
-  [`(8) change the key of one of ${lookupFormulas} VLOOKUPs`, 'BM_VLookupChangeKey', vlookupChange],
-  [`(9) load ${lookupFormulas} SUMIFs over ${lookupRows} rows (compile and first calculation)`, 'BM_SumIfLoad', sumifLoad],
-  [`(10) change the key of one of ${lookupFormulas} SUMIFs`, 'BM_SumIfChangeKey', sumifChange],
+  [`(7) load ${vlookupFormulas} VLOOKUPs over ${lookupRows} rows (compile and first calculation)`,
+    `BM_VLookupLoad/${vlookupFormulas}`, vlookupLoad],
+  [`(8) change the key of one of ${vlookupFormulas} VLOOKUPs`, `BM_VLookupChangeKey/${vlookupFormulas}`, vlookupChange],
+  [`(9) load ${sumifFormulas} SUMIFs over ${lookupRows} rows (compile and first calculation)`,
+    `BM_SumIfLoad/${sumifFormulas}`, sumifLoad],
+  [`(10) change the key of one of ${sumifFormulas} SUMIFs`, `BM_SumIfChangeKey/${sumifFormulas}`, sumifChange],
 ]) {
   const mine = [].concat(name).reduce((sum, one) => sum + oursMs(one), 0);
   console.log(`${what}: vela ${mine.toFixed(3)} ms, hyperformula ${theirs.toFixed(3)} ms, ` +
