@@ -245,6 +245,16 @@ void TGdComboBoxCell::EditorKeyDown(TVirtualKey& Key, TShiftState)
 
 // Completion: the first item starting with the typed text (case counts) fills the editor, the
 // part not typed selected so that typing goes on over it.
+bool TGdComboBoxCell::MouseWheel(int Delta)
+{
+    IGdListControl* list = List();
+    if (!list) return false;
+    const IGdWindowHost* host = GetGrid().Host();
+    const int lines = host ? std::max(1, host->SystemMetric(TGdSystemMetric::smWheelScrollLines)) : 3;
+    list->SetTopIndex(list->GetTopIndex() - Delta * lines / WheelDelta);
+    return true;
+}
+
 void TGdComboBoxCell::EditorChar(char16_t Key)
 {
     if (Key == u'\b' || !EditorShowsCell()) return;

@@ -80,6 +80,8 @@ public:
     void DoEnter() override { FEntered = true; }
     void DoExit() override;
     void EditorKeyDown(TVirtualKey& Key, TShiftState Shift) override;
+    // Scrolls the open list by the window's wheel lines per step.
+    bool MouseWheel(int Delta) override;
     void EditorChar(char16_t Key) override;
 
 protected:

@@ -73,6 +73,9 @@ public:
     virtual void SetItemIndex(int index) = 0;
     virtual int GetItemIndex() const = 0;
     virtual int ItemHeight() const = 0;
+    // The first item shown; setting it scrolls the list, kept within the items.
+    virtual int GetTopIndex() const = 0;
+    virtual void SetTopIndex(int index) = 0;
 
     // The user clicked an item.
     std::function<void(int index)> OnItemClick;

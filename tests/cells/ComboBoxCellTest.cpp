@@ -248,3 +248,27 @@ TEST_F(ComboBoxCellTest, SettingsComeBackWithUndo)
     EXPECT_EQ(combo.GetItemIndex(), 0);
     EXPECT_EQ(combo.GetDropDownCount(), 3);
 }
+
+// The wheel scrolls an open list by the window's wheel lines, and the grid stays; with the list
+// closed it scrolls the grid again.
+TEST_F(ComboBoxCellTest, TheWheelScrollsAnOpenList)
+{
+    S.Host.SetSystemMetric(TGdSystemMetric::smWheelScrollLines, 3);
+    S.Grid.SetRowCount(60);
+    for (int i = 0; i < 20; ++i) Combo(2, 4).AddItem(u"项" + Utf8ToWide(std::to_string(i)));
+    OpenByButton(2, 4);
+    ASSERT_NE(List(2, 4), nullptr);
+    const struct {
+        int Delta;
+        int TopIndex;
+    } steps[] = {{-WheelDelta, 3}, {-2 * WheelDelta, 9}, {-4 * WheelDelta, 12}, {WheelDelta, 9}, {8 * WheelDelta, 0}};
+    for (const auto& step : steps) {
+        EXPECT_TRUE(S.Grid.MouseWheel(step.Delta, {}, 10, 10));
+        EXPECT_EQ(List(2, 4)->GetTopIndex(), step.TopIndex) << step.Delta;
+        EXPECT_EQ(S.Grid.GetTopRow(), 1);
+    }
+    S.Press(VK_ESCAPE);
+    ASSERT_EQ(List(2, 4), nullptr);
+    S.Grid.MouseWheel(-WheelDelta, {}, 10, 10);
+    EXPECT_EQ(S.Grid.GetTopRow(), 4);
+}

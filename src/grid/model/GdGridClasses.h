@@ -237,6 +237,9 @@ public:
     virtual bool MouseDown(TMouseButton, TShiftState, int, int) { return false; }
     virtual void MouseMove(TShiftState, int, int) {}
     virtual void MouseUp(TMouseButton, TShiftState, int, int) {}
+    // A wheel turn (Delta in wheel units, positive away from the user) while the cell is current;
+    // true: the cell used it (an open list scrolls) and the grid does not scroll.
+    virtual bool MouseWheel(int) { return false; }
     // Tracking ends without its effect (lost capture, Escape).
     virtual void CancelMode() {}
     // The cell became the current one, or stops being it.

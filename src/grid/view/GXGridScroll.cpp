@@ -256,7 +256,10 @@ void TGdCustomGrid::ScrollBar(TGdScrollBarKind Kind, TGdScrollCode Code, int Pos
 
 bool TGdCustomGrid::MouseWheel(int Delta, TShiftState Shift, int, int)
 {
-    if (FOptionsEx.Contains(goIgnoreMouseWheel) || Delta == 0) return false;
+    if (Delta == 0) return false;
+    const TPoint current = FSelection->GetCurrent();
+    if (TGdCell* cell = FindCell(current.X, current.Y); cell && cell->MouseWheel(Delta)) return true;
+    if (FOptionsEx.Contains(goIgnoreMouseWheel)) return false;
     const int lines = std::max(1, Host() ? Host()->SystemMetric(TGdSystemMetric::smWheelScrollLines) : 3);
     const int steps = std::max(1, std::abs(Delta) / WheelDelta) * lines;
     if (Shift.Contains(ssCtrl)) {

@@ -97,6 +97,12 @@ void TGdFakePopupList::SetItems(const std::vector<WideString>& items)
 
 void TGdFakePopupList::SetItemIndex(int index) { FItemIndex = ClampIndex(index, FItems.size()); }
 
+void TGdFakePopupList::SetTopIndex(int index)
+{
+    const int rows = std::max(1, GetBounds().Height() / std::max(1, FItemHeight));
+    FTopIndex = std::clamp(index, 0, std::max(0, static_cast<int>(FItems.size()) - rows));
+}
+
 void TGdFakePopupList::ClickItem(int index)
 {
     SetItemIndex(index);

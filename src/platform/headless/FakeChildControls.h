@@ -143,6 +143,9 @@ public:
     void SetItemIndex(int index) override;
     int GetItemIndex() const override { return FItemIndex; }
     int ItemHeight() const override { return FItemHeight; }
+    int GetTopIndex() const override { return FTopIndex; }
+    // Held so that the last item shows at the bottom at most, as many rows as the bounds hold.
+    void SetTopIndex(int index) override;
     // The user clicks an item: it is highlighted and OnItemClick is raised.
     void ClickItem(int index);
 
@@ -150,6 +153,7 @@ private:
     std::vector<WideString> FItems;
     int FItemIndex = -1;
     int FItemHeight;
+    int FTopIndex = 0;
 };
 
 // A window showing a custom control in a fake host of its own, whose client area follows the

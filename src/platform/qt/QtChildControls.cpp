@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -130,6 +132,49 @@ private:
     IGdChildControl& FControl;
 };
 
+// A translucent shadow 4 pixels below and right of a pop-up: a window of its own under the
+// pop-up, following it as it shows, moves, resizes and hides. Owned by the pop-up.
+class TPopupShadow final : public QWidget {
+public:
+    static constexpr int Offset = 4;
+
+    explicit TPopupShadow(QWidget* popup) : QWidget(popup, Qt::ToolTip | Qt::FramelessWindowHint), FPopup(popup)
+    {
+        setObjectName(QStringLiteral("popupShadow"));
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        popup->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            setGeometry(FPopup->geometry().translated(Offset, Offset));
+            if (FPopup->isVisible() && !isVisible()) {
+                show();
+                FPopup->raise();
+            }
+            break;
+        case QEvent::Hide: hide(); break;
+        default: break;
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0, 0, 0, 64));
+    }
+
+private:
+    QWidget* FPopup;
+};
+
 // The edit box keeps 2 pixels free left and right of its text; its context menu stays the
 // toolkit's standard one.
 class TMarginEdit final : public QPlainTextEdit {
@@ -144,6 +189,7 @@ void MakePopup(QWidget* widget, IGdChildControl& control)
     widget->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
     new TPopupCancelWatcher(widget, control); // owned by the widget
+    new TPopupShadow(widget);                 // owned by the widget
 }
 
 } // namespace
@@ -403,6 +449,7 @@ TGdQtPopupList::TGdQtPopupList(TGdQtControlHost* host) : TGdQtChild(new QListWid
     list->hide();
     list->setMouseTracking(true);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem); // the bar's value is the top item
     QObject::connect(list, &QListWidget::itemEntered, list, [list](QListWidgetItem* item) { list->setCurrentItem(item); });
     QObject::connect(list, &QListWidget::itemClicked, list, [this, list](QListWidgetItem* item) {
         if (OnItemClick) OnItemClick(list->row(item));
@@ -426,6 +473,13 @@ void TGdQtPopupList::SetItemIndex(int index)
 }
 
 int TGdQtPopupList::GetItemIndex() const { return List() != nullptr ? List()->currentRow() : -1; }
+
+int TGdQtPopupList::GetTopIndex() const { return List() != nullptr ? List()->verticalScrollBar()->value() : 0; }
+
+void TGdQtPopupList::SetTopIndex(int index)
+{
+    if (List() != nullptr) List()->verticalScrollBar()->setValue(index); // the bar keeps it in range
+}
 
 int TGdQtPopupList::ItemHeight() const
 {

@@ -101,6 +101,8 @@ public:
     void SetItemIndex(int index) override;
     int GetItemIndex() const override;
     int ItemHeight() const override;
+    int GetTopIndex() const override;
+    void SetTopIndex(int index) override;
 
 private:
     QListWidget* List() const;

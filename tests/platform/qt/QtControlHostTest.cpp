@@ -258,6 +258,16 @@ TEST(QtControlHost, PopupsAreTopLevelWindowsOfTheHost)
     list->SetVisible(true);
     EXPECT_TRUE(list->IsVisible());
     EXPECT_EQ(list->GetBounds(), (TRect{300, 200, 400, 260}));
+    // A shadow window lies 4 pixels right of and below the list while it shows.
+    const auto shadow = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QStringLiteral("popupShadow") && window->isVisible()) return window;
+        return static_cast<QWidget*>(nullptr);
+    };
+    ASSERT_NE(shadow(), nullptr);
+    EXPECT_EQ(shadow()->geometry(), QRect(304, 204, 100, 60));
+    list->SetBounds({310, 200, 420, 230});
+    EXPECT_EQ(shadow()->geometry(), QRect(314, 204, 110, 30));
     int cancels = 0;
     list->OnCancel = [&] { ++cancels; };
     const QPointF outside(5, 5);
@@ -266,6 +276,7 @@ TEST(QtControlHost, PopupsAreTopLevelWindowsOfTheHost)
     Send(host, press);
     EXPECT_EQ(cancels, 1); // a click elsewhere asks the list to close
     list->SetVisible(false);
+    EXPECT_EQ(shadow(), nullptr);
     Send(host, press);
     EXPECT_EQ(cancels, 1);
 
