@@ -89,17 +89,45 @@ TGdCustomGrid& Sheet()
     return *sheet;
 }
 
-void BM_GridPaintFullView(benchmark::State& state)
+void CountFrames(benchmark::State& state)
 {
-    Application();
-    TGdCustomGrid& grid = Sheet();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Paints the grid's whole view into an image, once per iteration.
+void PaintGridFrames(benchmark::State& state, TGdCustomGrid& grid)
+{
     QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
         TGdQtCanvas canvas(painter);
         grid.Paint(canvas, {0, 0, ViewWidth, ViewHeight});
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    CountFrames(state);
+}
+
+// Renders a table view of the model, sized like the grid, into an image, once per iteration.
+void RenderTableViewFrames(benchmark::State& state, QStandardItemModel& model)
+{
+    QTableView view;
+    view.setModel(&model);
+    view.setWordWrap(true);
+    view.horizontalHeader()->setDefaultSectionSize(73);
+    view.verticalHeader()->setDefaultSectionSize(19);
+    view.verticalHeader()->setMinimumSectionSize(1);
+    view.resize(ViewWidth, ViewHeight);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    QApplication::processEvents();
+    QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
+    for (auto _ : state) view.render(&image);
+    CountFrames(state);
+}
+
+void BM_GridPaintFullView(benchmark::State& state)
+{
+    Application();
+    PaintGridFrames(state, Sheet());
 }
 BENCHMARK(BM_GridPaintFullView)->Unit(benchmark::kMillisecond);
 
@@ -116,7 +144,7 @@ void BM_GridPaintScrolledStrip(benchmark::State& state)
         canvas.IntersectClipRect(strip);
         grid.Paint(canvas, strip);
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    CountFrames(state);
 }
 BENCHMARK(BM_GridPaintScrolledStrip)->Unit(benchmark::kMillisecond);
 
@@ -143,19 +171,7 @@ void BM_TableViewPaintFullView(benchmark::State& state)
             model.setItem(r, c, item);
         }
     }
-    QTableView view;
-    view.setModel(&model);
-    view.setWordWrap(true);
-    view.horizontalHeader()->setDefaultSectionSize(73);
-    view.verticalHeader()->setDefaultSectionSize(19);
-    view.verticalHeader()->setMinimumSectionSize(1);
-    view.resize(ViewWidth, ViewHeight);
-    view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.show();
-    QApplication::processEvents();
-    QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
-    for (auto _ : state) view.render(&image);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    RenderTableViewFrames(state, model);
 }
 BENCHMARK(BM_TableViewPaintFullView)->Unit(benchmark::kMillisecond);
 
@@ -195,14 +211,7 @@ std::unique_ptr<TGdCustomGrid> MakeCellTypesSheet()
 void BM_CellTypesPaintFullView(benchmark::State& state)
 {
     Application();
-    const std::unique_ptr<TGdCustomGrid> grid = MakeCellTypesSheet();
-    QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        TGdQtCanvas canvas(painter);
-        grid->Paint(canvas, {0, 0, ViewWidth, ViewHeight});
-    }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    PaintGridFrames(state, *MakeCellTypesSheet());
 }
 BENCHMARK(BM_CellTypesPaintFullView)->Unit(benchmark::kMillisecond);
 
@@ -235,18 +244,7 @@ void BM_TableViewCheckablePaintFullView(benchmark::State& state)
             model.appendColumn(column);
         }
     }
-    QTableView view;
-    view.setModel(&model);
-    view.horizontalHeader()->setDefaultSectionSize(73);
-    view.verticalHeader()->setDefaultSectionSize(19);
-    view.verticalHeader()->setMinimumSectionSize(1);
-    view.resize(ViewWidth, ViewHeight);
-    view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.show();
-    QApplication::processEvents();
-    QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
-    for (auto _ : state) view.render(&image);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    RenderTableViewFrames(state, model);
 }
 BENCHMARK(BM_TableViewCheckablePaintFullView)->Unit(benchmark::kMillisecond);
 
