@@ -30,7 +30,7 @@ TGdGridFormulaItem::~TGdGridFormulaItem()
 void TGdGridFormulaItem::Reset()
 {
     Recalc.Dirty = true;
-    FValue = {};
+    FResult.Clear();
 }
 
 void TGdGridFormulaItem::SetOwner(TGdValue* Owner)
@@ -51,10 +51,10 @@ WideString TGdGridFormulaItem::GetFormulaText() const
     return engine ? engine->FormulaText(FQueue) : WideString();
 }
 
-const TGdFormulaValue& TGdGridFormulaItem::Result()
+const TGdFormulaResult& TGdGridFormulaItem::Result()
 {
     if (Recalc.Dirty) Calculate();
-    return FValue;
+    return FResult;
 }
 
 void TGdGridFormulaItem::Calculate() { FOwner.Graph().Calculate(*this); }
@@ -65,13 +65,13 @@ void TGdGridFormulaItem::Evaluate()
         const TGdFormulaPosition position{FOwner.GetSheetIndex(), FCell ? FCell->GetClientCol() : -1,
                                           FCell ? FCell->GetClientRow() : -1};
         std::vector<TGdFormulaValue> dynamicReads;
-        FValue = engine->Evaluate(FQueue, position, &dynamicReads);
+        FResult.Set(engine->Evaluate(FQueue, position, &dynamicReads));
         FOwner.SetDynamicReads(*this, dynamicReads);
     }
     if (FCell) FCell->FormulaChanged();
 }
 
-void TGdGridFormulaItem::CycleFound() { FValue = TGdFormulaValue::FromError(TGdFormulaError::feRef); }
+void TGdGridFormulaItem::CycleFound() { FResult.Set(TGdFormulaValue::FromError(TGdFormulaError::feRef)); }
 
 void TGdGridFormulaItem::ReportCycle() { FOwner.ReportCycle(); }
 
@@ -186,7 +186,7 @@ TGdGridFormulaItem* TGdGridFormulas::CompileFormula(WideStringView Text, TGdGrid
     if (!item) {
         FItems.push_back(std::make_unique<TGdGridFormulaItem>(*this));
         item = FItems.back().get();
-        item->FIndex = FItems.size() - 1;
+        item->FIndex = static_cast<std::uint32_t>(FItems.size() - 1);
     }
     item->SetOwner(&Cell);
     try {
@@ -210,7 +210,7 @@ void TGdGridFormulas::RemoveItem(TGdGridFormulaItem& Item)
     std::unique_ptr<TGdGridFormulaItem> removed = std::move(FItems[index]);
     if (index + 1 != FItems.size()) {
         FItems[index] = std::move(FItems.back());
-        FItems[index]->FIndex = index;
+        FItems[index]->FIndex = static_cast<std::uint32_t>(index);
     }
     FItems.pop_back();
     // Cells may go without telling their lines' indexes (a cleared grid): with no formula left to

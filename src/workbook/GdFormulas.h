@@ -6,8 +6,10 @@
 #include "grid/GdGridHosts.h"
 #include "workbook/GdFormulaCalcGraph.h"
 #include "workbook/GdFormulaPlaces.h"
+#include "workbook/GdFormulaResult.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -22,17 +24,26 @@ class IGdPrompts;
 class TGdFormulaCode : public IGdCellFormula {
 public:
     // The result, calculated first when it is out of date.
-    virtual const TGdFormulaValue& Result() = 0;
+    virtual const TGdFormulaResult& Result() = 0;
 
-    TGdFormulaValue GetValue() override { return Result(); }
+    TGdFormulaValue GetValue() override { return Result().Get(); }
     bool IsNumericResult() override { return Result().Is(TGdFormulaValueKind::fvkNumber); }
     bool IsTextResult() override { return Result().Is(TGdFormulaValueKind::fvkString); }
-    double GetAsFloat() override { return ValueAsFloat(Result()); }
-    bool GetAsBoolean() override { return ValueAsBoolean(Result()); }
-    WideString GetAsText() override { return ValueAsText(Result(), true); }
-    WideString GetDisplayText() override { return ValueAsText(Result(), false); }
-    TGdFormulaVariant GetAsVariant() { return ValueAsVariant(Result()); }
-    TGdFormulaValueKind GetResultKind() { return Result().Kind; }
+    bool TryGetNumericResult(double& Number) override
+    {
+        const TGdFormulaResult& result = Result();
+        Number = result.Number();
+        return result.Is(TGdFormulaValueKind::fvkNumber);
+    }
+    double GetAsFloat() override { return Result().Read([](const TGdFormulaValue& value) { return ValueAsFloat(value); }); }
+    bool GetAsBoolean() override { return Result().Read([](const TGdFormulaValue& value) { return ValueAsBoolean(value); }); }
+    WideString GetAsText() override { return Result().Read([](const TGdFormulaValue& value) { return ValueAsText(value, true); }); }
+    WideString GetDisplayText() override
+    {
+        return Result().Read([](const TGdFormulaValue& value) { return ValueAsText(value, false); });
+    }
+    TGdFormulaVariant GetAsVariant() { return Result().Read([](const TGdFormulaValue& value) { return ValueAsVariant(value); }); }
+    TGdFormulaValueKind GetResultKind() { return Result().Kind(); }
 };
 
 // The formula of one cell in a grid's registry: its tokens, its last result and the cell.
@@ -52,13 +63,7 @@ public:
     void SetOwner(TGdValue* Owner) override;
     TGdValue* GetOwner() const override { return FCell; }
     WideString GetFormulaText() const override;
-    const TGdFormulaValue& Result() override;
-    bool TryGetNumericResult(double& Number) override
-    {
-        const TGdFormulaValue& result = Result();
-        Number = result.Number;
-        return result.Is(TGdFormulaValueKind::fvkNumber);
-    }
+    const TGdFormulaResult& Result() override;
     void Calculate() override;
     void Evaluate() override;
     void CycleFound() override;
@@ -81,13 +86,15 @@ private:
     friend class TGdGridFormulas;
     friend class TGdFormulaPlaces;
 
-    TGdFormulaValue FValue; // first: beside the recalculation marks, where area sums read it
+    // The fields are ordered so that none needs padding: a workbook holds a million of them.
+    TGdFormulaResult FResult; // first: beside the recalculation marks, where area sums read it
+    std::uint32_t FIndex = 0; // its place in the registry's list
     TGdGridFormulas& FOwner;
     TGdTokenQueue FQueue;
     TGdValue* FCell = nullptr;
-    std::size_t FIndex = 0; // its place in the registry's list
     TGdCellCoord FPlace{-1, -1}; // where the registry's places recorded its cell; -1 when they did not
 };
+static_assert(sizeof(void*) != 8 || sizeof(TGdGridFormulaItem) == 72);
 
 // The formulas of a grid: compiles them with its engine, owns them, and recalculates them all
 // through the recalculation graph of the grid's workbook.
