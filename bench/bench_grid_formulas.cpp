@@ -1,8 +1,9 @@
-// Recalculation of formula cells in a grid: a long chain changed at its head, a table of row sums
-// and their total with single numbers changed, loading a long chain (compiling it and calculating
-// it for the first time), and a block of a million formulas copied down ten columns (loading,
-// first calculation, one changed input). The loads report the heap bytes each formula cell costs
-// beyond a number cell. bench/hyperformula_compare.js runs the same workloads.
+// Recalculation of formula cells in a grid: chains of 100,000 and 1,000,000 formulas changed at
+// their heads, a table of row sums and their total with single numbers changed, loading a long
+// chain (compiling it and calculating it for the first time), and a block of a million formulas
+// copied down ten columns (loading, first calculation, one changed input). The loads report the
+// heap bytes each formula cell costs beyond a number cell. bench/hyperformula_compare.js runs the
+// same workloads (the million-formula chain only loaded).
 #include "BenchSheet.h"
 
 #include <benchmark/benchmark.h>
@@ -53,20 +54,26 @@ void LoadChain(TBenchSheet& sheet, int length = ChainLength)
     sheet.RecalcAll();
 }
 
-void BM_ChainChangeHead(benchmark::State& state)
+// The head of a chain changes: every formula of the chain recalculates.
+void ChangeChainHead(benchmark::State& state, int length)
 {
     TBenchSheet sheet(LongChainLength);
-    LoadChain(sheet);
+    LoadChain(sheet, length);
     TGdCell& head = sheet.At(0, 0);
-    TGdCell& last = sheet.At(0, ChainLength - 1);
+    TGdCell& last = sheet.At(0, length - 1);
     int value = 1;
     for (auto _ : state) {
         head.SetAsInteger(++value);
         benchmark::DoNotOptimize(last.GetAsFloat());
     }
-    if (last.GetAsFloat() != value + ChainLength - 1) state.SkipWithError("wrong chain result");
+    if (last.GetAsFloat() != value + length - 1) state.SkipWithError("wrong chain result");
 }
+
+void BM_ChainChangeHead(benchmark::State& state) { ChangeChainHead(state, ChainLength); }
 BENCHMARK(BM_ChainChangeHead)->Unit(benchmark::kMillisecond);
+
+void BM_MillionChainChangeHead(benchmark::State& state) { ChangeChainHead(state, LongChainLength); }
+BENCHMARK(BM_MillionChainChangeHead)->Unit(benchmark::kMillisecond);
 
 // 2,000 rows of 50 numbers, a SUM per row, and the SUM of the sums; each pass changes 1,000
 // numbers one by one.
