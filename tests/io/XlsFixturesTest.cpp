@@ -47,12 +47,15 @@ std::optional<double> Number(const std::string& text)
     return *end == 0 ? std::optional(value) : std::nullopt;
 }
 
-// Dates stay formatted in the export (MM/DD/YYYY): their day number, counted from 1899-12-30.
+// Dates stay formatted in the export (MM/DD/YYYY, or YYYY-MM-DD where the file's format says
+// so): their day number, counted from 1899-12-30.
 std::optional<double> DayNumber(const std::string& text)
 {
     int month, day, year;
     char tail;
-    if (std::sscanf(text.c_str(), "%d/%d/%d%c", &month, &day, &year, &tail) != 3) return std::nullopt;
+    if (std::sscanf(text.c_str(), "%d/%d/%d%c", &month, &day, &year, &tail) != 3 &&
+        std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3)
+        return std::nullopt;
     using namespace std::chrono;
     const sys_days date = year_month_day{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                                          std::chrono::day(static_cast<unsigned>(day))};
@@ -79,24 +82,37 @@ std::string ReadFile(const std::string& path)
 }
 
 struct TFixture {
+    const char* Writer;
     const char* File;
-    std::vector<const char*> Sheets; // in workbook order; the export is NAME-SHEET.txt
+    std::vector<const char*> Sheets; // every sheet, in workbook order; the export is NAME-SHEET.txt
 };
 
+// The same sources written by three programs; formatted text (styled_gnumeric) arrives as RSTRING
+// records, xlwt's numbers as RK and MULRK.
 TEST(XlsFixtures, CatPrintsWhatTheWritingProgramExports)
 {
     const TFixture fixtures[] = {
-        {"basic_lo", {"basic"}},
-        {"basic_gnumeric", {"basic.csv"}},
-        {"long_strings", {"long_strings"}},
-        {"workbook", {"格式", "公式", "图表"}},
-        {"panes", {"冻结"}},
+        {"LibreOffice", "basic_lo", {"basic"}},
+        {"Gnumeric", "basic_gnumeric", {"basic.csv"}},
+        {"xlwt", "basic_xlwt", {"basic"}},
+        {"LibreOffice", "long_strings", {"long_strings"}},
+        {"Gnumeric", "long_strings_gnumeric", {"long_strings.csv"}},
+        {"xlwt", "long_strings_xlwt", {"long_strings"}},
+        {"LibreOffice", "workbook", {"格式", "公式", "图表"}},
+        {"Gnumeric", "workbook_gnumeric", {"格式", "公式", "图表"}},
+        {"Gnumeric", "panes", {"冻结"}},
+        {"LibreOffice", "styled_lo", {"样式", "第二页"}},
+        {"Gnumeric", "styled_gnumeric", {"样式", "第二页"}},
+        {"xlwt", "styled_xlwt", {"样式", "远处"}},
     };
     for (const TFixture& fixture : fixtures) {
+        const std::string path = "'" + FixtureDir + fixture.File + ".xls'";
+        SCOPED_TRACE(std::string(fixture.Writer) + ": " + fixture.File);
+        const TCliResult beyond = RunCli("cat " + path + " --sheet " + std::to_string(fixture.Sheets.size() + 1));
+        EXPECT_EQ(beyond.Status, 1) << "more sheets than the export has: " << beyond.Output;
         for (std::size_t s = 0; s < fixture.Sheets.size(); ++s) {
-            SCOPED_TRACE(std::string(fixture.File) + " sheet " + fixture.Sheets[s]);
-            const TCliResult result =
-                RunCli("cat '" + FixtureDir + fixture.File + ".xls' --sheet " + std::to_string(s + 1));
+            SCOPED_TRACE(std::string("sheet ") + fixture.Sheets[s]);
+            const TCliResult result = RunCli("cat " + path + " --sheet " + std::to_string(s + 1));
             ASSERT_EQ(result.Status, 0) << result.Output;
             std::string expected = ReadFile(FixtureDir + fixture.File + "-" + fixture.Sheets[s] + ".txt");
             ASSERT_FALSE(expected.empty());
