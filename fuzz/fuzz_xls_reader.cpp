@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const TXlsCells::TRow& row : sheet->Cells.Rows()) {
             for (const auto& cell : row.Cells) {
                 (void)cell->AsText();
-                if (const auto* formula = dynamic_cast<const TFormulaRecord*>(cell.get()))
+                if (const auto* formula = dynamic_cast<const TFormulaRecord*>(cell))
                     (void)DecodeCellFormula(book, *sheet, *formula);
                 if (const TXFRecord* xf = book.Globals.XF(cell->XF())) {
                     (void)book.Globals.Font(xf->FontIndex());

@@ -13,6 +13,7 @@
 #include "platform/headless/FixedTextMetrics.h"
 
 #include <charconv>
+#include <cmath>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -70,12 +71,54 @@ void AppendField(std::string& line, std::string_view text)
     line += '"';
 }
 
-// Writes the sheets' text through one large buffer. Shared strings are converted to UTF-8 once,
-// the first time a cell shows them.
+// The shared strings in UTF-8, converted once each, side by side in one buffer.
+class TSharedUtf8 {
+public:
+    explicit TSharedUtf8(const TShareStrList& strings)
+    {
+        FEnds.reserve(strings.Count());
+        for (std::uint32_t i = 0; i < strings.Count(); ++i) {
+            FText += WideToUtf8(strings.Find(i)->Text);
+            FEnds.push_back(FText.size());
+        }
+    }
+    // The string at index; nothing when the index is outside the list.
+    std::optional<std::string_view> Find(std::uint32_t index) const
+    {
+        if (index >= FEnds.size()) return std::nullopt;
+        const std::size_t begin = index == 0 ? 0 : FEnds[index - 1];
+        return std::string_view(FText).substr(begin, FEnds[index] - begin);
+    }
+
+private:
+    std::string FText;
+    std::vector<std::size_t> FEnds;
+};
+
+// Appends a number's general text (15 significant digits) without allocating: whole numbers
+// directly, others through a scratch text whose room is kept from number to number.
+void AppendNumber(std::string& out, double value, WideString& scratch)
+{
+    if (std::trunc(value) == value && std::fabs(value) < 1e15) {
+        char digits[24];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+        out.append(digits, end);
+        return;
+    }
+    if (!std::isfinite(value)) {
+        out += "#NUM!";
+        return;
+    }
+    scratch.clear();
+    AppendGeneralText(value, 15, u'.', scratch);
+    out.append(scratch.begin(), scratch.end()); // digits, sign, point and exponent: ASCII
+}
+
+// Writes the sheets' text through one large buffer.
 class TSheetPrinter {
 public:
     TSheetPrinter(const TXlsWorkbook& book, bool formulas, std::ostream& out)
-        : FBook(book), FFormulas(formulas), FOut(out), FSharedUtf8(book.Globals.SharedStrings.Count())
+        : FBook(book), FFormulas(formulas), FOut(out), FShared(book.Globals.SharedStrings)
     {
         FBuffer.reserve(BufferSize + 4096);
     }
@@ -89,7 +132,6 @@ private:
     static constexpr std::size_t BufferSize = std::size_t(1) << 20;
 
     void AppendCell(const TXlsWorkSheet& sheet, const TCellRecord& cell);
-    const std::string& SharedUtf8(std::uint32_t index);
     void Flush()
     {
         if (FOut) FOut.write(FBuffer.data(), static_cast<std::streamsize>(FBuffer.size()));
@@ -100,15 +142,9 @@ private:
     bool FFormulas;
     std::ostream& FOut;
     std::string FBuffer;
-    std::vector<std::optional<std::string>> FSharedUtf8;
+    TSharedUtf8 FShared;
+    WideString FNumberText;
 };
-
-const std::string& TSheetPrinter::SharedUtf8(std::uint32_t index)
-{
-    std::optional<std::string>& text = FSharedUtf8[index];
-    if (!text) text = WideToUtf8(FBook.Globals.SharedStrings.Find(index)->Text);
-    return *text;
-}
 
 // The raw value: Booleans as 1 and 0, as the file's own Boolean cells read.
 void TSheetPrinter::AppendCell(const TXlsWorkSheet& sheet, const TCellRecord& cell)
@@ -118,16 +154,14 @@ void TSheetPrinter::AppendCell(const TXlsWorkSheet& sheet, const TCellRecord& ce
         if (decoded.Complete) return AppendField(FBuffer, WideToUtf8(u"=" + decoded.Text));
     }
     if (cell.Kind() == xrLabelSST) {
-        const std::uint32_t index = static_cast<const TLabelSSTRecord&>(cell).StringIndex();
-        if (index < FSharedUtf8.size()) AppendField(FBuffer, SharedUtf8(index));
+        if (const auto text = FShared.Find(static_cast<const TLabelSSTRecord&>(cell).StringIndex())) AppendField(FBuffer, *text);
         return;
     }
     const TXlsValue value = cell.GetValue();
     if (const bool* boolean = std::get_if<bool>(&value)) {
         FBuffer += *boolean ? '1' : '0';
     } else if (const double* number = std::get_if<double>(&value)) {
-        const WideString text = FloatToGeneralText(*number, 15, u'.');
-        FBuffer.append(text.begin(), text.end()); // digits, sign, point and exponent: ASCII
+        AppendNumber(FBuffer, *number, FNumberText);
     } else if (const WideString* text = std::get_if<WideString>(&value)) {
         AppendField(FBuffer, WideToUtf8(*text));
     }

@@ -33,7 +33,7 @@ void TLabelRecord::AfterRead()
 TXlsValue TLabelSSTRecord::GetValue() const
 {
     const TXlsString* string = FStrings == nullptr ? nullptr : FStrings->Find(StringIndex());
-    return string == nullptr ? WideString() : string->Text;
+    return string == nullptr ? WideString() : WideString(string->Text);
 }
 
 TXlsValue TBoolErrRecord::GetValue() const
@@ -67,55 +67,24 @@ void TStringRecord::AfterRead()
     FText = ReadUnicodeString(cursor, xcw16);
 }
 
-namespace {
-
-// The number of entries of a MULRK or MULBLANK: first column at offset 2, entries of entrySize
-// bytes from offset 4, last column in the last two bytes. The declared count must fit the bytes.
-std::uint16_t MulEntryCount(const TXlsRecord& record, std::size_t entrySize)
+// The entries of a MULRK or MULBLANK: first column at offset 2, entries of EntrySize() bytes from
+// offset 4, last column in the last two bytes. The declared count must fit the bytes.
+void TMulCellsRecord::AfterRead()
 {
-    const auto payload = record.Payload();
-    if (payload.size() < 6 + entrySize) RaiseInvalidRecord(record.Kind());
-    const std::uint16_t first = GetU16LE(&payload[2]);
-    const std::uint16_t last = GetU16LE(&payload[payload.size() - 2]);
-    const std::size_t available = (payload.size() - 6) / entrySize;
+    RequireSize(6 + EntrySize());
+    const std::uint16_t first = Col();
+    const std::uint16_t last = U16(Size() - 2);
+    const std::size_t available = (Size() - 6) / EntrySize();
     if (last < first || last >= XlsMaxCols || static_cast<std::size_t>(last - first) + 1 > available)
-        RaiseInvalidRecord(record.Kind());
-    return static_cast<std::uint16_t>(last - first + 1);
+        RaiseInvalidRecord(Kind());
+    FCount = static_cast<std::uint16_t>(last - first + 1);
 }
 
-template <typename TCell>
-std::unique_ptr<TCellRecord> MakeCell(std::uint16_t kind, std::uint16_t row, std::uint16_t col,
-                                      std::span<const std::uint8_t> rest)
+std::span<const std::uint8_t> TMulCellsRecord::CellPayload(std::uint16_t index, std::span<std::uint8_t, 10> buffer) const
 {
-    std::uint8_t payload[10] = {};
-    PutU16LE(&payload[0], row);
-    PutU16LE(&payload[2], col);
-    std::copy(rest.begin(), rest.end(), payload + 4);
-    return std::make_unique<TCell>(kind, std::span(payload, 4 + rest.size()));
-}
-
-} // namespace
-
-void TMulRKRecord::AfterRead() { FCount = MulEntryCount(*this, 6); }
-
-std::vector<std::unique_ptr<TCellRecord>> TMulRKRecord::Expand() const
-{
-    std::vector<std::unique_ptr<TCellRecord>> cells;
-    cells.reserve(FCount);
-    for (std::uint16_t i = 0; i < FCount; ++i)
-        cells.push_back(MakeCell<TRKRecord>(xrRK, Row(), static_cast<std::uint16_t>(Col() + i),
-                                            Payload().subspan(4 + 6 * static_cast<std::size_t>(i), 6)));
-    return cells;
-}
-
-void TMulBlankRecord::AfterRead() { FCount = MulEntryCount(*this, 2); }
-
-std::vector<std::unique_ptr<TCellRecord>> TMulBlankRecord::Expand() const
-{
-    std::vector<std::unique_ptr<TCellRecord>> cells;
-    cells.reserve(FCount);
-    for (std::uint16_t i = 0; i < FCount; ++i)
-        cells.push_back(MakeCell<TBlankRecord>(xrBlank, Row(), static_cast<std::uint16_t>(Col() + i),
-                                               Payload().subspan(4 + 2 * static_cast<std::size_t>(i), 2)));
-    return cells;
+    PutU16LE(&buffer[0], Row());
+    PutU16LE(&buffer[2], static_cast<std::uint16_t>(Col() + index));
+    const auto entry = Payload().subspan(4 + EntrySize() * index, EntrySize());
+    std::copy(entry.begin(), entry.end(), buffer.begin() + 4);
+    return buffer.first(4 + EntrySize());
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
+#include <type_traits>
 
 TGdFontData FontDataOfRecord(const TFontRecord& font)
 {
@@ -95,39 +97,66 @@ TColor TXlsWorkbookGlobals::PaletteColor(std::uint16_t index) const
 
 // ---- Cells ----
 
-void TXlsCells::Add(std::unique_ptr<TCellRecord> cell) { FPending.push_back(std::move(cell)); }
+TXlsCells::~TXlsCells()
+{
+    for (TCellRecord* cell : FCells) cell->~TCellRecord();
+}
+
+TCellRecord& TXlsCells::Create(std::uint16_t kind, std::span<const std::uint8_t> payload)
+{
+    return WithXlsRecordClass(kind, [&]<typename T>() -> TCellRecord& {
+        if constexpr (std::is_base_of_v<TCellRecord, T>) {
+            FCells.push_back(nullptr); // room first: the record is owned from the moment it exists
+            try {
+                FCells.back() = new (FMemory.allocate(sizeof(T), alignof(T))) T(kind, payload);
+            } catch (...) {
+                FCells.pop_back();
+                throw;
+            }
+            FRows.clear(); // the spans may point into the old storage
+            return *FCells.back();
+        } else {
+            RaiseInvalidRecord(kind);
+        }
+    });
+}
 
 void TXlsCells::Finish()
 {
-    if (FPending.empty()) return;
-    // Earlier rows join the new cells; a stable sort keeps the file's order among equal positions.
-    std::vector<std::unique_ptr<TCellRecord>> cells;
-    cells.reserve(FCellCount + FPending.size());
-    for (TRow& row : FRows)
-        for (auto& cell : row.Cells) cells.push_back(std::move(cell));
-    for (auto& cell : FPending) cells.push_back(std::move(cell));
-    FPending.clear();
+    const auto position = [](const TCellRecord* cell) { return std::pair(cell->Row(), cell->Col()); };
+    const auto before = [&](const TCellRecord* a, const TCellRecord* b) { return position(a) < position(b); };
+    // Stable sorting and merging keep the file's order among equal positions.
+    const auto fresh = FCells.begin() + static_cast<std::ptrdiff_t>(FSorted);
+    if (!std::is_sorted(fresh, FCells.end(), before)) std::stable_sort(fresh, FCells.end(), before);
+    if (fresh != FCells.begin() && fresh != FCells.end() && before(*fresh, *(fresh - 1)))
+        std::inplace_merge(FCells.begin(), fresh, FCells.end(), before);
+    // Of the cells at one position the last one stays.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < FCells.size(); ++i) {
+        if (i + 1 < FCells.size() && position(FCells[i]) == position(FCells[i + 1])) {
+            FCells[i]->~TCellRecord();
+            continue;
+        }
+        FCells[kept++] = FCells[i];
+    }
+    FCells.resize(kept);
+    FSorted = kept;
     FRows.clear();
-    const auto position = [](const std::unique_ptr<TCellRecord>& cell) { return std::pair(cell->Row(), cell->Col()); };
-    if (!std::is_sorted(cells.begin(), cells.end(), [&](const auto& a, const auto& b) { return position(a) < position(b); }))
-        std::stable_sort(cells.begin(), cells.end(), [&](const auto& a, const auto& b) { return position(a) < position(b); });
-    FCellCount = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i + 1 < cells.size() && position(cells[i]) == position(cells[i + 1])) continue; // the later one wins
-        if (FRows.empty() || FRows.back().Row != cells[i]->Row()) FRows.push_back(TRow{cells[i]->Row(), {}});
-        FRows.back().Cells.push_back(std::move(cells[i]));
-        ++FCellCount;
+    for (std::size_t first = 0; first < FCells.size();) {
+        std::size_t last = first + 1;
+        while (last < FCells.size() && FCells[last]->Row() == FCells[first]->Row()) ++last;
+        FRows.push_back(TRow{FCells[first]->Row(), std::span<TCellRecord* const>(FCells).subspan(first, last - first)});
+        first = last;
     }
 }
 
 const TCellRecord* TXlsCells::Find(int row, int col) const
 {
-    const auto rowIt = std::lower_bound(FRows.begin(), FRows.end(), row,
-                                        [](const TRow& r, int value) { return r.Row < value; });
-    if (rowIt == FRows.end() || rowIt->Row != row) return nullptr;
-    const auto cellIt = std::lower_bound(rowIt->Cells.begin(), rowIt->Cells.end(), col,
-                                         [](const auto& c, int value) { return c->Col() < value; });
-    return cellIt == rowIt->Cells.end() || (*cellIt)->Col() != col ? nullptr : cellIt->get();
+    const auto end = FCells.begin() + static_cast<std::ptrdiff_t>(FSorted);
+    const auto found = std::lower_bound(FCells.begin(), end, std::pair(row, col), [](const TCellRecord* cell, std::pair<int, int> value) {
+        return std::pair<int, int>(cell->Row(), cell->Col()) < value;
+    });
+    return found != end && (*found)->Row() == row && (*found)->Col() == col ? *found : nullptr;
 }
 
 // ---- Sheet ----

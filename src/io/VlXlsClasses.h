@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <vector>
@@ -68,28 +69,37 @@ struct TColInfo {
     bool Hidden() const { return Options & 0x0001; }
 };
 
-// The cell records of a sheet by row, then column. Cells are collected in the file's order and
-// sorted once when the sheet is complete, so any order of arrival costs n log n.
+// The cell records of a sheet by row, then column. The records live side by side in the sheet's
+// own memory (no allocation per cell) and are collected in the file's order, then sorted once when
+// the sheet is complete, so any order of arrival costs n log n.
 class TXlsCells {
 public:
     struct TRow {
         std::uint16_t Row = 0;
-        std::vector<std::unique_ptr<TCellRecord>> Cells; // sorted by column
+        std::span<TCellRecord* const> Cells; // sorted by column
     };
 
-    // Adds a cell; a later cell at the same position replaces the earlier one when Finish sorts.
-    void Add(std::unique_ptr<TCellRecord> cell);
-    // Sorts the cells added since the last call into their rows.
+    TXlsCells() = default;
+    ~TXlsCells();
+    TXlsCells(const TXlsCells&) = delete;
+    TXlsCells& operator=(const TXlsCells&) = delete;
+
+    // Creates a cell record of the kind's class; a later cell at the same position replaces the
+    // earlier one when Finish sorts. Raises EXlsError for kinds that are no cells.
+    TCellRecord& Create(std::uint16_t kind, std::span<const std::uint8_t> payload);
+    // Sorts the cells created since the last call into their rows.
     void Finish();
+    // The cell at a position as the last Finish left the cells.
     const TCellRecord* Find(int row, int col) const;
-    // Every row with cells, sorted.
+    // Every row with cells, sorted; empty from the next Create until Finish.
     const std::vector<TRow>& Rows() const { return FRows; }
-    std::size_t CellCount() const { return FCellCount; }
+    std::size_t CellCount() const { return FSorted; }
 
 private:
-    std::vector<TRow> FRows;
-    std::vector<std::unique_ptr<TCellRecord>> FPending;
-    std::size_t FCellCount = 0;
+    std::pmr::monotonic_buffer_resource FMemory;
+    std::vector<TCellRecord*> FCells; // the first FSorted sorted by position, then those created since
+    std::size_t FSorted = 0;
+    std::vector<TRow> FRows; // spans of FCells, rebuilt by Finish
 };
 
 class TXlsWorkSheet {

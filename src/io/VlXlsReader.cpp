@@ -47,20 +47,35 @@ std::unique_ptr<TXlsRecord> TXlsReader::ReadRecord()
     const std::optional<THeader> header = PeekHeader();
     if (!header) return CreateXlsRecord(xrEOF, {});
     std::unique_ptr<TXlsRecord> record = CreateXlsRecord(header->Kind, TakePayload(*header));
-    AttachContinues(*record);
-    record->AfterRead();
+    Complete(*record);
+    return record;
+}
+
+TCellRecord& TXlsReader::ReadCell(TXlsCells& cells)
+{
+    const std::optional<THeader> header = PeekHeader();
+    if (!header) throw EXlsError(XlsMessages::ReadFailed);
+    TCellRecord& cell = cells.Create(header->Kind, TakePayload(*header));
+    Complete(cell);
+    return cell;
+}
+
+void TXlsReader::Complete(TXlsRecord& record)
+{
+    AttachContinues(record);
+    record.AfterRead();
 
     const std::optional<THeader> next = PeekHeader();
-    if (!next) return record;
-    auto* formula = record->Kind() == xrFormula ? static_cast<TFormulaRecord*>(record.get()) : nullptr;
+    if (!next) return;
+    auto* formula = record.Kind() == xrFormula ? static_cast<TFormulaRecord*>(&record) : nullptr;
     if (next->Kind == xrString) {
         if (formula != nullptr && formula->WaitsForString()) {
             std::unique_ptr<TXlsRecord> string = CreateXlsRecord(next->Kind, TakePayload(*next));
             AttachContinues(*string);
             string->AfterRead();
             formula->SetStringResult(static_cast<const TStringRecord&>(*string).Text());
-        } else if (record->Kind() != xrFormula && record->Kind() != xrShrFmla && record->Kind() != xrTable &&
-                   record->Kind() != xrArray) {
+        } else if (record.Kind() != xrFormula && record.Kind() != xrShrFmla && record.Kind() != xrTable &&
+                   record.Kind() != xrArray) {
             throw EXlsError(XlsMessages::ReadFailed);
         }
     } else if (next->Kind == xrTable) {
@@ -69,5 +84,4 @@ std::unique_ptr<TXlsRecord> TXlsReader::ReadRecord()
         AttachContinues(*table);
         formula->AttachTable(std::move(table));
     }
-    return record;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/VlXlsRecords.h"
+#include "io/VlXlsClasses.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +18,8 @@ public:
     std::optional<std::uint16_t> PeekKind() const;
     // The next record with its look-ahead; at the end of the stream a synthetic EOF record.
     std::unique_ptr<TXlsRecord> ReadRecord();
+    // The next record, a cell record, created among the cells (which own it).
+    TCellRecord& ReadCell(TXlsCells& cells);
     // Passes over the next record without interpreting it.
     void SkipRecord();
 
@@ -33,6 +35,9 @@ private:
     std::optional<THeader> PeekHeader() const;
     std::span<const std::uint8_t> TakePayload(const THeader& header);
     void AttachContinues(TXlsRecord& record);
+    // Reads what belongs to a record just created: its CONTINUE records, then the STRING or TABLE
+    // record of a formula.
+    void Complete(TXlsRecord& record);
 
     std::span<const std::uint8_t> FStream;
     std::size_t FPosition = 0;

@@ -4,38 +4,43 @@
 #include <cstring>
 
 TXlsRecord::TXlsRecord(std::uint16_t kind, std::span<const std::uint8_t> payload)
-    : FKind(kind), FSize(static_cast<std::uint16_t>(std::min<std::size_t>(payload.size(), 0xFFFF)))
+    : FKind(kind), FSize(static_cast<std::uint16_t>(std::min<std::size_t>(payload.size(), 0xFFFF))),
+      FOutOfLine(FSize > InlineSize)
 {
-    std::uint8_t* data = FBytes;
-    if (!IsInline()) {
-        data = new std::uint8_t[FSize];
-        std::memcpy(FBytes, &data, sizeof data);
+    if (!FOutOfLine) {
+        std::copy_n(payload.begin(), FSize, FBytes);
+        return;
     }
-    std::copy_n(payload.begin(), FSize, data);
+    auto* part = new TOutOfLine{{payload.begin(), payload.begin() + FSize}, {}};
+    std::memcpy(FBytes, &part, sizeof part);
 }
 
-TXlsRecord::~TXlsRecord()
-{
-    if (!IsInline()) delete[] Data();
-}
+TXlsRecord::~TXlsRecord() { delete OutOfLine(); }
 
-const std::uint8_t* TXlsRecord::Data() const
+TXlsRecord::TOutOfLine* TXlsRecord::OutOfLine() const
 {
-    if (IsInline()) return FBytes;
-    const std::uint8_t* heap;
-    std::memcpy(&heap, FBytes, sizeof heap);
-    return heap;
+    if (!FOutOfLine) return nullptr;
+    TOutOfLine* part;
+    std::memcpy(&part, FBytes, sizeof part);
+    return part;
 }
 
 std::span<const std::vector<std::uint8_t>> TXlsRecord::Continues() const
 {
-    return FContinues ? std::span<const std::vector<std::uint8_t>>(*FContinues) : std::span<const std::vector<std::uint8_t>>();
+    const TOutOfLine* part = OutOfLine();
+    return part != nullptr ? std::span<const std::vector<std::uint8_t>>(part->Continues)
+                           : std::span<const std::vector<std::uint8_t>>();
 }
 
+// A record with CONTINUE records keeps its payload out of line, next to them.
 void TXlsRecord::AddContinue(std::span<const std::uint8_t> payload)
 {
-    if (!FContinues) FContinues = std::make_unique<std::vector<std::vector<std::uint8_t>>>();
-    FContinues->emplace_back(payload.begin(), payload.end());
+    if (!FOutOfLine) {
+        auto* part = new TOutOfLine{{FBytes, FBytes + FSize}, {}};
+        std::memcpy(FBytes, &part, sizeof part);
+        FOutOfLine = true;
+    }
+    OutOfLine()->Continues.emplace_back(payload.begin(), payload.end());
 }
 
 bool TXlsRecord::SameData(const TXlsRecord& other) const
@@ -59,44 +64,7 @@ void TXlsRecord::RequireSize(std::size_t minimum) const
 
 std::unique_ptr<TXlsRecord> CreateXlsRecord(std::uint16_t kind, std::span<const std::uint8_t> payload)
 {
-    auto make = [&]<typename T>() -> std::unique_ptr<TXlsRecord> { return std::make_unique<T>(kind, payload); };
-    switch (kind) {
-    case xrBOF: return make.operator()<TBOFRecord>();
-    case xrEOF: return make.operator()<TEOFRecord>();
-    case xrFont: return make.operator()<TFontRecord>();
-    case xrFormat: return make.operator()<TFormatRecord>();
-    case xrXF: return make.operator()<TXFRecord>();
-    case xrPalette: return make.operator()<TPaletteRecord>();
-    case xrBoundSheet: return make.operator()<TBoundSheetRecord>();
-    case xrSST: return make.operator()<TSSTRecord>();
-    case xrSupBook: return make.operator()<TSupBookRecord>();
-    case xrExternSheet: return make.operator()<TExternSheetRecord>();
-    case xrDimensions: return make.operator()<TDimensionsRecord>();
-    case xrRow: return make.operator()<TRowRecord>();
-    case xrColInfo: return make.operator()<TColInfoRecord>();
-    case xrDefaultRowHeight: return make.operator()<TDefaultRowHeightRecord>();
-    case xrDefColWidth: return make.operator()<TDefaultColWidthRecord>();
-    case xrStandardWidth: return make.operator()<TStandardWidthRecord>();
-    case xrWindow2: return make.operator()<TWindow2Record>();
-    case xrPane: return make.operator()<TPaneRecord>();
-    case xrProtect: return make.operator()<TProtectRecord>();
-    case xrMergedCells: return make.operator()<TMergedCellsRecord>();
-    case xrShrFmla:
-    case xrArray: return make.operator()<TRangeFormulaRecord>();
-    case xrBlank: return make.operator()<TBlankRecord>();
-    case xrInteger: return make.operator()<TIntegerRecord>();
-    case xrNumber: return make.operator()<TNumberRecord>();
-    case xrRK: return make.operator()<TRKRecord>();
-    case xrLabel:
-    case xrRString: return make.operator()<TLabelRecord>();
-    case xrLabelSST: return make.operator()<TLabelSSTRecord>();
-    case xrBoolErr: return make.operator()<TBoolErrRecord>();
-    case xrFormula: return make.operator()<TFormulaRecord>();
-    case xrString: return make.operator()<TStringRecord>();
-    case xrMulRK: return make.operator()<TMulRKRecord>();
-    case xrMulBlank: return make.operator()<TMulBlankRecord>();
-    default: return make.operator()<TXlsRecord>();
-    }
+    return WithXlsRecordClass(kind, [&]<typename T>() -> std::unique_ptr<TXlsRecord> { return std::make_unique<T>(kind, payload); });
 }
 
 // ---- Workbook records ----
@@ -155,7 +123,7 @@ void TSSTRecord::ReadStrings(TShareStrList& strings) const
     TXlsCursor cursor = Cursor(8);
     // Every string takes at least 3 bytes, which bounds what the declared count may reserve.
     strings.Reserve(std::min<std::size_t>(UniqueCount(), cursor.Remaining() / 3));
-    for (std::uint32_t i = 0; i < UniqueCount() && !cursor.AtEnd(); ++i) strings.Add(ReadRichString(cursor));
+    for (std::uint32_t i = 0; i < UniqueCount() && !cursor.AtEnd(); ++i) ReadRichString(cursor, strings);
 }
 
 void TSupBookRecord::AfterRead()

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -42,20 +43,29 @@ protected:
     std::uint32_t U32(std::size_t offset) const { return GetU32LE(Data() + offset); }
 
 private:
-    // Payloads of cell records are small: up to InlineSize bytes live in the object itself, which
-    // keeps a million cells to one allocation each. Longer payloads are on the heap, their pointer
-    // stored in the same bytes.
-    static constexpr std::size_t InlineSize = 20;
-    bool IsInline() const { return FSize <= InlineSize; }
-    const std::uint8_t* Data() const;
+    // A payload too long to keep in the object, or one with CONTINUE records after it.
+    struct TOutOfLine {
+        std::vector<std::uint8_t> Payload;
+        std::vector<std::vector<std::uint8_t>> Continues;
+    };
+    // Cell payloads are small: up to InlineSize bytes live in the object itself, which then takes
+    // 32 bytes and no allocation. Otherwise FBytes holds the pointer to the TOutOfLine part.
+    static constexpr std::size_t InlineSize = 19;
+    TOutOfLine* OutOfLine() const;
+    const std::uint8_t* Data() const { return FOutOfLine ? OutOfLine()->Payload.data() : FBytes; }
 
     std::uint16_t FKind;
     std::uint16_t FSize;
+    bool FOutOfLine;
     std::uint8_t FBytes[InlineSize];
-    std::unique_ptr<std::vector<std::vector<std::uint8_t>>> FContinues;
 };
 
-// Creates the object of the kind's class (a plain TXlsRecord for kinds without one).
+// Calls make.template operator()<T>() with T the class of the record kind (TXlsRecord for kinds
+// without one of their own); every place that creates records goes through this one table.
+template <typename TMake>
+decltype(auto) WithXlsRecordClass(std::uint16_t kind, TMake&& make);
+
+// Creates the object of the kind's class on the heap.
 std::unique_ptr<TXlsRecord> CreateXlsRecord(std::uint16_t kind, std::span<const std::uint8_t> payload);
 
 // ---- Substream and workbook records ----
@@ -406,24 +416,20 @@ private:
     WideString FText;
 };
 
-// MULRK and MULBLANK: several cells of one row; Expand creates one RK or BLANK record per column.
-class TMulRKRecord : public TBaseRowColRecord {
+// MULRK and MULBLANK: several cells of one row, one entry per column from Col() on: the XF index,
+// and for MULRK the RK value. Each entry stands for an RK or BLANK record of its own.
+class TMulCellsRecord : public TBaseRowColRecord {
 public:
     using TBaseRowColRecord::TBaseRowColRecord;
     void AfterRead() override;
-    std::vector<std::unique_ptr<TCellRecord>> Expand() const;
+    std::uint16_t Count() const { return FCount; }
+    // RK for MULRK, BLANK for MULBLANK.
+    std::uint16_t CellKind() const { return Kind() == xrMulRK ? xrRK : xrBlank; }
+    // The payload the index-th cell's own record would have, written into buffer.
+    std::span<const std::uint8_t> CellPayload(std::uint16_t index, std::span<std::uint8_t, 10> buffer) const;
 
 private:
-    std::uint16_t FCount = 0;
-};
-
-class TMulBlankRecord : public TBaseRowColRecord {
-public:
-    using TBaseRowColRecord::TBaseRowColRecord;
-    void AfterRead() override;
-    std::vector<std::unique_ptr<TCellRecord>> Expand() const;
-
-private:
+    std::size_t EntrySize() const { return Kind() == xrMulRK ? 6 : 2; }
     std::uint16_t FCount = 0;
 };
 
@@ -458,3 +464,51 @@ public:
 private:
     std::vector<TExternSheet> FEntries;
 };
+
+template <typename TMake>
+decltype(auto) WithXlsRecordClass(std::uint16_t kind, TMake&& make)
+{
+    switch (kind) {
+    case xrBOF: return make.template operator()<TBOFRecord>();
+    case xrEOF: return make.template operator()<TEOFRecord>();
+    case xrFont: return make.template operator()<TFontRecord>();
+    case xrFormat: return make.template operator()<TFormatRecord>();
+    case xrXF: return make.template operator()<TXFRecord>();
+    case xrPalette: return make.template operator()<TPaletteRecord>();
+    case xrBoundSheet: return make.template operator()<TBoundSheetRecord>();
+    case xrSST: return make.template operator()<TSSTRecord>();
+    case xrSupBook: return make.template operator()<TSupBookRecord>();
+    case xrExternSheet: return make.template operator()<TExternSheetRecord>();
+    case xrDimensions: return make.template operator()<TDimensionsRecord>();
+    case xrRow: return make.template operator()<TRowRecord>();
+    case xrColInfo: return make.template operator()<TColInfoRecord>();
+    case xrDefaultRowHeight: return make.template operator()<TDefaultRowHeightRecord>();
+    case xrDefColWidth: return make.template operator()<TDefaultColWidthRecord>();
+    case xrStandardWidth: return make.template operator()<TStandardWidthRecord>();
+    case xrWindow2: return make.template operator()<TWindow2Record>();
+    case xrPane: return make.template operator()<TPaneRecord>();
+    case xrProtect: return make.template operator()<TProtectRecord>();
+    case xrMergedCells: return make.template operator()<TMergedCellsRecord>();
+    case xrShrFmla:
+    case xrArray: return make.template operator()<TRangeFormulaRecord>();
+    case xrBlank: return make.template operator()<TBlankRecord>();
+    case xrInteger: return make.template operator()<TIntegerRecord>();
+    case xrNumber: return make.template operator()<TNumberRecord>();
+    case xrRK: return make.template operator()<TRKRecord>();
+    case xrLabel:
+    case xrRString: return make.template operator()<TLabelRecord>();
+    case xrLabelSST: return make.template operator()<TLabelSSTRecord>();
+    case xrBoolErr: return make.template operator()<TBoolErrRecord>();
+    case xrFormula: return make.template operator()<TFormulaRecord>();
+    case xrString: return make.template operator()<TStringRecord>();
+    case xrMulRK:
+    case xrMulBlank: return make.template operator()<TMulCellsRecord>();
+    default: return make.template operator()<TXlsRecord>();
+    }
+}
+
+// True for the kinds whose records are cells (a TCellRecord).
+inline bool IsCellRecordKind(std::uint16_t kind)
+{
+    return WithXlsRecordClass(kind, []<typename T>() { return std::is_base_of_v<TCellRecord, T>; });
+}

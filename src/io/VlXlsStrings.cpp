@@ -100,21 +100,15 @@ WideString TXlsCursor::Chars(std::size_t count, bool wide)
     return text;
 }
 
-TXlsString ReadRichString(TXlsCursor& cursor)
+void ReadRichString(TXlsCursor& cursor, TShareStrList& strings)
 {
-    TXlsString string;
     const std::uint16_t count = cursor.U16();
-    string.Options = cursor.U8();
-    std::uint32_t phoneticSize = 0;
-    if (string.Options & xsoRichText) string.RunCount = cursor.U16();
-    if (string.Options & xsoPhonetic) phoneticSize = cursor.U32();
-    string.Text = cursor.Chars(count, (string.Options & xsoWide) != 0);
-    if (string.RunCount > 0 || phoneticSize > 0) {
-        string.Formatting = std::make_unique<TXlsString::TFormatting>();
-        string.Formatting->Runs = cursor.Bytes(static_cast<std::size_t>(string.RunCount) * 4);
-        string.Formatting->Phonetic = cursor.Bytes(phoneticSize);
-    }
-    return string;
+    const std::uint8_t options = cursor.U8();
+    const std::uint16_t runCount = (options & xsoRichText) ? cursor.U16() : 0;
+    const std::uint32_t phoneticSize = (options & xsoPhonetic) ? cursor.U32() : 0;
+    const WideString text = cursor.Chars(count, (options & xsoWide) != 0);
+    const std::vector<std::uint8_t> formatting = cursor.Bytes(static_cast<std::size_t>(runCount) * 4 + phoneticSize);
+    strings.Add(text, options, runCount, formatting);
 }
 
 WideString ReadUnicodeString(TXlsCursor& cursor, TXlsCountWidth countWidth)
@@ -123,4 +117,16 @@ WideString ReadUnicodeString(TXlsCursor& cursor, TXlsCountWidth countWidth)
     if (count == 0 && cursor.AtEnd()) return {}; // an empty string may be stored as its count alone
     const std::uint8_t options = cursor.U8();
     return cursor.Chars(count, (options & xsoWide) != 0);
+}
+
+void TShareStrList::Add(WideStringView text, std::uint8_t options, std::uint16_t runCount,
+                        std::span<const std::uint8_t> formatting)
+{
+    TXlsString string;
+    string.Text = WideStringView(FTexts.Keep(text).data(), text.size());
+    string.Formatting = FFormatting.Keep(formatting).data();
+    string.RunCount = static_cast<std::uint16_t>(std::min<std::size_t>(runCount, formatting.size() / 4));
+    string.PhoneticSize = static_cast<std::uint32_t>(formatting.size() - string.Runs().size());
+    string.Options = options;
+    FStrings.push_back(string);
 }

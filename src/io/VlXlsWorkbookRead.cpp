@@ -5,6 +5,7 @@
 #include "platform/Geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,7 +28,8 @@ private:
     void SkipSubstream();
     void AddGlobalRecord(std::unique_ptr<TXlsRecord> record);
     void AddSheetRecord(TXlsWorkSheet& sheet, std::unique_ptr<TXlsRecord> record);
-    void AddCell(TXlsWorkSheet& sheet, std::unique_ptr<TCellRecord> cell);
+    void AddCell(TCellRecord& cell);
+    void AddMulCells(TXlsWorkSheet& sheet, const TMulCellsRecord& record);
     void AddColInfo(TXlsWorkSheet& sheet, const TColInfoRecord& record) const;
     void NameSheets();
 
@@ -134,6 +136,10 @@ void TXlsWorkbookLoader::ReadSheet(std::size_t bofPosition)
             SkipSubstream();
             continue;
         }
+        if (IsCellRecordKind(*kind)) {
+            AddCell(FReader.ReadCell(sheet->Cells));
+            continue;
+        }
         std::unique_ptr<TXlsRecord> record = FReader.ReadRecord();
         if (record->Kind() == xrEOF) break;
         AddSheetRecord(*sheet, std::move(record));
@@ -145,18 +151,31 @@ void TXlsWorkbookLoader::ReadSheet(std::size_t bofPosition)
 
 // A BIFF8 sheet has 256 columns; a cell beyond them is damage, not data (rows are 16-bit and
 // always fit).
-void TXlsWorkbookLoader::AddCell(TXlsWorkSheet& sheet, std::unique_ptr<TCellRecord> cell)
+void TXlsWorkbookLoader::AddCell(TCellRecord& cell)
 {
-    if (cell->Col() >= XlsMaxCols) {
+    if (cell.Col() >= XlsMaxCols) {
         const auto number = [](int value) {
             const std::string text = std::to_string(value);
             return WideString(text.begin(), text.end());
         };
-        throw EXlsError(u"文件已损坏: 第 " + number(cell->Row() + 1) + u" 行第 " + number(cell->Col() + 1) + u" 列的 " +
-                        WideString(XlsRecordName(cell->Kind())) + u" 单元格超出了工作表的 256 列");
+        throw EXlsError(u"文件已损坏: 第 " + number(cell.Row() + 1) + u" 行第 " + number(cell.Col() + 1) + u" 列的 " +
+                        WideString(XlsRecordName(cell.Kind())) + u" 单元格超出了工作表的 256 列");
     }
-    if (cell->Kind() == xrLabelSST) static_cast<TLabelSSTRecord&>(*cell).Link(&FBook.Globals.SharedStrings);
-    sheet.Cells.Add(std::move(cell));
+    FStringPending = nullptr;
+    switch (cell.Kind()) {
+    case xrLabelSST: static_cast<TLabelSSTRecord&>(cell).Link(&FBook.Globals.SharedStrings); break;
+    case xrFormula:
+        if (auto& formula = static_cast<TFormulaRecord&>(cell); formula.WaitsForString()) FStringPending = &formula;
+        break;
+    default: break;
+    }
+}
+
+void TXlsWorkbookLoader::AddMulCells(TXlsWorkSheet& sheet, const TMulCellsRecord& record)
+{
+    std::array<std::uint8_t, 10> payload;
+    for (std::uint16_t i = 0; i < record.Count(); ++i)
+        AddCell(sheet.Cells.Create(record.CellKind(), record.CellPayload(i, payload)));
 }
 
 void TXlsWorkbookLoader::AddColInfo(TXlsWorkSheet& sheet, const TColInfoRecord& record) const
@@ -176,26 +195,8 @@ void TXlsWorkbookLoader::AddSheetRecord(TXlsWorkSheet& sheet, std::unique_ptr<TX
     const std::uint16_t kind = record->Kind();
     if (kind != xrShrFmla && kind != xrArray && kind != xrString) FStringPending = nullptr;
     switch (kind) {
-    case xrFormula: {
-        auto* formula = static_cast<TFormulaRecord*>(record.get());
-        if (formula->WaitsForString()) FStringPending = formula;
-        AddCell(sheet, As<TCellRecord>(std::move(record)));
-        break;
-    }
-    case xrInteger:
-    case xrLabelSST:
-    case xrBlank:
-    case xrNumber:
-    case xrLabel:
-    case xrRString:
-    case xrBoolErr:
-    case xrRK: AddCell(sheet, As<TCellRecord>(std::move(record))); break;
     case xrMulRK:
-        for (auto& cell : static_cast<const TMulRKRecord&>(*record).Expand()) AddCell(sheet, std::move(cell));
-        break;
-    case xrMulBlank:
-        for (auto& cell : static_cast<const TMulBlankRecord&>(*record).Expand()) AddCell(sheet, std::move(cell));
-        break;
+    case xrMulBlank: AddMulCells(sheet, static_cast<const TMulCellsRecord&>(*record)); break;
     case xrString: // the text result of a formula followed by its SHRFMLA or ARRAY record
         if (FStringPending != nullptr) FStringPending->SetStringResult(static_cast<const TStringRecord&>(*record).Text());
         FStringPending = nullptr;
