@@ -1,5 +1,7 @@
-// Reading speed of the compound file and of the BIFF8 reader on generated workbooks. The
-// whole-program comparison with other spreadsheet programs is bench/xls_cat_compare.py.
+// Reading speed of the compound file and of the BIFF8 reader on generated workbooks, and of a whole
+// workbook file named by VELA_BENCH_XLS (when set). The whole-program comparison with other
+// spreadsheet programs is bench/xls_cat_compare.py.
+#include "io/VlWorkBooks.h"
 #include "io/VlXlsClasses.h"
 #include "platform/GdCompoundFile.h"
 #include "platform/LittleEndian.h"
@@ -7,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -106,5 +111,29 @@ void BM_ReadCompoundFile(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_ReadCompoundFile)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// A workbook file read from memory into the model: compound file, then BIFF8 records; cells per
+// second in the process, without its start and the file system.
+void BM_ReadXlsFile(benchmark::State& state, const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const TBytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const TGdFixedTextMetrics metrics;
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        TVlWorkbook book(metrics);
+        book.LoadFromBytes(bytes);
+        cells = 0;
+        for (const auto& sheet : book.Model().Sheets) cells += sheet->Cells.CellCount();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(cells));
+    state.counters["cells"] = static_cast<double>(cells);
+}
+
+const bool FileBenchmarkRegistered = [] {
+    if (const char* path = std::getenv("VELA_BENCH_XLS"))
+        benchmark::RegisterBenchmark("BM_ReadXlsFile", BM_ReadXlsFile, std::string(path))->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 } // namespace

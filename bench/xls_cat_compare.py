@@ -1,20 +1,25 @@
 #!/usr/bin/env python3
 """Reads a 1,000,000-cell XLS workbook (50,000 rows x 20 columns of numbers and Chinese text,
-written by LibreOffice from a generated CSV) with `velacli cat` and compares whole-process time and
-peak memory with LibreOffice and Gnumeric converting the same file to CSV. A peer that is not
-installed is skipped; without LibreOffice there is no workbook to read and nothing is measured.
+written by LibreOffice from a generated CSV) with `velacli cat --raw` and compares whole-process
+time and peak memory with LibreOffice (soffice --convert-to csv) and Gnumeric (ssconvert)
+converting the same file to CSV. Each program writes its output to a file; the figures are the
+median of RUNS runs. A peer that is not installed is skipped; without LibreOffice there is no
+workbook to read and nothing is measured. With BENCH_XLS_READER (build/.../bench_xls_reader) the
+reader's cells per second inside one process are reported as well.
 
-usage: xls_cat_compare.py VELACLI WORK_DIR"""
+usage: xls_cat_compare.py VELACLI WORK_DIR [BENCH_XLS_READER]"""
+import json
 import os
 import random
-import resource
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 ROWS, COLS = 50_000, 20
+RUNS = 3
+TARGET_SPEEDUP, TARGET_MEMORY = 15, 0.25
 
 
 def write_csv(path):
@@ -33,27 +38,52 @@ def write_csv(path):
             out.write(",".join(fields) + "\n")
 
 
-def measure(command, env=None):
-    """Runs command alone in a fresh process group; returns (seconds, peak resident MB)."""
-    runner = ("import resource,subprocess,sys,time;t=time.monotonic();"
-              "r=subprocess.run(sys.argv[1:],stdout=subprocess.DEVNULL,stderr=subprocess.DEVNULL);"
-              "e=time.monotonic()-t;"
-              "print(r.returncode,e,resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)")
-    out = subprocess.run([sys.executable, "-c", runner] + command, capture_output=True, text=True, env=env).stdout
+# Runs the command in a child of a fresh interpreter and prints its status, wall time and peak
+# resident memory. RUSAGE_CHILDREN gives the largest resident set among the waited-for
+# descendants, which for LibreOffice is soffice.bin itself (its launcher waits for it).
+RUNNER = """import resource, subprocess, sys, time
+out = open(sys.argv[1], "wb")
+start = time.monotonic()
+status = subprocess.run(sys.argv[2:], stdout=out, stderr=subprocess.DEVNULL).returncode
+print(status, time.monotonic() - start, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)"""
+
+
+def measure_once(command, stdout_path, env):
+    out = subprocess.run([sys.executable, "-c", RUNNER, stdout_path] + command,
+                         capture_output=True, text=True, env=env).stdout
     status, seconds, kilobytes = out.split()
     if status != "0":
         raise RuntimeError(f"{command[0]} failed with status {status}")
     return float(seconds), int(kilobytes) / 1024
 
 
+def measure(command, stdout_path, env):
+    """(median seconds, median peak MB, every run's seconds) of RUNS runs."""
+    runs = [measure_once(command, stdout_path, env) for _ in range(RUNS)]
+    return statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs), [r[0] for r in runs]
+
+
+def reader_cells_per_second(bench, xls):
+    env = dict(os.environ, VELA_BENCH_XLS=xls)
+    out = subprocess.run([bench, "--benchmark_filter=BM_ReadXlsFile", "--benchmark_format=json",
+                          "--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"],
+                         capture_output=True, text=True, env=env, check=True).stdout
+    for run in json.loads(out)["benchmarks"]:
+        if run.get("aggregate_name") == "median":
+            return run["items_per_second"]
+    return None
+
+
 def main():
     velacli, work = sys.argv[1], sys.argv[2]
+    bench = sys.argv[3] if len(sys.argv) > 3 else None
     if shutil.which("soffice") is None:
         print("xls_cat_compare: LibreOffice (soffice) is not installed; skipped")
         return
     os.makedirs(work, exist_ok=True)
     xls = os.path.join(work, "cells_1m.xls")
     profile = tempfile.mkdtemp(prefix="vela-bench-profile-")
+    out_dir = tempfile.mkdtemp(prefix="vela-bench-out-")
     env = dict(os.environ, HOME=profile)
     try:
         if not os.path.exists(xls):
@@ -62,24 +92,33 @@ def main():
             subprocess.run(["soffice", "--headless", "--infilter=CSV:44,34,76,1", "--convert-to",
                             "xls:MS Excel 97", "--outdir", work, csv], check=True, env=env,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        out_dir = tempfile.mkdtemp(prefix="vela-bench-out-")
-        runs = [("velacli cat", [velacli, "cat", xls], None),
-                ("LibreOffice", ["soffice", "--headless", "--convert-to", "csv", "--outdir", out_dir, xls], env)]
+        office = ["soffice", "--headless", "--convert-to", "csv", "--outdir", out_dir, xls]
+        # The first run makes LibreOffice's profile; it is not measured.
+        subprocess.run(office, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        runs = [("velacli cat", [velacli, "cat", "--raw", xls], os.path.join(out_dir, "velacli.txt")),
+                ("LibreOffice", office, os.devnull)]
         if shutil.which("ssconvert"):
-            runs.append(("Gnumeric", ["ssconvert", xls, os.path.join(out_dir, "g.csv")], env))
+            runs.append(("Gnumeric", ["ssconvert", xls, os.path.join(out_dir, "g.csv")], os.devnull))
         else:
             print("xls_cat_compare: Gnumeric (ssconvert) is not installed; skipped")
+        cells = ROWS * COLS
+        print(f"{'program':<14}{'seconds':>10}{'peak MB':>10}{'cells/s':>14}   median of {RUNS} runs "
+              f"({ROWS} rows x {COLS} columns, {os.path.getsize(xls) // 1024} KB)")
         results = {}
-        print(f"{'program':<14}{'seconds':>10}{'peak MB':>10}   ({ROWS} rows x {COLS} columns, "
-              f"{os.path.getsize(xls) // 1024} KB)")
-        for name, command, run_env in runs:
-            results[name] = measure(command, run_env)
-            print(f"{name:<14}{results[name][0]:>10.2f}{results[name][1]:>10.1f}")
-        ours, office = results["velacli cat"], results["LibreOffice"]
-        print(f"velacli cat vs LibreOffice: {office[0] / ours[0]:.1f}x faster (target >= 10), "
-              f"{ours[1] / office[1] * 100:.0f}% of its peak memory (target <= 33%)")
-        shutil.rmtree(out_dir, ignore_errors=True)
+        for name, command, stdout_path in runs:
+            seconds, peak, every = measure(command, stdout_path, env)
+            results[name] = (seconds, peak)
+            print(f"{name:<14}{seconds:>10.2f}{peak:>10.1f}{cells / seconds:>14,.0f}   runs: "
+                  + ", ".join(f"{s:.2f}" for s in every))
+        ours, peer = results["velacli cat"], results["LibreOffice"]
+        print(f"velacli cat vs LibreOffice: {peer[0] / ours[0]:.1f}x faster (target >= {TARGET_SPEEDUP}), "
+              f"{ours[1] / peer[1] * 100:.0f}% of its peak memory (target <= {TARGET_MEMORY * 100:.0f}%)")
+        if bench:
+            rate = reader_cells_per_second(bench, xls)
+            if rate:
+                print(f"reader in process (compound file and records, file in memory): {rate:,.0f} cells/s")
     finally:
+        shutil.rmtree(out_dir, ignore_errors=True)
         shutil.rmtree(profile, ignore_errors=True)
 
 

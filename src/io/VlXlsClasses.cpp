@@ -130,24 +130,22 @@ void TXlsCells::Finish()
     if (!std::is_sorted(fresh, FCells.end(), before)) std::stable_sort(fresh, FCells.end(), before);
     if (fresh != FCells.begin() && fresh != FCells.end() && before(*fresh, *(fresh - 1)))
         std::inplace_merge(FCells.begin(), fresh, FCells.end(), before);
-    // Of the cells at one position the last one stays.
+    // Of the cells at one position the last one stays; rows are gathered in the same pass.
+    FRows.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < FCells.size(); ++i) {
-        if (i + 1 < FCells.size() && position(FCells[i]) == position(FCells[i + 1])) {
-            FCells[i]->~TCellRecord();
+        TCellRecord* cell = FCells[i];
+        if (i + 1 < FCells.size() && position(cell) == position(FCells[i + 1])) {
+            cell->~TCellRecord();
             continue;
         }
-        FCells[kept++] = FCells[i];
+        if (FRows.empty() || FRows.back().Row != cell->Row())
+            FRows.push_back(TRow{cell->Row(), std::span<TCellRecord* const>(FCells.data() + kept, 0)});
+        FCells[kept++] = cell;
+        FRows.back().Cells = {FRows.back().Cells.data(), FRows.back().Cells.size() + 1};
     }
     FCells.resize(kept);
     FSorted = kept;
-    FRows.clear();
-    for (std::size_t first = 0; first < FCells.size();) {
-        std::size_t last = first + 1;
-        while (last < FCells.size() && FCells[last]->Row() == FCells[first]->Row()) ++last;
-        FRows.push_back(TRow{FCells[first]->Row(), std::span<TCellRecord* const>(FCells).subspan(first, last - first)});
-        first = last;
-    }
 }
 
 const TCellRecord* TXlsCells::Find(int row, int col) const
