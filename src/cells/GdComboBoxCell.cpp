@@ -29,7 +29,7 @@ const std::vector<WideString>& TGdComboBoxCell::OfferedItems() const
 {
     if (FItems.Count() > 0) return FItems.All();
     static const std::vector<WideString> none;
-    const std::vector<WideString>* column = GetGrid().GetColumnCellItems(GetCol());
+    const std::vector<WideString>* column = GetGrid().GetColumnCellItems(GetCol(), GetRow());
     return column ? *column : none;
 }
 

@@ -31,10 +31,10 @@ void TGdBaseItemsCell::ApplySettings(const TGdCellSettings& Settings)
     Invalidate();
 }
 
-const std::vector<WideString>& TGdBaseItemsCell::ShownItems(const TGdCustomGrid& Grid, const TGdBaseItemsCell* Cell, int Col)
+const std::vector<WideString>& TGdBaseItemsCell::ShownItems(const TGdCustomGrid& Grid, const TGdBaseItemsCell* Cell, int Col, int Row)
 {
     static const std::vector<WideString> none;
     if (Cell && Cell->FItems.Count() > 0) return Cell->FItems.All();
-    const std::vector<WideString>* column = Grid.GetColumnCellItems(Col);
+    const std::vector<WideString>* column = Grid.GetColumnCellItems(Col, Row);
     return column ? *column : none;
 }

@@ -34,7 +34,7 @@ public:
     void ApplySettings(const TGdCellSettings& Settings) override;
 
     // The items shown: the cell's own, else its column's (none outside a data grid).
-    static const std::vector<WideString>& ShownItems(const TGdCustomGrid& Grid, const TGdBaseItemsCell* Cell, int Col);
+    static const std::vector<WideString>& ShownItems(const TGdCustomGrid& Grid, const TGdBaseItemsCell* Cell, int Col, int Row);
 
 private:
     TGdCellItems FItems;

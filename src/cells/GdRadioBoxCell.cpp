@@ -50,7 +50,7 @@ std::optional<TGdRadioLayout> RadioLayout(const TRect& Cell, int Count, int Colu
 void TGdRadioBoxCell::PaintPosition(const TGdCellPaint& Paint)
 {
     const auto* cell = dynamic_cast<const TGdRadioBoxCell*>(Paint.Cell);
-    const std::vector<WideString>& items = ShownItems(Paint.Grid, cell, Paint.Col);
+    const std::vector<WideString>& items = ShownItems(Paint.Grid, cell, Paint.Col, Paint.Row);
     const std::optional<TGdRadioLayout> layout =
         RadioLayout(Paint.Rect, static_cast<int>(items.size()), cell ? cell->FColumns : 1, Paint.ScalePercent());
     if (!layout) return;
@@ -78,7 +78,7 @@ void TGdRadioBoxCell::SetColumns(int Columns)
 
 std::optional<TGdRadioLayout> TGdRadioBoxCell::Layout() const
 {
-    const std::vector<WideString>& items = ShownItems(GetGrid(), this, GetCol());
+    const std::vector<WideString>& items = ShownItems(GetGrid(), this, GetCol(), GetRow());
     return RadioLayout(GetGrid().CellInsideRect(GetCol(), GetRow()), static_cast<int>(items.size()), FColumns, GetGrid().GetZoom());
 }
 
@@ -97,7 +97,7 @@ void TGdRadioBoxCell::KeyPress(char16_t& Key)
     const int index = Key - u'1';
     Key = 0;
     if (!IsCurrentPosition(GetGrid(), GetCol(), GetRow()) || !CanEdit()) return;
-    if (index < static_cast<int>(ShownItems(GetGrid(), this, GetCol()).size())) Choose(index);
+    if (index < static_cast<int>(ShownItems(GetGrid(), this, GetCol(), GetRow()).size())) Choose(index);
 }
 
 void TGdRadioBoxCell::Choose(int Index)

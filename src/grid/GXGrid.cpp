@@ -99,13 +99,26 @@ void TGdCustomGrid::EndUpdate(bool Repaint)
     if (Repaint) InvalidateGrid();
 }
 
-void TGdCustomGrid::SetFormulaHost(std::unique_ptr<IGdGridFormulaHost> Host)
+void TGdCustomGrid::CheckNoFormulas() const
 {
     bool hasFormulas = false;
     FCells.ForEachIn(0, 0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
                      [&hasFormulas](TGdCell& cell) { hasFormulas = hasFormulas || cell.IsFormula(); });
     if (hasFormulas) throw EGdError(u"单元格中有公式时不能更换公式引擎");
-    FFormulaHost = std::move(Host);
+}
+
+void TGdCustomGrid::SetFormulaHost(std::unique_ptr<IGdGridFormulaHost> Host)
+{
+    CheckNoFormulas();
+    FOwnFormulaHost = std::move(Host);
+    FFormulaHost = FOwnFormulaHost.get();
+}
+
+void TGdCustomGrid::SetSharedFormulaHost(IGdGridFormulaHost* Host)
+{
+    CheckNoFormulas();
+    FOwnFormulaHost.reset();
+    FFormulaHost = Host;
 }
 
 TGdGridRow& TGdCustomGrid::Rows(int Row)

@@ -149,8 +149,9 @@ public:
     // The class set for that very position (SetCellClass), or nil.
     const TGdCellClass* GetOwnCellClass(int Col, int Row) const { return FClassManager.Infos().GetCellClass(Col, Row); }
 
-    // The items a data grid's column offers cells that have none of their own; none here.
-    virtual const std::vector<WideString>* GetColumnCellItems(int) const { return nullptr; }
+    // The items a data grid's column offers the cell at (Col, Row) when it has none of its own;
+    // none here.
+    virtual const std::vector<WideString>* GetColumnCellItems(int /*Col*/, int /*Row*/) const { return nullptr; }
     // The check-box groups of the grid's cells.
     TGdCellGroups& GetCellGroups() { return FCellGroups; }
     const TGdCellGroups& GetCellGroups() const { return FCellGroups; }
@@ -365,12 +366,15 @@ public:
     const IGdClock* GetClock() const { return FClock; }
     void SetClock(const IGdClock* Clock) { FClock = Clock; }
 
-    IGdGridFormulaHost* GetFormulaHost() const { return FFormulaHost.get(); }
+    IGdGridFormulaHost* GetFormulaHost() const { return FFormulaHost; }
     // The formula host's recalculation graph; nil without a host.
     IGdRecalcGraph* GetRecalcGraph() const { return FFormulaHost ? &FFormulaHost->RecalcGraph() : nullptr; }
     // The grid owns its formula engine. It can be changed only while no cell holds a formula
     // (EGdError otherwise).
     void SetFormulaHost(std::unique_ptr<IGdGridFormulaHost> Host);
+    // Computes with another grid's formula engine, not owned (a footer under its data grid); the
+    // owner outlives this grid. The same check as SetFormulaHost.
+    void SetSharedFormulaHost(IGdGridFormulaHost* Host);
     IGdGridCommandSink* GetCommandSink() const { return FCommandSink; }
     void SetCommandSink(IGdGridCommandSink* Sink) { FCommandSink = Sink; }
     TGdNameCells& GetNameCells() { return FNameCells; }
@@ -694,6 +698,8 @@ private:
     void NotifyLinesShifted(TGdGridAxis Axis, int Index, int Delta);
     void NotifyLineMoved(TGdGridAxis Axis, int From, int To);
     void NotifyRowsReordered(int Top, int Bottom);
+    // EGdError while a cell holds a formula (the formula engine cannot change then).
+    void CheckNoFormulas() const;
     // Raises the picture list's range error for an index outside it.
     void CheckImageIndex(int Index) const;
     // A picture file read and decoded, or EGdError naming the file.
@@ -731,7 +737,8 @@ private:
     void TrackPostil(TPoint Cell);
 
     // Declared before the store: cells use them until the last one is gone.
-    std::unique_ptr<IGdGridFormulaHost> FFormulaHost;
+    std::unique_ptr<IGdGridFormulaHost> FOwnFormulaHost;
+    IGdGridFormulaHost* FFormulaHost = nullptr; // the own host or a shared one
     TGdCellFormats FFormats;
     TGdNameCells FNameCells;
     TGdCellGroups FCellGroups;

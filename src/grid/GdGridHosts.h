@@ -8,6 +8,7 @@
 #include "style/GdStyleRecord.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TGdCustomGrid;
@@ -53,6 +54,14 @@ struct TGdEditScope {
     int RowCount = 0;
 };
 
+// An undoable change handed to a grid as a whole: its edit history runs and records it, a grid
+// without one runs it.
+class IGdGridCommand {
+public:
+    virtual ~IGdGridCommand() = default;
+    virtual void Execute() = 0;
+};
+
 // The edit history as a grid's cells use it: each call records an undoable command that performs
 // the change. The grid holds a sink it does not own; without one, changes are made directly.
 class IGdGridCommandSink {
@@ -61,6 +70,9 @@ public:
     virtual void InputCellText(TGdCell& Cell, WideStringView Text) = 0;
     virtual void ClearCell(TGdCell& Cell, bool ClearStyle) = 0;
     virtual void CopyCell(TGdCell& Target, const TGdCell& Source, TGdGridPasteMode PasteMode) = 0;
+    // Runs the command and records it as one step (a command of another history's kind is
+    // refused with EGdError, nothing run).
+    virtual void ExecuteGridCommand(std::unique_ptr<IGdGridCommand> Command) = 0;
     // The grid is going away: every recorded command that refers to it goes too.
     virtual void RemoveCommandsOf(const TGdCustomGrid& Grid) = 0;
     // Inserting and deleting rows as the user asks for it; the command performs the grid's

@@ -10,13 +10,13 @@
 // An undoable change. Executing runs BeforeExecute, DoExecute and AfterExecute, then clears
 // FirstExecute, so a command can capture the state it needs only on its first run and replay it
 // on redo. Undoing runs BeforeUndo, DoUndo and AfterUndo.
-class TGdGridCommand {
+class TGdGridCommand : public IGdGridCommand {
 public:
-    virtual ~TGdGridCommand() = default;
+    ~TGdGridCommand() override = default;
     TGdGridCommand(const TGdGridCommand&) = delete;
     TGdGridCommand& operator=(const TGdGridCommand&) = delete;
 
-    void Execute();
+    void Execute() override;
     void Undo();
     // Whether some command is executing or undoing now: edits it makes through a grid are then
     // carried out directly instead of being recorded again.
@@ -149,6 +149,7 @@ public:
     using TGdCommandManager::BeginCompound;
     using TGdCommandManager::RemoveCommandsOf;
 
+    void ExecuteGridCommand(std::unique_ptr<IGdGridCommand> Command) override;
     void InputCellText(TGdCell& Cell, WideStringView Text) override;
     void ClearCell(TGdCell& Cell, bool ClearStyle) override;
     void CopyCell(TGdCell& Target, const TGdCell& Source, TGdGridPasteMode PasteMode) override;

@@ -2,6 +2,7 @@
 #include "history/GdGridCommands.h"
 
 #include "grid/GXGrid.h"
+#include "platform/GdError.h"
 
 void TVelaGridCommandHistory::InputCellText(TGdCell& Cell, WideStringView Text)
 {
@@ -25,6 +26,12 @@ void TVelaGridCommandHistory::CopyCell(TGdCell& Target, const TGdCell& Source, T
         Target.CopyFrom(Source, PasteMode, false);
     else
         ExecuteCommand(std::make_unique<TGdGridCopyCellCommand>(Target, PasteMode, Source));
+}
+
+void TVelaGridCommandHistory::ExecuteGridCommand(std::unique_ptr<IGdGridCommand> Command)
+{
+    if (!dynamic_cast<TGdGridCommand*>(Command.get())) throw EGdError(u"编辑历史不能记录这种命令");
+    ExecuteCommand(std::unique_ptr<TGdGridCommand>(static_cast<TGdGridCommand*>(Command.release())));
 }
 
 void TVelaGridCommandHistory::RemoveCommandsOf(const TGdCustomGrid& Grid) { RemoveCommandsOf(static_cast<const void*>(&Grid)); }

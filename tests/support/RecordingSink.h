@@ -22,6 +22,7 @@ public:
     {
         Calls.push_back("copy " + source.GetRefName() + " " + target.GetRefName());
     }
+    void ExecuteGridCommand(std::unique_ptr<IGdGridCommand>) override { Calls.push_back("command"); }
     void RemoveCommandsOf(const TGdCustomGrid&) override { Calls.push_back("forget grid"); }
     void InsertRows(TGdCustomGrid&, int index, int count) override
     {
