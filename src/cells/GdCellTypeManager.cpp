@@ -1,5 +1,6 @@
 #include "cells/GdCellTypeManager.h"
 
+#include "cells/GdDataHeaderCell2.h"
 #include "cells/GdStdCells.h"
 #include "platform/GdError.h"
 #include "platform/TextCodec.h"
@@ -20,14 +21,14 @@ bool SameIgnoringCase(std::string_view A, std::string_view B)
     });
 }
 
-const std::array<const TGdCellClass*, 13>& StandardClasses()
+const std::array<const TGdCellClass*, 14>& StandardClasses()
 {
-    static const std::array<const TGdCellClass*, 13> classes{
+    static const std::array<const TGdCellClass*, 14> classes{
         &CellClassOf<TGdTextBoxCell>(),     &CellClassOf<TGdCheckBoxCell>(),    &CellClassOf<TGdRadioBoxCell>(),
         &CellClassOf<TGdImageCell>(),       &CellClassOf<TGdEllipsisBtnCell>(), &CellClassOf<TGxProFixedCell>(),
         &CellClassOf<TGxProCheckBoxCell>(), &CellClassOf<TGxCheckBoxCell>(),    &CellClassOf<TGxProEditCell>(),
         &CellClassOf<TGxBooleanCell>(),     &CellClassOf<TGxFixedCellXP>(),     &CellClassOf<TGxCustomComboCell>(),
-        &CellClassOf<TGxComboCell>()};
+        &CellClassOf<TGxComboCell>(),       &CellClassOf<TGdDataHeaderCell2>()};
     return classes;
 }
 

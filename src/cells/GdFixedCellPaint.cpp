@@ -51,12 +51,6 @@ void PaintHeaderBackground(const TGdCellPaint& Paint, TGdFixedCellState State)
     canvas.DrawBitmap(r, gradient, gradient.Bounds());
 }
 
-// The decoration hook of a header cell object.
-void CallDecorationHook(const TGdCellPaint& Paint)
-{
-    if (const auto* fixed = dynamic_cast<const TGxProFixedCell*>(Paint.Cell)) fixed->PaintDecoration(Paint);
-}
-
 // Whether the cell's rows reach the last header row.
 bool ReachesLastFixedRow(const TGdCellPaint& Paint)
 {
@@ -68,7 +62,7 @@ bool ReachesLastFixedRow(const TGdCellPaint& Paint)
 // A highlighted header cell: the highlight colour's line at the edge towards the next header
 // cell, and the whole cell inverted when its whole rows (columns) are selected; a column header
 // gets its decoration before the inversion.
-void PaintHighlightDecoration(const TGdCellPaint& Paint)
+void PaintHighlightDecoration(const TGdCellPaint& Paint, TGdFixedCellDecoration Decorate)
 {
     const TGdCustomGrid& grid = Paint.Grid;
     TGdCanvas& canvas = Paint.Canvas;
@@ -77,7 +71,7 @@ void PaintHighlightDecoration(const TGdCellPaint& Paint)
     canvas.SetPen({grid.GetFixedCellStyle().GetGridLineHightlightColor(), 1, TPenStyle::psSolid});
     if (Paint.Row == grid.GetFixedRowCount() - 1 && !Paint.InFixedCol()) {
         canvas.Polyline({{r.Right - 1, r.Top}, {r.Right - 1, r.Bottom}});
-        CallDecorationHook(Paint);
+        Decorate(Paint);
         if (selection.IsFullCol()) canvas.InvertRect({r.Left, r.Top, r.Right + 1, r.Bottom});
     } else if (Paint.Col == grid.GetFixedColCount() - 1 && !Paint.InFixedRow()) {
         canvas.Polyline({{r.Left, r.Bottom - 1}, {r.Right, r.Bottom - 1}});
@@ -115,14 +109,19 @@ TGdFixedCellState FixedCellState(const TGdCellPaint& Paint)
 WideString FixedCellCaption(const TGdCellPaint& Paint)
 {
     TColor unused = clNone;
-    WideString text = Paint.DisplayText(unused);
-    if (!text.empty()) return text;
-    const TGdCustomGrid& grid = Paint.Grid;
-    const TGridOptions options = grid.GetOptions();
-    if (Paint.Row == grid.GetFixedRowCount() - 1 && !Paint.InFixedCol() && options.Contains(goFixedRowShowNo))
-        return Utf8ToWide(ColumnName(Paint.Col + grid.GetFixedRowFirstNo() - grid.GetFixedColCount()));
-    if (Paint.Col == grid.GetFixedColCount() - 1 && !Paint.InFixedRow() && options.Contains(goFixedColShowNo))
-        return Utf8ToWide(std::to_string(Paint.Row + grid.GetFixedColFirstNo() - grid.GetFixedRowCount()));
+    return FixedCellCaptionAt(Paint.Grid, Paint.Col, Paint.Row, Paint.DisplayText(unused));
+}
+
+WideString FixedCellCaptionAt(const TGdCustomGrid& Grid, int Col, int Row, WideString OwnText)
+{
+    if (!OwnText.empty()) return OwnText;
+    const TGridOptions options = Grid.GetOptions();
+    const bool inFixedRow = Row < Grid.GetFixedRowCount();
+    const bool inFixedCol = Col < Grid.GetFixedColCount();
+    if (Row == Grid.GetFixedRowCount() - 1 && !inFixedCol && options.Contains(goFixedRowShowNo))
+        return Utf8ToWide(ColumnName(Col + Grid.GetFixedRowFirstNo() - Grid.GetFixedColCount()));
+    if (Col == Grid.GetFixedColCount() - 1 && !inFixedRow && options.Contains(goFixedColShowNo))
+        return Utf8ToWide(std::to_string(Row + Grid.GetFixedColFirstNo() - Grid.GetFixedRowCount()));
     return {};
 }
 
@@ -142,7 +141,14 @@ void PaintFixedCellCaption(const TGdCellPaint& Paint)
     DrawCellText(Paint.Canvas, Paint.Rect, caption, layout);
 }
 
-void TGxProFixedCell::PaintPosition(const TGdCellPaint& Paint)
+void CallDecorationHook(const TGdCellPaint& Paint)
+{
+    if (const auto* fixed = dynamic_cast<const TGxProFixedCell*>(Paint.Cell)) fixed->PaintDecoration(Paint);
+}
+
+void TGxProFixedCell::PaintPosition(const TGdCellPaint& Paint) { PaintProFixedCell(Paint, &CallDecorationHook); }
+
+void PaintProFixedCell(const TGdCellPaint& Paint, TGdFixedCellDecoration Decorate)
 {
     if (Paint.Rect.IsEmpty()) return;
     if (Paint.Printing) {
@@ -157,8 +163,8 @@ void TGxProFixedCell::PaintPosition(const TGdCellPaint& Paint)
     PaintHeaderBackground(Paint, state);
     PaintFixedCellCaption(Paint);
     if (state == fcsHighlight || state == fcsHighlightHot)
-        PaintHighlightDecoration(Paint);
+        PaintHighlightDecoration(Paint, Decorate);
     else if (ReachesLastFixedRow(Paint))
-        CallDecorationHook(Paint);
+        Decorate(Paint);
 }
 

@@ -11,5 +11,14 @@
 TGdFixedCellState FixedCellState(const TGdCellPaint& Paint);
 // The cell's own text, else the automatic label of the last header row or column.
 WideString FixedCellCaption(const TGdCellPaint& Paint);
+// The same for a header position whose own text is OwnText.
+WideString FixedCellCaptionAt(const TGdCustomGrid& Grid, int Col, int Row, WideString OwnText);
 // The caption in the header font colour with the cell's alignment and wrapping (transparent).
 void PaintFixedCellCaption(const TGdCellPaint& Paint);
+
+// What is drawn over a column header of the last header row after its caption.
+using TGdFixedCellDecoration = void (*)(const TGdCellPaint& Paint);
+// The decoration hook of the header cell object at the position (nothing without one).
+void CallDecorationHook(const TGdCellPaint& Paint);
+// A header position painted as TGxProFixedCell paints it, decorated by Decorate.
+void PaintProFixedCell(const TGdCellPaint& Paint, TGdFixedCellDecoration Decorate);

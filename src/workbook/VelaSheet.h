@@ -1,12 +1,13 @@
 #pragma once
 
+#include "cells/VelaDataGrid.h"
+
 #include <memory>
 
 class IGdGridCommandSink;
 class IGdPictureDecoder;
 class IGdPrompts;
 class IGdTextMetrics;
-class TGdCustomGrid;
 class TGdFormulaCalcGraph;
 
 // What a sheet reports to and measures with; each may be left out.
@@ -17,8 +18,9 @@ struct TVelaSheetServices {
     const IGdPictureDecoder* PictureDecoder = nullptr; // for the picture files the sheet reads
 };
 
-// A sheet of a workbook: a grid with the standard cell classes and its formula registry, bound
-// to the workbook's recalculation graph, with formulas supported and calculated as they change.
+// A sheet of a workbook: a data grid whose formula registry is bound to the workbook's
+// recalculation graph and reports to the sheet's prompts; the registry asks the grid's
+// OnFormulaGetNameValue for the names it does not know.
 // The application, velacli, benches, fuzzers and tests all make their sheets here. The graph and
 // the services must outlive the sheet.
-std::unique_ptr<TGdCustomGrid> MakeSheet(TGdFormulaCalcGraph& Graph, const TVelaSheetServices& Services);
+std::unique_ptr<TVelaDataGrid> MakeSheet(TGdFormulaCalcGraph& Graph, const TVelaSheetServices& Services);

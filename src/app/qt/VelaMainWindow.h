@@ -10,10 +10,12 @@ class TGdCustomGrid;
 class TGdFormulaCalcGraph;
 class TGdQtControlHost;
 class TQtPrompts;
+class TVelaDataGrid;
 class TVelaGridCommandHistory;
 
-// The application's main window: for now one sheet's grid filling it, scrollable with its scroll
-// bars and the wheel, with its edit history: Ctrl+Z undoes, Ctrl+Y redoes.
+// The application's main window: for now one sheet's data grid filling it, scrollable with its
+// scroll bars and the wheel, with its edit history: Ctrl+Z undoes, Ctrl+Y redoes (a sort by a
+// column header's sort button too).
 class TVelaMainWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -27,7 +29,7 @@ public:
 
     // Centres the window on the screen it is on.
     void CenterOnScreen();
-    TGdCustomGrid& Grid() const { return *FGrid; }
+    TVelaDataGrid& Grid() const;
     TVelaGridCommandHistory& History() const { return *FHistory; }
     QAction& UndoAction() const { return *FUndoAction; }
     QAction& RedoAction() const { return *FRedoAction; }
@@ -39,7 +41,7 @@ private:
     std::unique_ptr<TQtPrompts> FPrompts; // where the grid reports what the user's actions met
     std::unique_ptr<TVelaGridCommandHistory> FHistory; // outlives the grid, which leaves it when destroyed
     std::unique_ptr<TGdFormulaCalcGraph> FCalcGraph;   // the workbook's recalculation graph, outlives the grid
-    std::unique_ptr<TGdCustomGrid> FGrid;
+    std::unique_ptr<TVelaDataGrid> FGrid;
     QAction* FUndoAction; // owned by the window
     QAction* FRedoAction;
     TGdQtControlHost* FGridHost; // owned by the window as its central widget

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "cells/GdDataGridColumn.h"
+#include "cells/GdDataGridDataColumns.h"
+#include "grid/GXGrid.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TGdCheckBoxCell;
+class TGdComboBoxCell;
+class TGdNumberSpinCell;
+class TGdRadioBoxCell;
+struct TGdFormulaName;
+
+// The grid applications use: a grid with formulas supported and calculated as they change, a
+// formula registry of its own, per-column settings (cell type, items, formula, sort order) also
+// reachable as a list of data columns, column headers with a sort button, check-box groups,
+// charts following its cells, and edit commands routed to its edit history.
+class TGdCustomDataGrid : public TGdCustomGrid {
+public:
+    // Makes the grid's formula registry; the layer that binds grids to the formula engine hands
+    // it in. Without one the grid has no formula engine.
+    using TFormulaHostFactory = std::function<std::unique_ptr<IGdGridFormulaHost>(TGdCustomDataGrid& Grid)>;
+
+    explicit TGdCustomDataGrid(const TFormulaHostFactory& MakeFormulaHost = {});
+    ~TGdCustomDataGrid() override;
+
+    // Column headers show the sort button.
+    bool GetShowHeaderMenu() const { return FShowHeaderMenu; }
+    void SetShowHeaderMenu(bool Value);
+    bool GetShowDefaultPopupMenu() const { return FShowDefaultPopupMenu; }
+    void SetShowDefaultPopupMenu(bool Value) { FShowDefaultPopupMenu = Value; }
+
+    // The column object of a column, created on first use.
+    TGdDataGridColumn& DataColumn(int Col) { return static_cast<TGdDataGridColumn&>(Columns(Col)); }
+    // The data columns: item i stands for grid column i + FixedColCount.
+    TGdDataGridDataColumns& GetDataColumns() { return FDataColumns; }
+    const TGdDataGridDataColumns& GetDataColumns() const { return FDataColumns; }
+    // The named check-box groups of the grid's cells.
+    TGdCellGroups& CellGroups() { return GetCellGroups(); }
+    // Set whenever a column's formula text changes.
+    bool GetColumnFormulasChanged() const { return FColumnFormulasChanged; }
+    void SetColumnFormulasChanged(bool Value) { FColumnFormulasChanged = Value; }
+
+    // Runs the command through the edit history as one step; a grid without a history runs it.
+    void ExecuteCommand(std::unique_ptr<IGdGridCommand> Command);
+    // Calculates every formula of the grid afresh.
+    void RecalcAll();
+
+    // A type other than cellDefault sets the class of that type for the position; cellDefault
+    // clears the position's own class.
+    void SetCellType(int Col, int Row, TGdCellType Type);
+    // The cell at a position (made when missing) as that class; a cell of another class raises
+    // EGdError naming the class asked for.
+    TGdCheckBoxCell& CheckBoxCells(int Col, int Row);
+    TGdComboBoxCell& ComboBoxCells(int Col, int Row);
+    TGdRadioBoxCell& RadioBoxCells(int Col, int Row);
+    TGdNumberSpinCell& NumberSpinCells(int Col, int Row);
+
+    // The column's items when it has any, else those OnCellGetComboItems gives.
+    const std::vector<WideString>* GetColumnCellItems(int Col, int Row) const override;
+
+    // The sort button of a column header under a client point: the header's column, or none.
+    std::optional<int> SortButtonColumnAt(int X, int Y) const;
+    // A click on a column's sort button: an unsorted or ascending column sorts every data row
+    // descending, a descending one ascending. The column's sort order changes only when the sort
+    // succeeded; a refusal goes to the grid's prompts.
+    void SortButtonClicked(int Col);
+
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+    // The items the cells of a column offer when the column has none of its own.
+    std::function<void(const TGdCustomDataGrid& Sender, int Col, int Row, std::vector<WideString>& Items)> OnCellGetComboItems;
+    // Asked by the formula registry for a defined name's value it does not know.
+    std::function<void(TGdFormulaName& Name)> OnFormulaGetNameValue;
+
+protected:
+    std::unique_ptr<TGdGridColumn> CreateColumnData(int Col) override;
+
+private:
+    template <class TCellKind>
+    TCellKind& TypedCell(int Col, int Row);
+
+    TGdDataGridDataColumns FDataColumns{*this};
+    mutable std::vector<WideString> FEventItems; // the last answer of OnCellGetComboItems
+    bool FShowHeaderMenu = true;
+    bool FShowDefaultPopupMenu = true;
+    bool FColumnFormulasChanged = false;
+};

@@ -1,0 +1,71 @@
+#include "cells/GdDataGridColumn.h"
+
+#include "cells/GdCellTypeManager.h"
+#include "cells/GdDataGrid.h"
+#include "grid/model/GdUnion.h"
+
+TGdDataGridColumn::TGdDataGridColumn(TGdCustomDataGrid& Grid, int Col, std::function<void()> OnStyleChange)
+    : TGdGridColumn(Grid, Col, std::move(OnStyleChange)), FDataGrid(Grid)
+{
+}
+
+std::vector<WideString>& TGdDataGridColumn::CellItems()
+{
+    if (!FCellItems) FCellItems = std::make_unique<std::vector<WideString>>();
+    return *FCellItems;
+}
+
+void TGdDataGridColumn::SetCellType(TGdCellType Type)
+{
+    FCellType = Type;
+    const int col = GetColIndex();
+    if (Type == cellDefault)
+        FDataGrid.ClearColumnCellClass(col);
+    else
+        FDataGrid.SetColumnCellClass(col, &TGdCellTypeManager::ClassOfType(Type & 0x7F));
+}
+
+std::string TGdDataGridColumn::GetCellTypeName() const { return TGdCellTypeManager::TypeToName(FCellType); }
+
+void TGdDataGridColumn::SetCellTypeName(std::string_view Name) { SetCellType(TGdCellTypeManager::NameToType(Name)); }
+
+WideString TGdDataGridColumn::GetTitle() const
+{
+    TPoint position{GetColIndex(), FDataGrid.GetFixedRowCount() - 1};
+    FDataGrid.GetUnions().MainCellPosition(position);
+    const TGdCell* cell = FDataGrid.FindCell(position.X, position.Y);
+    return cell ? cell->GetText() : WideString();
+}
+
+void TGdDataGridColumn::SetTitle(WideStringView Title)
+{
+    FDataGrid.Cells(GetColIndex(), FDataGrid.GetFixedRowCount() - 1).SetText(Title);
+}
+
+void TGdDataGridColumn::SetFormula(WideString Formula)
+{
+    if (Formula == FFormula) return;
+    FFormula = std::move(Formula);
+    FDataGrid.SetColumnFormulasChanged(true);
+}
+
+void TGdDataGridColumn::SetSortType(TGdColumnSortType Type)
+{
+    if (Type == FSortType) return;
+    FSortType = Type;
+    const TGdGridColumnList& columns = FDataGrid.GetColumnList();
+    for (int col = 0; col < columns.GetCount(); ++col) {
+        auto* other = dynamic_cast<TGdDataGridColumn*>(columns.Get(col));
+        if (!other || other == this || other->FSortType == cstNone) continue;
+        other->FSortType = cstNone;
+        other->InvalidateHeader();
+    }
+    InvalidateHeader();
+}
+
+void TGdDataGridColumn::InvalidateHeader() const
+{
+    if (FDataGrid.IsUpdating() || FDataGrid.GetFixedRowCount() == 0) return;
+    const int col = GetColIndex();
+    FDataGrid.InvalidateCells({col, 0, col, FDataGrid.GetFixedRowCount() - 1});
+}
