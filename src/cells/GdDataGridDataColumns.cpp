@@ -87,7 +87,9 @@ void TGdDataGridDataColumn::SetFormula(WideString Formula) { Column().SetFormula
 void TGdDataGridDataColumn::Assign(const TGdDataGridDataColumn& Source)
 {
     if (&Source == this) return;
-    SetWidth(Source.GetWidth());
+    // The width a hidden source shows with, not its 0; visibility follows.
+    SetVisible(true);
+    SetWidth(Source.FOwner.Grid().GetShownColWidth(Source.GridColumn()));
     SetCellType(Source.GetCellType());
     SetStyle(Source.GetStyle());
     SetVisible(Source.GetVisible());

@@ -246,6 +246,8 @@ public:
     bool GetColVisible(int Col) const { return GetColWidths(Col) > 0; }
     // Hiding keeps the width to give back when shown (the default width when none was kept).
     void SetColVisible(int Col, bool Visible);
+    // The width a column shows with: its width, or the one a hidden column gets back when shown.
+    int GetShownColWidth(int Col) const;
     bool GetRowVisible(int Row) const { return FRowHeights.GetVisible(Row); }
     // Hiding keeps the height, so a shown row returns to it.
     void SetRowVisible(int Row, bool Visible);

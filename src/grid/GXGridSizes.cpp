@@ -117,6 +117,12 @@ void TGdCustomGrid::SetColVisible(int Col, bool Visible)
     });
 }
 
+int TGdCustomGrid::GetShownColWidth(int Col) const
+{
+    if (GetColVisible(Col)) return GetColWidths(Col);
+    return FSavedWidths ? FSavedWidths->GetSize(Col) : GetDefaultColWidth();
+}
+
 void TGdCustomGrid::SetRowVisible(int Row, bool Visible)
 {
     CheckPosition(0, Row);

@@ -58,7 +58,7 @@ public:
     TScriptedPrompts Prompts;
     TVelaGridCommandHistory History; // outlives the grid, which leaves it when destroyed
     TGdFormulaCalcGraph Graph;
-    const std::unique_ptr<TGdCustomGrid> Sheet = MakeSheet(Graph, {&Prompts, &History, &TestTextMetrics()});
+    const std::unique_ptr<TVelaDataGrid> Sheet = MakeSheet(Graph, {&Prompts, &History, &TestTextMetrics()});
     TGdCustomGrid& Grid = *Sheet;
     std::map<std::pair<int, int>, int> Changes;
 
