@@ -41,8 +41,6 @@ TVelaMainWindow::TVelaMainWindow(const std::function<void(TGdCustomGrid&)>& Prep
 // the history it records into.
 TVelaMainWindow::~TVelaMainWindow() { delete FGridHost; }
 
-TVelaDataGrid& TVelaMainWindow::Grid() const { return *FGrid; }
-
 void TVelaMainWindow::RunCommand(const std::function<void()>& Command)
 {
     try {

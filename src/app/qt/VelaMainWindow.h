@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/VelaDataGrid.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -10,7 +12,6 @@ class TGdCustomGrid;
 class TGdFormulaCalcGraph;
 class TGdQtControlHost;
 class TQtPrompts;
-class TVelaDataGrid;
 class TVelaGridCommandHistory;
 
 // The application's main window: for now one sheet's data grid filling it, scrollable with its
@@ -29,7 +30,7 @@ public:
 
     // Centres the window on the screen it is on.
     void CenterOnScreen();
-    TVelaDataGrid& Grid() const;
+    TVelaDataGrid& Grid() const { return *FGrid; }
     TVelaGridCommandHistory& History() const { return *FHistory; }
     QAction& UndoAction() const { return *FUndoAction; }
     QAction& RedoAction() const { return *FRedoAction; }

@@ -1,12 +1,15 @@
 #include "app/qt/VelaMainWindow.h"
 
 #include "support/VelaApplicationTest.h"
+#include "cells/GdDataHeaderCell2.h"
+#include "cells/VelaDataGrid.h"
 #include "grid/GXGrid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -93,4 +96,27 @@ TEST_F(MainWindow, FormulasTypedIntoTheSheetShowTheirResults)
     EXPECT_EQ(window.Grid().Cells(1, 2).GetText(), u"15");
     window.UndoAction().trigger();
     EXPECT_EQ(window.Grid().Cells(1, 2).GetText(), u"6");
+}
+
+// A column header's sort button sorts the sheet's rows through the window's edit history.
+TEST_F(MainWindow, SortButtonSortsAndCtrlZUndoes)
+{
+    TVelaMainWindow window;
+    window.show();
+    QApplication::processEvents();
+    TVelaDataGrid& grid = window.Grid();
+    grid.EnterCellText(1, 1, u"1");
+    grid.EnterCellText(1, 2, u"2");
+    const std::optional<TRect> button = TGdDataHeaderCell2::SortButtonRect(grid, 1, 0, grid.CellInsideRect(1, 0), 100);
+    ASSERT_TRUE(button);
+    const QPointF at((button->Left + button->Right) / 2, (button->Top + button->Bottom) / 2);
+    QWidget* widget = window.centralWidget();
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+    EXPECT_EQ(grid.Cells(1, 1).GetText(), u"2");
+    EXPECT_EQ(grid.DataColumn(1).GetSortType(), cstDescending);
+    window.UndoAction().trigger();
+    EXPECT_EQ(grid.Cells(1, 1).GetText(), u"1");
 }
