@@ -2,6 +2,7 @@
 
 #include "cells/GdDataGridColumn.h"
 #include "cells/GdDataGridDataColumns.h"
+#include "cells/GdPageSetup.h"
 #include "grid/GXGrid.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ class TGdRadioBoxCell;
 struct TGdFormulaName;
 
 // The grid applications use: a grid with formulas supported and calculated as they change, a
-// formula registry of its own, per-column settings (cell type, items, formula, sort order) also
+// formula registry of its own, a page setup, per-column settings (cell type, items, formula, sort order) also
 // reachable as a list of data columns, column headers with a sort button, check-box groups,
 // charts following its cells, and edit commands routed to its edit history.
 class TGdCustomDataGrid : public TGdCustomGrid {
@@ -36,6 +37,9 @@ public:
 
     // The column object of a column, created on first use.
     TGdDataGridColumn& DataColumn(int Col) { return static_cast<TGdDataGridColumn&>(Columns(Col)); }
+    // How the grid prints: made with the grid as a sheet's page setup.
+    TVelaSheetPageSetup& GetPageSetup() { return FPageSetup; }
+    const TVelaSheetPageSetup& GetPageSetup() const { return FPageSetup; }
     // The data columns: item i stands for grid column i + FixedColCount.
     TGdDataGridDataColumns& GetDataColumns() { return FDataColumns; }
     const TGdDataGridDataColumns& GetDataColumns() const { return FDataColumns; }
@@ -85,6 +89,7 @@ private:
     template <class TCellKind>
     TCellKind& TypedCell(int Col, int Row);
 
+    TVelaSheetPageSetup FPageSetup;
     TGdDataGridDataColumns FDataColumns{*this};
     mutable std::vector<WideString> FEventItems; // the last answer of OnCellGetComboItems
     bool FShowHeaderMenu = true;

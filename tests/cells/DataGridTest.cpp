@@ -32,6 +32,7 @@ TEST(DataGrid, NewGridDefaults)
     EXPECT_EQ(&grid.GetCellClass(2, 2), &CellClassOf<TGdTextBoxCell>());
     EXPECT_NE(dynamic_cast<TGdDataGridColumn*>(&grid.Columns(2)), nullptr);
     EXPECT_EQ(grid.GetFormulaHost(), nullptr) << "no factory, no formula engine";
+    EXPECT_EQ(grid.GetPageSetup().GetGridLineTwips(), 8) << "a sheet's page setup";
 }
 
 // The sheet's registry is the grid's own; names it does not know reach the grid's event.
