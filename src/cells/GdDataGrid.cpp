@@ -2,6 +2,7 @@
 
 #include "cells/GdDataHeaderCell2.h"
 #include "cells/GdStdCells.h"
+#include "platform/GdError.h"
 
 namespace {
 
@@ -12,19 +13,41 @@ TGdDefaultCellClasses DataGridCellClasses() { return {CellClassOf<TGdDataHeaderC
 TGdCustomDataGrid::TGdCustomDataGrid(const TFormulaHostFactory& MakeFormulaHost) : TGdCustomGrid(DataGridCellClasses())
 {
     if (MakeFormulaHost) SetFormulaHost(MakeFormulaHost(*this));
+    FDefaultPopupMenu.Name = "DefaultPopupMenu";
+    SetPopupMenu(&FDefaultPopupMenu);
     SetDefaultFixedRowHeight(19);
     SetOptionsEx(GetOptionsEx() | TGridOptionsEx{goxSupportFormula, goxAutoCalculate});
 }
 
 // The data columns let go of the grid without deleting its columns; the grid core then frees the
 // cells (leaving their groups) before the formula registry it holds.
-TGdCustomDataGrid::~TGdCustomDataGrid() = default;
+TGdCustomDataGrid::~TGdCustomDataGrid() { SetPopupMenu(nullptr); }
 
 void TGdCustomDataGrid::SetShowHeaderMenu(bool Value)
 {
     if (Value == FShowHeaderMenu) return;
     FShowHeaderMenu = Value;
     InvalidateGrid();
+}
+
+void TGdCustomDataGrid::SetShowDefaultPopupMenu(bool Value)
+{
+    FShowDefaultPopupMenu = Value;
+    if (Value)
+        SetPopupMenu(&FDefaultPopupMenu);
+    else if (GetPopupMenu() == &FDefaultPopupMenu)
+        SetPopupMenu(nullptr);
+}
+
+TGdMenuItem& TGdCustomDataGrid::AddMenuItem(WideStringView Path, int Tag, bool Checked, std::function<void(TGdMenuItem& Item)> OnClick)
+{
+    TGdPopupMenu* menu = GetPopupMenu();
+    if (!menu) throw EGdError(u"PopupMenu is nil");
+    TGdMenuItem& item = menu->Items().AddPath(Path);
+    item.OnClick = std::move(OnClick);
+    item.Tag = Tag;
+    item.Checked = Checked;
+    return item;
 }
 
 void TGdCustomDataGrid::ExecuteCommand(std::unique_ptr<IGdGridCommand> Command)

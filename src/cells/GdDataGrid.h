@@ -4,6 +4,7 @@
 #include "cells/GdDataGridDataColumns.h"
 #include "cells/GdPageSetup.h"
 #include "grid/GXGrid.h"
+#include "platform/GdPopupMenu.h"
 
 #include <functional>
 #include <memory>
@@ -32,8 +33,15 @@ public:
     // Column headers show the sort button.
     bool GetShowHeaderMenu() const { return FShowHeaderMenu; }
     void SetShowHeaderMenu(bool Value);
+    // On: the grid's own menu (named "DefaultPopupMenu") is its PopupMenu; off: a PopupMenu that
+    // is the own menu is cleared, another stays.
     bool GetShowDefaultPopupMenu() const { return FShowDefaultPopupMenu; }
-    void SetShowDefaultPopupMenu(bool Value) { FShowDefaultPopupMenu = Value; }
+    void SetShowDefaultPopupMenu(bool Value);
+    TGdPopupMenu& GetDefaultPopupMenu() { return FDefaultPopupMenu; }
+    // Adds an entry to PopupMenu: the path's parts (separated by backslashes) are found by caption or
+    // made, "-" always making a separator; the last gets the handler, tag and check mark.
+    // Without a PopupMenu raises EGdError "PopupMenu is nil".
+    TGdMenuItem& AddMenuItem(WideStringView Path, int Tag, bool Checked, std::function<void(TGdMenuItem& Item)> OnClick);
 
     // The column object of a column, created on first use.
     TGdDataGridColumn& DataColumn(int Col) { return static_cast<TGdDataGridColumn&>(Columns(Col)); }
@@ -90,6 +98,7 @@ private:
     TCellKind& TypedCell(int Col, int Row);
 
     TVelaSheetPageSetup FPageSetup;
+    TGdPopupMenu FDefaultPopupMenu;
     TGdDataGridDataColumns FDataColumns{*this};
     mutable std::vector<WideString> FEventItems; // the last answer of OnCellGetComboItems
     bool FShowHeaderMenu = true;

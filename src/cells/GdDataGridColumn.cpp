@@ -29,13 +29,15 @@ std::string TGdDataGridColumn::GetCellTypeName() const { return TGdCellTypeManag
 
 void TGdDataGridColumn::SetCellTypeName(std::string_view Name) { SetCellType(TGdCellTypeManager::NameToType(Name)); }
 
-WideString TGdDataGridColumn::GetTitle() const
+WideString ColumnTitle(const TGdCustomGrid& Grid, int Col)
 {
-    TPoint position{GetColIndex(), FDataGrid.GetFixedRowCount() - 1};
-    FDataGrid.GetUnions().MainCellPosition(position);
-    const TGdCell* cell = FDataGrid.FindCell(position.X, position.Y);
+    TPoint position{Col, Grid.GetFixedRowCount() - 1};
+    Grid.GetUnions().MainCellPosition(position);
+    const TGdCell* cell = Grid.FindCell(position.X, position.Y);
     return cell ? cell->GetText() : WideString();
 }
+
+WideString TGdDataGridColumn::GetTitle() const { return ColumnTitle(FDataGrid, GetColIndex()); }
 
 void TGdDataGridColumn::SetTitle(WideStringView Title)
 {

@@ -12,6 +12,11 @@
 #include <vector>
 
 class TGdCustomDataGrid;
+class TGdCustomGrid;
+
+// The text of a column's header cell in the last header row (the main cell when merged); reading
+// makes no cell and no column object.
+WideString ColumnTitle(const TGdCustomGrid& Grid, int Col);
 
 // The order a column's rows were last sorted in by its header's sort button.
 enum TGdColumnSortType : std::uint8_t { cstNone, cstAscending, cstDescending };

@@ -1,0 +1,6 @@
+#include "cells/VelaDataGrid.h"
+
+TVelaDataGrid::TVelaDataGrid(const TFormulaHostFactory& MakeFormulaHost) : TGdCustomDataGrid(MakeFormulaHost)
+{
+    FCommander.FillMenu(GetDefaultPopupMenu());
+}
