@@ -150,3 +150,22 @@ TEST(DataGrid, SetCellTypeAndTypedAccess)
     }
     EXPECT_NE(dynamic_cast<TGdTextBoxCell*>(grid.FindCell(4, 2)), nullptr) << "the cell asked for is made as its class";
 }
+
+// A grid computing with another grid's registry (as a footer does under its grid): its formulas
+// read the owner's cells, and it leaves the registry to its owner.
+TEST(DataGrid, SharedFormulaRegistry)
+{
+    TTestSheet s(5, 5);
+    s.Enter(u"A1", u"5");
+    {
+        TVelaDataGrid footer;
+        footer.SetSharedFormulaHost(s.Grid.GetFormulaHost());
+        footer.Cells(1, 1).SetEditText(u"=A1*2");
+        EXPECT_EQ(footer.Cells(1, 1).GetText(), u"10");
+        s.Enter(u"A1", u"6");
+        EXPECT_EQ(footer.Cells(1, 1).GetText(), u"12");
+        EXPECT_THROW(footer.SetSharedFormulaHost(nullptr), EGdError) << "not while a cell holds a formula";
+    }
+    s.Enter(u"B1", u"=A1+1");
+    EXPECT_EQ(s.Text(u"B1"), u"7") << "the owner's registry lives on";
+}

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -119,4 +121,37 @@ TEST_F(MainWindow, SortButtonSortsAndCtrlZUndoes)
     EXPECT_EQ(grid.DataColumn(1).GetSortType(), cstDescending);
     window.UndoAction().trigger();
     EXPECT_EQ(grid.Cells(1, 1).GetText(), u"1");
+}
+
+// A right click on the sheet opens the grid's menu as a Qt menu; 插入行 picked there inserts a
+// row at the clicked cell, and Ctrl+Z takes it back.
+TEST_F(MainWindow, ContextMenuInsertsARow)
+{
+    TVelaMainWindow window;
+    window.show();
+    QApplication::processEvents();
+    TVelaDataGrid& grid = window.Grid();
+    grid.EnterCellText(1, 2, u"甲");
+    const TRect cell = grid.CellInsideRect(1, 2);
+    QStringList shown;
+    QTimer::singleShot(50, qApp, [&shown] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) shown << action->text();
+            if (action->text() == QStringLiteral("插入行")) menu->setActiveAction(action);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+    });
+    QTimer::singleShot(3000, qApp, [] {
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    grid.MouseDown(TMouseButton::mbRight, {}, cell.Left + 5, cell.Top + 5);
+    grid.MouseUp(TMouseButton::mbRight, {}, cell.Left + 5, cell.Top + 5);
+    EXPECT_TRUE(shown.contains(QStringLiteral("冻结行列")));
+    EXPECT_EQ(grid.Cells(1, 3).GetText(), u"甲");
+    EXPECT_EQ(grid.Cells(1, 2).GetText(), u"");
+    window.UndoAction().trigger();
+    EXPECT_EQ(grid.Cells(1, 2).GetText(), u"甲");
 }
