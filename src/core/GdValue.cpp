@@ -38,7 +38,7 @@ int RoundToInteger(double Value)
 
 std::int32_t TGdValueFormulaCell::FormulaClientCol() const { return FValue->GetClientCol(); }
 std::int32_t TGdValueFormulaCell::FormulaClientRow() const { return FValue->GetClientRow(); }
-std::int32_t TGdValueFormulaCell::FormulaSheetIndex() const { return FValue->GetSheetIndex(); }
+std::int32_t TGdValueFormulaCell::FormulaSheetIndex() const { return FValue->GetGlobalSheetIndex(); }
 bool TGdValueFormulaCell::FormulaIsNumeric() const { return FValue->IsNumeric(); }
 double TGdValueFormulaCell::FormulaAsFloat() const
 {

@@ -81,6 +81,17 @@ TGdFormulaAreas::TKey TGdFormulaAreas::KeyOf(const TGdSharedArea& Area)
     return {rect.Left, rect.Top, rect.Right, rect.Bottom, Area.RangeType};
 }
 
+std::int32_t TGdSharedArea::FormulaSheetIndex() const { return FOwner.FSheetIndex ? FOwner.FSheetIndex() : -1; }
+
+void TGdFormulaAreas::ForEachLive(const std::function<void(TGdSharedArea&)>& Visit) const
+{
+    // Visit may drop areas: walk a copy.
+    std::vector<TGdSharedArea*> live;
+    for (const auto& area : FAreas)
+        if (!area->FDeleted) live.push_back(area.get());
+    for (TGdSharedArea* area : live) Visit(*area);
+}
+
 TGdSharedArea* TGdFormulaAreas::Acquire(const TGdCellRect& ClientRect)
 {
     TGdCellRect rect = ClientRect;

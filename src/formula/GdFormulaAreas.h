@@ -42,7 +42,7 @@ public:
     }
     void SetRect(const TGdAreaRect& Rect) { FRect = Rect; }
 
-    std::int32_t FormulaSheetIndex() const override { return -1; }
+    std::int32_t FormulaSheetIndex() const override;
     std::int32_t FormulaClientLeft() const override { return GetClientLeft(); }
     std::int32_t FormulaClientTop() const override { return GetClientTop(); }
     std::int32_t FormulaClientRight() const override { return GetClientRight(); }
@@ -98,6 +98,10 @@ public:
     void ForEachContaining(int Col, int Row, const std::function<void(const TGdSharedArea&)>& Visit) const;
     std::size_t Count() const { return FAreas.size(); }
     TGdCellCoord FixedCounts() const { return FFixedCounts(); }
+    // The sheet index its areas report to formulas (-1, the formula's own sheet, without one).
+    void SetSheetIndex(std::function<std::int32_t()> SheetIndex) { FSheetIndex = std::move(SheetIndex); }
+    // Every area still handed out.
+    void ForEachLive(const std::function<void(TGdSharedArea&)>& Visit) const;
 
     // Areas follow the grid's rows (Rows) or columns as they are inserted, deleted and moved;
     // Follow gives the new place of an area's lines on that axis, the span [first, last + 1) in
@@ -133,6 +137,7 @@ private:
     static TKey KeyOf(const TGdSharedArea& Area);
 
     std::function<TGdCellCoord()> FFixedCounts;
+    std::function<std::int32_t()> FSheetIndex;
     std::vector<std::unique_ptr<TGdSharedArea>> FAreas;
     // The area handed out for each rectangle and kind.
     std::map<TKey, TGdSharedArea*> FByRect;

@@ -179,6 +179,18 @@ void TGdGridFormulaItem::AreaDeleted(const IGdFormulaArea& Area)
 
 TGdGridFormulas::~TGdGridFormulas() = default;
 
+namespace {
+
+// The formula of a value when a registry recalculating on Graph holds it (a registry of any sheet
+// of the workbook).
+TGdGridFormulaItem* ItemOnGraph(const TGdValue& Value, const TGdFormulaCalcGraph& Graph)
+{
+    auto* item = dynamic_cast<TGdGridFormulaItem*>(Value.GetFormulaObject());
+    return item && &item->GetRegistry().Graph() == &Graph ? item : nullptr;
+}
+
+} // namespace
+
 TGdGridFormulaItem* TGdGridFormulas::CompileFormula(WideStringView Text, TGdGridFormulaItem* OldItem, TGdValue& Cell)
 {
     if (!FEngine) return nullptr;
@@ -248,30 +260,45 @@ bool TGdGridFormulas::Owns(const IGdCellFormula* Formula) const
 TGdDataGridFormulas::TGdDataGridFormulas(TGdCustomGrid& Grid, TGdFormulaCalcGraph& Graph)
     : TGdGridFormulas(Graph),
       FGrid(Grid),
+      FOwnEngine(std::make_unique<TOwnEngine>()),
       FAreas([&Grid] { return TGdCellCoord{Grid.GetFixedColCount(), Grid.GetFixedRowCount()}; })
 {
-    FOwnEngine.SetUserFunctionList(&FUserFunctions);
-    FOwnEngine.OnGetCell = [this](std::int32_t, std::int32_t col, std::int32_t row) { return CellAt(col, row); };
-    FOwnEngine.OnGetArea = [this](std::int32_t, const TGdCellRect& rect) -> IGdFormulaArea* { return FAreas.Acquire(rect); };
-    FOwnEngine.OnGetSheetIndex = [](WideStringView) { return -1; };
-    FOwnEngine.OnGetSheetName = [](std::int32_t) { return WideString(); };
-    FOwnEngine.OnGetNameValue = [this](TGdFormulaName& name) { DoGetNameValue(name); };
-    FOwnEngine.OnCollectNumbers = [this](std::int32_t, const TGdCellRect& rect, std::vector<double>& numbers) {
+    FOwnEngine->Engine.SetUserFunctionList(&FOwnEngine->Functions);
+    ServeEngine(FOwnEngine->Engine);
+    SetEngine(&FOwnEngine->Engine);
+    FGrid.AddLineListener(*this);
+}
+
+TGdDataGridFormulas::TGdDataGridFormulas(TGdCustomGrid& Grid, TGdFormulaCalcGraph& Graph, TGdGridCalcExpress& SharedEngine)
+    : TGdGridFormulas(Graph),
+      FGrid(Grid),
+      FAreas([&Grid] { return TGdCellCoord{Grid.GetFixedColCount(), Grid.GetFixedRowCount()}; })
+{
+    SetEngine(&SharedEngine);
+    FGrid.AddLineListener(*this);
+}
+
+void TGdDataGridFormulas::ServeEngine(TGdGridCalcExpress& Engine)
+{
+    Engine.OnGetCell = [this](std::int32_t, std::int32_t col, std::int32_t row) { return CellAt(col, row); };
+    Engine.OnGetArea = [this](std::int32_t, const TGdCellRect& rect) -> IGdFormulaArea* { return FAreas.Acquire(rect); };
+    Engine.OnGetSheetIndex = [](WideStringView) { return -1; };
+    Engine.OnGetSheetName = [](std::int32_t) { return WideString(); };
+    Engine.OnGetNameValue = [this](TGdFormulaName& name) { DoGetNameValue(name); };
+    Engine.OnCollectNumbers = [this](std::int32_t, const TGdCellRect& rect, std::vector<double>& numbers) {
         CollectNumbers(rect, numbers);
     };
-    FOwnEngine.OnVisitValues = [this](std::int32_t, const TGdCellRect& rect, const TGdFormulaValueVisitor& visit) {
+    Engine.OnVisitValues = [this](std::int32_t, const TGdCellRect& rect, const TGdFormulaValueVisitor& visit) {
         VisitValues(rect, visit);
     };
-    FOwnEngine.OnReadCell = [this](std::int32_t, std::int32_t col, std::int32_t row) { return ReadCell(col, row); };
-    FOwnEngine.OnGetClock = [this] { return FGrid.GetClock(); };
-    FOwnEngine.OnFormatValue = [this](const TGdFormulaValue& value, WideStringView format) {
+    Engine.OnReadCell = [this](std::int32_t, std::int32_t col, std::int32_t row) { return ReadCell(col, row); };
+    Engine.OnGetClock = [this] { return FGrid.GetClock(); };
+    Engine.OnFormatValue = [this](const TGdFormulaValue& value, WideStringView format) {
         return FormatFormulaValue(value, format, FGrid.GetLocale());
     };
-    FOwnEngine.OnEvaluationFault = [this](const EGdError& error) {
+    Engine.OnEvaluationFault = [this](const EGdError& error) {
         if (FPrompts) FPrompts->ShowError(error.Message());
     };
-    SetEngine(&FOwnEngine);
-    FGrid.AddLineListener(*this);
 }
 
 // The formulas let go of their areas while the area list still exists. A grid being destroyed
@@ -372,7 +399,7 @@ std::vector<TRect> TGdDataGridFormulas::FormulaReferences(WideStringView Text, c
     const int fixedCol = FGrid.GetFixedColCount();
     const int fixedRow = FGrid.GetFixedRowCount();
     try {
-        TGdCalcLexer lexer(FOwnEngine, Text, GetSheetIndex());
+        TGdCalcLexer lexer(*GetEngine(), Text, GetSheetIndex());
         for (TGdLexToken token = lexer.Next(); token.Code != TGdTokenCode::tkEnd; token = lexer.Next()) {
             const TGdCellRect& r = token.Rect;
             if (token.Code == TGdTokenCode::tkCell)
@@ -397,7 +424,7 @@ void TGdDataGridFormulas::ReleaseFormula(IGdCellFormula* Formula)
 // Asked for every cell whose value changes: the lookup indexes of its lines are out of date.
 void TGdDataGridFormulas::ForEachAreaDependent(const TGdCell& Cell, const std::function<void(TGdValue&)>& Visit) const
 {
-    FOwnEngine.LookupIndexes().CellChanged(Cell.GetCol() - FGrid.GetFixedColCount(), Cell.GetRow() - FGrid.GetFixedRowCount());
+    GetEngine()->LookupIndexes().CellChanged(Cell.GetCol() - FGrid.GetFixedColCount(), Cell.GetRow() - FGrid.GetFixedRowCount());
     FAreas.ForEachContaining(Cell.GetCol(), Cell.GetRow(), [&Visit](const TGdSharedArea& area) {
         for (TGdValue* dependent : area.GetDependents()) Visit(*dependent);
     });
@@ -419,7 +446,7 @@ void TGdDataGridFormulas::LineMoved(TGdCustomGrid&, TGdGridAxis Axis, int From, 
 
 void TGdDataGridFormulas::RowsReordered(TGdCustomGrid&, int Top, int Bottom)
 {
-    FOwnEngine.LookupIndexes().Clear(); // cells moved
+    GetEngine()->LookupIndexes().Clear(); // cells moved
     CellsMoved();
     const auto inRows = [Top, Bottom](int Row) { return Row >= Top && Row <= Bottom; };
     const auto reads = [&inRows, Top, Bottom](const TGdToken& token) {
@@ -443,31 +470,31 @@ void TGdDataGridFormulas::RowsReordered(TGdCustomGrid&, int Top, int Bottom)
 // every area is in its new place, so each recalculates once.
 void TGdDataGridFormulas::FollowLines(TGdGridAxis Axis, const std::function<TGdLineSpan(TGdLineSpan)>& Follow)
 {
-    FOwnEngine.LookupIndexes().Clear(); // cells moved
+    GetEngine()->LookupIndexes().Clear(); // cells moved
     CellsMoved();
     std::vector<TGdSharedArea*> changed;
     std::vector<TGdSharedArea*> deleted;
     FAreas.FollowLines(Axis == TGdGridAxis::gaRows, Follow, changed, deleted);
     std::vector<IGdCellFormula*> readers;
-    const auto ownItem = [this](const TGdValue& value) {
-        IGdCellFormula* formula = value.GetFormulaObject();
-        return Owns(formula) ? static_cast<TGdGridFormulaItem*>(formula) : nullptr;
-    };
     for (const TGdSharedArea* area : changed)
         for (const TGdValue* reader : area->GetDependents())
-            if (TGdGridFormulaItem* item = ownItem(*reader)) readers.push_back(item);
-    for (TGdSharedArea* area : deleted) {
-        const TGdAreaRef hold(area); // the last reader letting go frees the area
-        const std::vector<TGdValue*> dependents = area->GetDependents();
-        for (TGdValue* reader : dependents) {
-            area->RemoveDependentFully(reader);
-            if (TGdGridFormulaItem* item = ownItem(*reader)) {
-                item->AreaDeleted(*area);
-                readers.push_back(item);
-            }
-        }
-    }
+            if (TGdGridFormulaItem* item = ItemOnGraph(*reader, Graph())) readers.push_back(item);
+    for (TGdSharedArea* area : deleted) ReleaseReaders(*area, [](const TGdGridFormulas&) { return true; }, readers);
     if (!readers.empty()) Graph().FormulasChanged(readers);
+}
+
+void TGdDataGridFormulas::ReleaseReaders(TGdSharedArea& Area, const std::function<bool(const TGdGridFormulas&)>& Keep,
+                                         std::vector<IGdCellFormula*>& Readers)
+{
+    const TGdAreaRef hold(&Area); // the last reader letting go frees the area
+    const std::vector<TGdValue*> dependents = Area.GetDependents();
+    for (TGdValue* reader : dependents) {
+        TGdGridFormulaItem* item = ItemOnGraph(*reader, Graph());
+        if (!item || !Keep(item->GetRegistry())) continue;
+        Area.RemoveDependentFully(reader);
+        item->AreaDeleted(Area);
+        Readers.push_back(item);
+    }
 }
 
 void TGdDataGridFormulas::ReportCycle()

@@ -119,7 +119,7 @@ public:
     TGdGridFormulaItem& Items(std::size_t Index) const { return *FItems[Index]; }
     bool Owns(const IGdCellFormula* Formula) const;
     // The formulas inside an area a formula reads, found without visiting the area's cells.
-    void ForEachFormulaIn(const IGdFormulaArea& Area, const std::function<void(IGdCellFormula&)>& Visit);
+    virtual void ForEachFormulaIn(const IGdFormulaArea& Area, const std::function<void(IGdCellFormula&)>& Visit);
     // The formula's cell moved to another cell, or cells moved (all of them are found anew).
     void FormulaPlaced(TGdGridFormulaItem& Item) { FPlaces.Place(Item); }
     void CellsMoved() { FPlaces.Forget(); }
@@ -150,12 +150,20 @@ private:
 class TGdDataGridFormulas : public TGdGridFormulas, public IGdGridFormulaHost, public IGdGridLineListener {
 public:
     TGdDataGridFormulas(TGdCustomGrid& Grid, TGdFormulaCalcGraph& Graph);
+    // Compiling with an engine shared by several grids (a workbook's), whose owner points the
+    // engine's callbacks at the grids' cells and areas.
+    TGdDataGridFormulas(TGdCustomGrid& Grid, TGdFormulaCalcGraph& Graph, TGdGridCalcExpress& SharedEngine);
     ~TGdDataGridFormulas() override;
 
     TGdCustomGrid& GetGrid() const { return FGrid; }
-    TGdGridCalcExpress& Engine() { return FOwnEngine; }
-    TGdUserFunctionList& UserFunctions() { return FUserFunctions; }
+    TGdGridCalcExpress& Engine() { return *GetEngine(); }
     TGdFormulaAreas& Areas() { return FAreas; }
+
+    // The grid's cells as an engine reads them, in client coordinates.
+    IGdFormulaCell* CellAt(int ClientCol, int ClientRow);
+    void CollectNumbers(const TGdCellRect& ClientRect, std::vector<double>& Numbers) const;
+    void VisitValues(const TGdCellRect& ClientRect, const TGdFormulaValueVisitor& Visit) const;
+    TGdFormulaValue ReadCell(int ClientCol, int ClientRow) const;
     // Where cycles and evaluation faults are reported; none keeps them quiet.
     void SetPrompts(IGdPrompts* Prompts) { FPrompts = Prompts; }
 
@@ -166,7 +174,7 @@ public:
     void ReleaseFormula(IGdCellFormula* Formula) override;
     void RecalcAll() override
     {
-        FOwnEngine.LookupIndexes().Clear(); // cells may have changed without telling (an update batch)
+        GetEngine()->LookupIndexes().Clear(); // cells may have changed without telling (an update batch)
         TGdGridFormulas::RecalcAll();
     }
     IGdRecalcGraph& RecalcGraph() override { return Graph(); }
@@ -188,17 +196,22 @@ public:
 
 protected:
     virtual void DoGetNameValue(TGdFormulaName& Name);
+    // The formulas of any registry on this graph that read Area let go of it, their references
+    // to it becoming "#REF!"; they are added to Readers (those of registries Keep accepts only).
+    void ReleaseReaders(TGdSharedArea& Area, const std::function<bool(const TGdGridFormulas&)>& Keep,
+                        std::vector<IGdCellFormula*>& Readers);
 
 private:
-    IGdFormulaCell* CellAt(int ClientCol, int ClientRow);
+    // An engine of the grid's own with its user functions, when it shares none.
+    struct TOwnEngine {
+        TGdUserFunctionList Functions;
+        TGdGridCalcExpress Engine;
+    };
+    void ServeEngine(TGdGridCalcExpress& Engine);
     void FollowLines(TGdGridAxis Axis, const std::function<TGdLineSpan(TGdLineSpan)>& Follow);
-    void CollectNumbers(const TGdCellRect& ClientRect, std::vector<double>& Numbers) const;
-    void VisitValues(const TGdCellRect& ClientRect, const TGdFormulaValueVisitor& Visit) const;
-    TGdFormulaValue ReadCell(int ClientCol, int ClientRow) const;
 
     TGdCustomGrid& FGrid;
-    TGdUserFunctionList FUserFunctions;
-    TGdGridCalcExpress FOwnEngine;
+    std::unique_ptr<TOwnEngine> FOwnEngine;
     TGdFormulaAreas FAreas;
     // The areas each formula read through OFFSET or INDIRECT, its cell registered on each; a
     // single cell is read as an area of one cell. Declared after the areas, so it lets go first.

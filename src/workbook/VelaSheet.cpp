@@ -3,20 +3,30 @@
 #include "cells/VelaDataGrid.h"
 #include "workbook/GdFormulas.h"
 
+std::unique_ptr<TGdDataGridFormulas> PrepareSheetFormulas(std::unique_ptr<TGdDataGridFormulas> Formulas,
+                                                          TGdCustomDataGrid& Grid, IGdPrompts* Prompts)
+{
+    Formulas->SetPrompts(Prompts);
+    Formulas->OnFormulaGetNameValue = [&Grid](TGdFormulaName& name) {
+        if (Grid.OnFormulaGetNameValue) Grid.OnFormulaGetNameValue(name);
+    };
+    return Formulas;
+}
+
+void ApplySheetServices(TGdCustomDataGrid& Sheet, const TVelaSheetServices& Services)
+{
+    Sheet.SetPrompts(Services.Prompts);
+    Sheet.SetCommandSink(Services.History);
+    Sheet.SetTextMetrics(Services.TextMetrics);
+    Sheet.SetPictureDecoder(Services.PictureDecoder);
+}
+
 std::unique_ptr<TVelaDataGrid> MakeSheet(TGdFormulaCalcGraph& Graph, const TVelaSheetServices& Services)
 {
     IGdPrompts* prompts = Services.Prompts;
     auto sheet = std::make_unique<TVelaDataGrid>([&Graph, prompts](TGdCustomDataGrid& grid) {
-        auto formulas = std::make_unique<TGdDataGridFormulas>(grid, Graph);
-        formulas->SetPrompts(prompts);
-        formulas->OnFormulaGetNameValue = [&grid](TGdFormulaName& name) {
-            if (grid.OnFormulaGetNameValue) grid.OnFormulaGetNameValue(name);
-        };
-        return formulas;
+        return PrepareSheetFormulas(std::make_unique<TGdDataGridFormulas>(grid, Graph), grid, prompts);
     });
-    sheet->SetPrompts(Services.Prompts);
-    sheet->SetCommandSink(Services.History);
-    sheet->SetTextMetrics(Services.TextMetrics);
-    sheet->SetPictureDecoder(Services.PictureDecoder);
+    ApplySheetServices(*sheet, Services);
     return sheet;
 }

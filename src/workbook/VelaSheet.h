@@ -8,6 +8,7 @@ class IGdGridCommandSink;
 class IGdPictureDecoder;
 class IGdPrompts;
 class IGdTextMetrics;
+class TGdDataGridFormulas;
 class TGdFormulaCalcGraph;
 
 // What a sheet reports to and measures with; each may be left out.
@@ -24,3 +25,9 @@ struct TVelaSheetServices {
 // The application, velacli, benches, fuzzers and tests all make their sheets here. The graph and
 // the services must outlive the sheet.
 std::unique_ptr<TVelaDataGrid> MakeSheet(TGdFormulaCalcGraph& Graph, const TVelaSheetServices& Services);
+
+// The two halves of that assembly, for the sheets of a sheet control as well: the registry
+// reporting to Prompts and asking Grid for unknown names, and the grid given the services.
+std::unique_ptr<TGdDataGridFormulas> PrepareSheetFormulas(std::unique_ptr<TGdDataGridFormulas> Formulas,
+                                                          TGdCustomDataGrid& Grid, IGdPrompts* Prompts);
+void ApplySheetServices(TGdCustomDataGrid& Sheet, const TVelaSheetServices& Services);

@@ -1,0 +1,71 @@
+#include "workbook/VelaGridSheet.h"
+
+#include "workbook/GdGlobalSheetManager.h"
+#include "workbook/GdSheetFormulas.h"
+#include "workbook/VelaSheet.h"
+#include "workbook/VelaSheetControl.h"
+
+TVelaGridSheet::TVelaGridSheet(TVelaSheetControl& Control)
+    : TGdCustomDataGrid([&Control](TGdCustomDataGrid& grid) {
+          return PrepareSheetFormulas(
+              std::make_unique<TGdSheetFormulas>(grid, Control.Manager(), Control.Graph(), Control.Engine()), grid,
+              Control.Services().Prompts);
+      }),
+      FControl(&Control),
+      FManager(Control.Manager())
+{
+    ApplySheetServices(*this, Control.Services());
+    SetOptions(GetOptions().Include(goUnequalRowHeight));
+    SetOptionsEx(GetOptionsEx().Include(goxSupportFormula));
+    SetRowCount(100);
+    SetColCount(20);
+    SetAutoRowHeight(true);
+    SetIsProtected(false);
+    FCommander.FillMenu(GetDefaultPopupMenu());
+    FManager.RegisterSheet(*this);
+}
+
+// Other sheets' formulas let go of this sheet's areas while the sheet still answers for them;
+// those reading its cells are told as the cells go.
+TVelaGridSheet::~TVelaGridSheet()
+{
+    Formulas().ReleaseOtherSheetsReaders();
+    FManager.UnregisterSheet(*this);
+}
+
+TGdSheetFormulas& TVelaGridSheet::Formulas() const { return static_cast<TGdSheetFormulas&>(*GetFormulaHost()); }
+
+void TVelaGridSheet::SetCaption(const WideString& Caption)
+{
+    if (FCaption == Caption) return;
+    FCaption = Caption;
+    if (FControl) FControl->SheetCaptionChanged(*this);
+}
+
+void TVelaGridSheet::SetTabVisible(bool Visible)
+{
+    if (FTabVisible == Visible) return;
+    FTabVisible = Visible;
+    if (FControl) FControl->SheetTabVisibilityChanged(*this);
+}
+
+int TVelaGridSheet::GetSheetIndex() const { return FControl ? FControl->IndexOfSheet(*this) : -1; }
+
+void TVelaGridSheet::SetSheetIndex(int Index)
+{
+    if (FControl) FControl->MoveSheet(*this, Index);
+}
+
+int TVelaGridSheet::GetGlobalSheetIndex() const { return FManager.IndexOf(*this); }
+
+int TVelaGridSheet::TabPosition() const
+{
+    if (!TabShown()) return -1;
+    int position = 0;
+    for (int i = 0; i < FControl->SheetCount(); ++i) {
+        const TVelaGridSheet& sheet = FControl->Sheets(i);
+        if (&sheet == this) return position;
+        position += sheet.TabShown();
+    }
+    return -1;
+}

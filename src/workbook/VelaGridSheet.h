@@ -1,0 +1,52 @@
+#pragma once
+
+#include "cells/GdDataGrid.h"
+#include "cells/GdGridCommander.h"
+
+#include <functional>
+
+class TGdGlobalSheetManager;
+class TGdSheetFormulas;
+class TVelaSheetControl;
+
+// A sheet of a workbook: a data grid with a caption and a tab, whose formulas compile with the
+// workbook's engine and may read other sheets. Its control makes it (TVelaSheetControl::AddSheet)
+// and frees it; it stays registered with the global sheet manager while it lives.
+class TVelaGridSheet final : public TGdCustomDataGrid {
+public:
+    explicit TVelaGridSheet(TVelaSheetControl& Control);
+    ~TVelaGridSheet() override;
+
+    // Nil once detached from its control (while it is being freed).
+    TVelaSheetControl* GetSheetControl() const { return FControl; }
+    TGdGlobalSheetManager& Manager() const { return FManager; }
+    TGdSheetFormulas& Formulas() const;
+
+    // The name on its tab and in references to it; set as it is (a name read from a file), the
+    // user's renames go through TVelaSheetControl::RenameSheet.
+    const WideString& GetCaption() const { return FCaption; }
+    void SetCaption(const WideString& Caption);
+    bool GetTabVisible() const { return FTabVisible; }
+    void SetTabVisible(bool Visible);
+    // Its place in its control's list, -1 when detached; setting it moves the sheet.
+    int GetSheetIndex() const override;
+    void SetSheetIndex(int Index);
+    // Its place in the global sheet manager's list.
+    int GetGlobalSheetIndex() const override;
+    // The number of sheets before it whose tab is shown; -1 when its own tab is not shown.
+    int TabPosition() const;
+    bool TabShown() const { return FControl && FTabVisible; }
+
+    // The sheet became shown or hidden as the active sheet changed.
+    std::function<void(TVelaGridSheet& Sender)> OnShow;
+    std::function<void(TVelaGridSheet& Sender)> OnHide;
+
+private:
+    friend class TVelaSheetControl;
+
+    TVelaSheetControl* FControl;
+    TGdGlobalSheetManager& FManager;
+    WideString FCaption;
+    bool FTabVisible = true;
+    TGdGridCommander FCommander{*this};
+};

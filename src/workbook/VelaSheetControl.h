@@ -1,0 +1,155 @@
+#pragma once
+
+#include "formula/GdCalcExpress.h"
+#include "formula/GdFormulaFunctions.h"
+#include "grid/GXGrid.h"
+#include "history/GdGridUnRedo.h"
+#include "platform/GdControl.h"
+#include "workbook/GdFormulaCalcGraph.h"
+#include "workbook/VelaGridSheet.h"
+#include "workbook/VelaSheet.h"
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+class TGdGlobalSheetManager;
+class TGdSheetFormulas;
+
+// A workbook: an ordered list of sheets, one of them active, with what they share: one edit
+// history (undo and redo across all sheets), one formula engine and function list through which
+// formulas read other sheets, and one set of grid event handlers every sheet gets. The tabs are
+// the shown sheets (those with TabVisible) in list order, followed by the new-sheet tab "*" while
+// ShowNewTab is on; tab position k is the k-th shown sheet everywhere.
+class TVelaSheetControl : public TGdControl {
+public:
+    // The manager and the services must outlive the control; the services' history is replaced
+    // by the control's own.
+    TVelaSheetControl(TGdGlobalSheetManager& Manager, const TVelaSheetServices& Services);
+    ~TVelaSheetControl() override;
+
+    TGdGlobalSheetManager& Manager() const { return FManager; }
+    const TVelaSheetServices& Services() const { return FServices; }
+    TGdFormulaCalcGraph& Graph() { return FGraph; }
+    TGdGridCalcExpress& Engine() { return FEngine; }
+    TGdUserFunctionList& UserFunctions() { return FUserFunctions; }
+    TVelaGridCommandHistory& CommandHistory() { return FHistory; }
+
+    // Sheets.
+    // A new sheet at the end, named Name or, when Name is empty, automatically; its sheet index.
+    int AddSheet(const WideString& Name = {});
+    // Out-of-range indexes are ignored.
+    void DeleteSheet(int Index);
+    void ClearSheets();
+    int SheetCount() const { return static_cast<int>(FSheets.size()); }
+    TVelaGridSheet& Sheets(int Index) const { return *FSheets[static_cast<std::size_t>(Index)]; }
+    int IndexOfSheet(const TVelaGridSheet& Sheet) const;
+    // The first sheet captioned Name, letter case aside; nil for none.
+    TVelaGridSheet* SheetByName(WideStringView Name) const;
+    // Moves a sheet to Index in the list; an index outside the list raises EGdRangeError and
+    // nothing moves.
+    void MoveSheet(TVelaGridSheet& Sheet, int Index);
+    // The user's rename: an empty name or one another sheet has (letter case aside) is refused
+    // through the prompts and false returned.
+    bool RenameSheet(TVelaGridSheet& Sheet, const WideString& Name);
+    // The next sheet after (GoForward) or before Sheet in cyclic order that has a shown tab (any
+    // sheet without CheckTabVisible); a sheet not in the list starts from the end going forward and
+    // from the start going back. Nil when the search comes back to where it started.
+    TVelaGridSheet* FindNextSheet(const TVelaGridSheet* Sheet, bool GoForward, bool CheckTabVisible) const;
+
+    TVelaGridSheet* GetActiveSheet() const { return FActiveSheet; }
+    // A sheet of another control is ignored; nil shows none.
+    void SetActiveSheet(TVelaGridSheet* Sheet);
+    // The sheet at Index, or none for an index outside the list.
+    void ActivateSheetIndex(int Index);
+
+    // Tabs.
+    int TabCount() const;
+    // The current tab position, -1 for none.
+    int GetTabIndex() const { return FTabIndex; }
+    // A position outside the tabs is stored as 0 (-1 without tabs); a sheet's tab activates it.
+    void SetTabIndex(int Position);
+    // The sheet of a tab position; nil for "*" and outside the tabs.
+    TVelaGridSheet* SheetAtTab(int Position) const;
+    // The tab list changed: unless updating, the sheet of the current tab becomes active.
+    void TabsChanged();
+    void BeginUpdate() { ++FUpdateLock; }
+    void EndUpdate();
+    bool IsUpdating() const { return FUpdateLock > 0; }
+
+    // Settings.
+    const WideString& GetSheetBaseName() const { return FSheetBaseName; }
+    void SetSheetBaseName(const WideString& Name) { FSheetBaseName = Name; }
+    bool GetShowNewTab() const { return FShowNewTab; }
+    void SetShowNewTab(bool Show);
+    bool GetShowTabset() const { return FShowTabset; }
+    // The sheets hide their horizontal bar while the tabs (which carry it) are shown.
+    void SetShowTabset(bool Show);
+    bool GetIsSheetProtected() const { return FIsSheetProtected; }
+    void SetIsSheetProtected(bool Protected);
+    TGdGridVisualStyle GetVisualStyle() const { return FVisualStyle; }
+    void SetVisualStyle(TGdGridVisualStyle Style);
+    // The workbook file last loaded or saved; references from other workbooks name it.
+    const WideString& GetFileName() const { return FFileName; }
+    void SetFileName(const WideString& Name) { FFileName = Name; }
+
+    // A grid event handler for every sheet, now and later: each sheet's Event becomes Handler.
+    template <class TEvent>
+    void SetSheetEvent(TEvent TGdCustomGrid::*Event, std::type_identity_t<TEvent> Handler)
+    {
+        const auto apply = [Event, Handler](TGdCustomGrid& sheet) { sheet.*Event = Handler; };
+        for (const auto& sheet : FSheets) apply(*sheet);
+        FSheetEvents.push_back(apply);
+    }
+
+    // Asked for a defined name's value the engine does not know.
+    std::function<void(TGdFormulaName& Name)> OnFormulaGetNameValue;
+    // After every change of the active sheet.
+    std::function<void(TVelaSheetControl& Sender)> OnChange;
+    // At the end of attaching a sheet.
+    std::function<void(TVelaSheetControl& Sender, TVelaGridSheet& Sheet)> OnNewSheet;
+
+    // What the sheets tell their control.
+    void SheetCaptionChanged(TVelaGridSheet& Sheet);
+    void SheetTabVisibilityChanged(TVelaGridSheet& Sheet);
+    // Global sheet indexes changed (a sheet went): what the engine keeps by index is dropped.
+    void SheetsRenumbered();
+
+private:
+    void Attach(std::unique_ptr<TVelaGridSheet> Sheet);
+    std::unique_ptr<TVelaGridSheet> Detach(TVelaGridSheet& Sheet);
+    WideString AutomaticName();
+    void ShowTab(TVelaGridSheet& Sheet);
+    void HideTab(int Position);
+    void ApplyTabsetToSheet(TVelaGridSheet& Sheet) const;
+    void ChangeActiveSheet(TVelaGridSheet* Sheet);
+    void ServeEngine();
+    // The sheet a reference's text names (what stands before its "!"): -1 when none does.
+    int ResolveSheetReference(WideStringView Text) const;
+    int ShownBefore(const TVelaGridSheet& Sheet) const;
+    // A sheet's name as a formula of this workbook writes it, unquoted.
+    WideString SheetReferenceName(int GlobalIndex) const;
+    TGdSheetFormulas* FormulasOf(int GlobalIndex) const;
+
+    TGdGlobalSheetManager& FManager;
+    TVelaSheetServices FServices;
+    TGdFormulaCalcGraph FGraph;
+    TVelaGridCommandHistory FHistory;
+    TGdUserFunctionList FUserFunctions;
+    TGdGridCalcExpress FEngine;
+    std::vector<std::unique_ptr<TVelaGridSheet>> FSheets;
+    std::vector<std::function<void(TGdCustomGrid&)>> FSheetEvents;
+    TVelaGridSheet* FActiveSheet = nullptr;
+    int FTabIndex = -1;
+    int FShownTabs = 0; // tabs of sheets, "*" aside
+    int FNameCounter = 0;
+    int FUpdateLock = 0;
+    bool FChangingActive = false;
+    WideString FSheetBaseName = u"Sheet";
+    WideString FFileName;
+    bool FShowNewTab = true;
+    bool FShowTabset = true;
+    bool FIsSheetProtected = true;
+    TGdGridVisualStyle FVisualStyle = TGdGridVisualStyle::vsDefault;
+};
