@@ -15,9 +15,9 @@ public:
     int GetSheetIndex() const override;
     // The formulas inside an area of any sheet, found by the registry of the area's sheet.
     void ForEachFormulaIn(const IGdFormulaArea& Area, const std::function<void(IGdCellFormula&)>& Visit) override;
-    // The sheet is going: the formulas of other sheets reading its areas let go of them, their
-    // references becoming "#REF!", and recalculate.
-    void ReleaseOtherSheetsReaders();
+    // The sheet is going: its formulas stop reading, and the formulas of other sheets reading its
+    // cells and areas let go of them, their references becoming "#REF!", and recalculate.
+    void LeaveWorkbook();
 
 private:
     TGdGlobalSheetManager& FManager;

@@ -25,11 +25,11 @@ TVelaGridSheet::TVelaGridSheet(TVelaSheetControl& Control)
     FManager.RegisterSheet(*this);
 }
 
-// Other sheets' formulas let go of this sheet's areas while the sheet still answers for them;
-// those reading its cells are told as the cells go.
+// The sheet's formulas and other sheets' ones let go of each other while the sheet still answers
+// for its cells and areas.
 TVelaGridSheet::~TVelaGridSheet()
 {
-    Formulas().ReleaseOtherSheetsReaders();
+    Formulas().LeaveWorkbook();
     FManager.UnregisterSheet(*this);
 }
 

@@ -1,10 +1,10 @@
 #include "core/GdCellNames.h"
+#include "support/SmallStack.h"
 #include "support/TestSheet.h"
 #include "workbook/GdFormulaCalcGraph.h"
 #include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <functional>
 #include <map>
@@ -273,23 +273,6 @@ TEST(GridFormulas, RecalcAllCalculatesEachFormulaOnce)
     sheet.Formulas().RecalcAll();
     EXPECT_EQ(sheet.Text(u"A4"), u"6");
     for (int row = 1; row < 4; ++row) EXPECT_EQ(sheet.ChangesOf(1, row + 1), 1) << "row " << row;
-}
-
-// Runs Body on a thread whose stack holds a few hundred frames at most.
-void RunOnSmallStack(std::function<void()> Body)
-{
-    constexpr std::size_t StackBytes = 256 * 1024;
-    pthread_attr_t attributes;
-    ASSERT_EQ(pthread_attr_init(&attributes), 0);
-    ASSERT_EQ(pthread_attr_setstacksize(&attributes, StackBytes), 0);
-    pthread_t thread;
-    const auto run = [](void* argument) -> void* {
-        (*static_cast<std::function<void()>*>(argument))();
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&thread, &attributes, run, &Body), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attributes);
 }
 
 // A chain of formulas, loaded last cell first, then calculated on demand from its end and changed
