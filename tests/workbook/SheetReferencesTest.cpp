@@ -127,8 +127,12 @@ TEST(SheetFormulasTest, ALongChainAcrossSheetsNeedsNoStack)
     TGdGlobalSheetManager manager;
     TTestWorkbook book(manager, sheets);
     RunOnSmallStack([&book] {
-        for (int k = 0; k < sheets; ++k) book.Sheet(k).SetRowCount(rows + 1);
-        // Sheet{k}!A{r} = Sheet{k-1}!A{r}+1; Sheet1!A{r} = Sheet10!A{r-1}+1; written last first.
+        for (int k = 0; k < sheets; ++k) {
+            book.Sheet(k).SetRowCount(rows + 1);
+            book.Sheet(k).BeginUpdate();
+        }
+        // Sheet{k}!A{r} = Sheet{k-1}!A{r}+1; Sheet1!A{r} = Sheet10!A{r-1}+1; loaded last first,
+        // calculated on demand from the end.
         for (int r = rows; r >= 1; --r)
             for (int k = sheets - 1; k >= 0; --k) {
                 if (k == 0 && r == 1) continue;
@@ -138,6 +142,7 @@ TEST(SheetFormulasTest, ALongChainAcrossSheetsNeedsNoStack)
                                                      Utf8ToWide(std::to_string(fromRow)) + u"+1");
             }
         book.Sheet(0).Cells(1, 1).SetAsInteger(1);
+        for (int k = 0; k < sheets; ++k) book.Sheet(k).EndUpdate(false);
         EXPECT_EQ(book.Sheet(sheets - 1).Cells(1, rows).GetAsFloat(), sheets * rows);
         book.Sheet(0).Cells(1, 1).SetAsInteger(2);
         EXPECT_EQ(book.Sheet(sheets - 1).Cells(1, rows).GetAsFloat(), sheets * rows + 1);
