@@ -159,6 +159,18 @@ bool TGdCommandManager::CanRedo() const
     return target.FCurrent < static_cast<int>(target.FCommands.size()) - 1;
 }
 
+bool TGdCommandManager::NextUndoIsRelatedTo(const void* object) const
+{
+    const TGdCommandManager& target = Target();
+    return CanUndo() && target.FCommands[static_cast<std::size_t>(target.FCurrent)]->IsRelatedTo(object);
+}
+
+bool TGdCommandManager::NextRedoIsRelatedTo(const void* object) const
+{
+    const TGdCommandManager& target = Target();
+    return CanRedo() && target.FCommands[static_cast<std::size_t>(target.FCurrent + 1)]->IsRelatedTo(object);
+}
+
 std::vector<WideString> TGdCommandManager::ListUndo() const
 {
     const TGdCommandManager& target = Target();

@@ -109,6 +109,9 @@ public:
     void Redo(int count = 1);
     bool CanUndo() const;
     bool CanRedo() const;
+    // Whether the command the next Undo (Redo) runs is related to the object.
+    bool NextUndoIsRelatedTo(const void* object) const;
+    bool NextRedoIsRelatedTo(const void* object) const;
     // Descriptions of the undoable commands, most recent first; of the redoable ones, next first.
     std::vector<WideString> ListUndo() const;
     std::vector<WideString> ListRedo() const;

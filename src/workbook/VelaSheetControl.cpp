@@ -47,6 +47,27 @@ void TVelaSheetControl::ClearSheets()
     for (int i = SheetCount() - 1; i >= 0; --i) DeleteSheet(i);
 }
 
+void TVelaSheetControl::Undo()
+{
+    ActivateSheetOf([this](const void* sheet) { return FHistory.NextUndoIsRelatedTo(sheet); });
+    FHistory.Undo();
+}
+
+void TVelaSheetControl::Redo()
+{
+    ActivateSheetOf([this](const void* sheet) { return FHistory.NextRedoIsRelatedTo(sheet); });
+    FHistory.Redo();
+}
+
+void TVelaSheetControl::ActivateSheetOf(const std::function<bool(const void* Sheet)>& IsRelated)
+{
+    // Commands know the grid they change as a grid.
+    const auto related = [&IsRelated](const TVelaGridSheet* sheet) { return IsRelated(static_cast<const TGdCustomGrid*>(sheet)); };
+    if (FActiveSheet && related(FActiveSheet)) return;
+    for (const auto& sheet : FSheets)
+        if (related(sheet.get())) return SetActiveSheet(sheet.get());
+}
+
 int TVelaSheetControl::IndexOfSheet(const TVelaGridSheet& Sheet) const
 {
     const auto found = std::find_if(FSheets.begin(), FSheets.end(), [&Sheet](const auto& s) { return s.get() == &Sheet; });

@@ -35,6 +35,10 @@ public:
     TGdGridCalcExpress& Engine() { return FEngine; }
     TGdUserFunctionList& UserFunctions() { return FUserFunctions; }
     TVelaGridCommandHistory& CommandHistory() { return FHistory; }
+    // The user's undo and redo: the sheet the command changes becomes active first, so the user
+    // sees the change.
+    void Undo();
+    void Redo();
 
     // Sheets.
     // A new sheet at the end, named Name or, when Name is empty, automatically; its sheet index.
@@ -125,6 +129,7 @@ private:
     void ApplyTabsetToSheet(TVelaGridSheet& Sheet) const;
     void ChangeActiveSheet(TVelaGridSheet* Sheet);
     void ServeEngine();
+    void ActivateSheetOf(const std::function<bool(const void* Sheet)>& IsRelated);
     // The sheet a reference's text names (what stands before its "!"): -1 when none does.
     int ResolveSheetReference(WideStringView Text) const;
     int ShownBefore(const TVelaGridSheet& Sheet) const;

@@ -195,4 +195,28 @@ TEST(SheetFormulasTest, UndoReachesEverySheetAndSkipsADeletedOne)
     EXPECT_EQ(book.Text(0, u"A1"), u"12");
 }
 
+TEST(SheetFormulasTest, UndoAndRedoShowTheSheetTheyChange)
+{
+    TGdGlobalSheetManager manager;
+    TTestWorkbook book(manager, 3);
+    book.Enter(1, u"A1", u"5");
+    book.Enter(2, u"A1", u"9");
+    book.Control.ActivateSheetIndex(0);
+    struct TStep {
+        void (TVelaSheetControl::*Action)();
+        int Active;
+        WideString Sheet2, Sheet3;
+    };
+    const std::vector<TStep> steps{{&TVelaSheetControl::Undo, 2, u"5", u""},
+                                   {&TVelaSheetControl::Undo, 1, u"", u""},
+                                   {&TVelaSheetControl::Redo, 1, u"5", u""},
+                                   {&TVelaSheetControl::Redo, 2, u"5", u"9"}};
+    for (const TStep& step : steps) {
+        (book.Control.*step.Action)();
+        EXPECT_EQ(book.Control.GetActiveSheet(), &book.Sheet(step.Active));
+        EXPECT_EQ(book.Text(1, u"A1"), step.Sheet2);
+        EXPECT_EQ(book.Text(2, u"A1"), step.Sheet3);
+    }
+}
+
 } // namespace
