@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SheetNamingTest,
     ::testing::Values(TNamingCase{"automatic", {u"", u"", u""}, {}, {u"Sheet1", u"Sheet2", u"Sheet3"}},
                       TNamingCase{"explicit then automatic", {u"A", u"B", u"C", u""}, {}, {u"A", u"B", u"C", u"Sheet4"}},
-                      TNamingCase{"clash", {u"", u"", u"", u"sheet4", u""}, {}, {u"Sheet1", u"Sheet2", u"Sheet3", u"sheet4", u"Sheet6"}},
+                      TNamingCase{"named ahead", {u"", u"", u"", u"sheet4", u""}, {}, {u"Sheet1", u"Sheet2", u"Sheet3", u"sheet4", u"Sheet5"}},
+                      TNamingCase{"clash in another case", {u"SHEET2", u""}, {}, {u"SHEET2", u"Sheet3"}},
                       TNamingCase{"clash with a hidden sheet", {u"Sheet2", u""}, {0}, {u"Sheet2", u"Sheet3"}},
                       TNamingCase{"hidden sheet named ahead", {u"x", u"Sheet3", u""}, {1}, {u"x", u"Sheet3", u"Sheet4"}}),
     [](const ::testing::TestParamInfo<TNamingCase>& param) {
