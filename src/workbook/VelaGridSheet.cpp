@@ -35,12 +35,7 @@ TVelaGridSheet::~TVelaGridSheet()
 
 TGdSheetFormulas& TVelaGridSheet::Formulas() const { return static_cast<TGdSheetFormulas&>(*GetFormulaHost()); }
 
-void TVelaGridSheet::SetCaption(const WideString& Caption)
-{
-    if (FCaption == Caption) return;
-    FCaption = Caption;
-    if (FControl) FControl->SheetCaptionChanged(*this);
-}
+void TVelaGridSheet::SetCaption(const WideString& Caption) { FCaption = Caption; }
 
 void TVelaGridSheet::SetTabVisible(bool Visible)
 {

@@ -25,7 +25,7 @@ TVelaSheetControl::~TVelaSheetControl()
 int TVelaSheetControl::AddSheet(const WideString& Name)
 {
     auto sheet = std::make_unique<TVelaGridSheet>(*this);
-    sheet->FCaption = Name.empty() ? AutomaticName() : Name;
+    sheet->SetCaption(Name.empty() ? AutomaticName() : Name);
     ApplyTabsetToSheet(*sheet);
     sheet->SetVisualStyle(FVisualStyle);
     TVelaGridSheet& added = *sheet;
@@ -195,8 +195,6 @@ void TVelaSheetControl::SetVisualStyle(TGdGridVisualStyle Style)
     FVisualStyle = Style;
     for (const auto& sheet : FSheets) sheet->SetVisualStyle(Style);
 }
-
-void TVelaSheetControl::SheetCaptionChanged(TVelaGridSheet&) {}
 
 void TVelaSheetControl::SheetTabVisibilityChanged(TVelaGridSheet& Sheet)
 {

@@ -115,7 +115,6 @@ public:
     std::function<void(TVelaSheetControl& Sender, TVelaGridSheet& Sheet)> OnNewSheet;
 
     // What the sheets tell their control.
-    void SheetCaptionChanged(TVelaGridSheet& Sheet);
     void SheetTabVisibilityChanged(TVelaGridSheet& Sheet);
     // Global sheet indexes changed (a sheet went): what the engine keeps by index is dropped.
     void SheetsRenumbered();
