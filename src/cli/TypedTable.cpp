@@ -114,9 +114,8 @@ struct TCliSheet::TServices {
 
 TCliSheet::TCliSheet()
     : FServices(std::make_unique<TServices>()),
-      FGrid(MakeSheet(FServices->Graph, {&FServices->Prompts, nullptr, &FServices->Metrics}))
+      FGrid(MakeSheet(FServices->Graph, {&FServices->Prompts, nullptr, &FServices->Metrics, nullptr, &FServices->Clock}))
 {
-    FGrid->SetClock(&FServices->Clock);
 }
 
 TCliSheet::~TCliSheet() = default;

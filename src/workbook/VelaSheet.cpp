@@ -19,6 +19,7 @@ void ApplySheetServices(TGdCustomDataGrid& Sheet, const TVelaSheetServices& Serv
     Sheet.SetCommandSink(Services.History);
     Sheet.SetTextMetrics(Services.TextMetrics);
     Sheet.SetPictureDecoder(Services.PictureDecoder);
+    Sheet.SetClock(Services.Clock);
 }
 
 std::unique_ptr<TVelaDataGrid> MakeSheet(TGdFormulaCalcGraph& Graph, const TVelaSheetServices& Services)

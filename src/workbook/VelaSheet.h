@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class IGdClock;
 class IGdGridCommandSink;
 class IGdPictureDecoder;
 class IGdPrompts;
@@ -17,6 +18,7 @@ struct TVelaSheetServices {
     IGdGridCommandSink* History = nullptr;       // the workbook's edit history
     const IGdTextMetrics* TextMetrics = nullptr; // for measuring text while no window hosts the grid
     const IGdPictureDecoder* PictureDecoder = nullptr; // for the picture files the sheet reads
+    const IGdClock* Clock = nullptr; // "now" of TODAY and NOW and the year of dates typed without one
 };
 
 // A sheet of a workbook: a data grid whose formula registry is bound to the workbook's

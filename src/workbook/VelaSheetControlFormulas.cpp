@@ -46,6 +46,8 @@ void TVelaSheetControl::ServeEngine()
     FEngine.OnGetNameValue = [this](TGdFormulaName& name) {
         if (OnFormulaGetNameValue) OnFormulaGetNameValue(name);
     };
+    // TODAY and NOW read the workbook's clock, the one its sheets are given.
+    FEngine.OnGetClock = [this] { return FServices.Clock; };
     FEngine.OnFormatValue = [this](const TGdFormulaValue& value, WideStringView format) {
         return FormatFormulaValue(value, format, FActiveSheet ? FActiveSheet->GetLocale() : TGdLocale::ChineseSimplified());
     };

@@ -3,6 +3,7 @@
 
 #include "platform/GdError.h"
 #include "platform/TextCodec.h"
+#include "platform/headless/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -220,3 +221,19 @@ TEST(SheetFormulasTest, UndoAndRedoShowTheSheetTheyChange)
 }
 
 } // namespace
+
+// TODAY on any sheet reads the workbook's clock, not the machine's, and so do dates typed
+// without a year.
+TEST(SheetClock, TodayAndDatesReadTheWorkbooksClock)
+{
+    TGdGlobalSheetManager manager;
+    TScriptedPrompts prompts;
+    const TManualClock clock(46000.25); // 2025-12-09
+    TVelaSheetControl control(manager, {&prompts, nullptr, &TestTextMetrics(), nullptr, &clock});
+    control.AddSheet();
+    control.AddSheet();
+    control.Sheets(1).EnterCellText(1, 1, u"=TODAY()");
+    control.Sheets(0).EnterCellText(1, 1, u"3-5");
+    EXPECT_EQ(control.Sheets(1).Cells(1, 1).GetAsFloat(), 46000);
+    EXPECT_TRUE(control.Sheets(0).Cells(1, 1).IsNumeric()) << "a date of this year";
+}

@@ -18,7 +18,7 @@ TVelaMainWindow::TVelaMainWindow(const std::function<void(TGdCustomGrid&)>& Prep
       FPrompts(std::make_unique<TQtPrompts>(this)),
       FHistory(std::make_unique<TVelaGridCommandHistory>()),
       FCalcGraph(std::make_unique<TGdFormulaCalcGraph>()),
-      FGrid(MakeSheet(*FCalcGraph, {FPrompts.get(), nullptr, nullptr}))
+      FGrid(MakeSheet(*FCalcGraph, {FPrompts.get(), nullptr, nullptr, nullptr, &FClock}))
 {
     setWindowTitle(ApplicationTitle());
     ApplyStartupSheetSettings(*FGrid);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cells/VelaDataGrid.h"
+#include "platform/GdClock.h"
 
 #include <QMainWindow>
 
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<TQtPrompts> FPrompts; // where the grid reports what the user's actions met
     std::unique_ptr<TVelaGridCommandHistory> FHistory; // outlives the grid, which leaves it when destroyed
     std::unique_ptr<TGdFormulaCalcGraph> FCalcGraph;   // the workbook's recalculation graph, outlives the grid
+    TGdSystemClock FClock;                             // today's date for TODAY and dates typed without a year
     std::unique_ptr<TVelaDataGrid> FGrid;
     QAction* FUndoAction; // owned by the window
     QAction* FRedoAction;
