@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 #include "platform/GdFont.h"
 #include "platform/Geometry.h"
+#include "platform/GdScrollInfo.h"
 #include "platform/Keys.h"
 #include "platform/WideString.h"
 
@@ -108,3 +109,14 @@ class IGdPopupWindow : public IGdControlWindow {};
 // A window inside the host's client area, beside the host's own control (a grid's footer, the
 // sheet tabs); it paints itself and takes its own mouse and keys.
 class IGdChildWindow : public IGdControlWindow {};
+
+// A scroll bar of its own inside a window, beside the window's standard bars (the sheet tabs'
+// bar, which scrolls the active sheet).
+class IGdScrollBarControl : public IGdChildControl {
+public:
+    virtual void SetScrollInfo(const TGdScrollInfo& info) = 0;
+    virtual TGdScrollInfo GetScrollInfo() const = 0;
+
+    // The user moved the bar: what was done and the position it asks for.
+    std::function<void(TGdScrollCode code, int position)> OnScroll;
+};

@@ -5,35 +5,12 @@
 #include "platform/GdCursors.h"
 #include "platform/GdPopupMenu.h"
 #include "platform/GdRegion.h"
+#include "platform/GdScrollInfo.h"
 #include "platform/GdTextMetrics.h"
 #include "platform/Geometry.h"
 #include "platform/WideString.h"
 
 #include <memory>
-
-enum class TGdScrollBarKind { sbHorizontal, sbVertical };
-
-// What a scroll bar reports, with the platform's code values.
-enum class TGdScrollCode {
-    scLineUp = 0, // left for a horizontal bar
-    scLineDown = 1,
-    scPageUp = 2,
-    scPageDown = 3,
-    scThumbPosition = 4, // the thumb was released at a position
-    scThumbTrack = 5,    // the thumb is being dragged
-    scTop = 6,
-    scBottom = 7,
-    scEndScroll = 8,
-};
-
-struct TGdScrollInfo {
-    int Min = 0;
-    int Max = 0;
-    int Page = 0;
-    int Position = 0;
-    bool Visible = false;
-    friend bool operator==(const TGdScrollInfo&, const TGdScrollInfo&) = default;
-};
 
 enum class TGdSystemMetric {
     smCxVScroll,          // width of a vertical scroll bar
@@ -109,6 +86,8 @@ public:
     // A child window inside this one showing the control, which it attaches to its own host;
     // hidden until shown.
     virtual std::unique_ptr<IGdChildWindow> CreateChildWindow(TGdControl& content) = 0;
+    // A horizontal scroll bar inside this window, hidden until shown.
+    virtual std::unique_ptr<IGdScrollBarControl> CreateScrollBar() = 0;
 
     // Shows the menu at a screen point and waits until it closes; the item the user chose, if
     // any, is clicked after that, so its handler runs with the menu gone.

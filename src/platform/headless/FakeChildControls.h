@@ -156,6 +156,21 @@ private:
     int FTopIndex = 0;
 };
 
+// A scroll bar the test moves: Scroll reports a move as the user would make it. The thumb codes
+// carry the position asked for; the bar itself moves only when its owner sets the new position.
+class TGdFakeScrollBar final : public TGdFakeChild<IGdScrollBarControl> {
+public:
+    void SetScrollInfo(const TGdScrollInfo& info) override { FInfo = info; }
+    TGdScrollInfo GetScrollInfo() const override { return FInfo; }
+    void Scroll(TGdScrollCode code, int position)
+    {
+        if (OnScroll) OnScroll(code, position);
+    }
+
+private:
+    TGdScrollInfo FInfo;
+};
+
 // A window showing a custom control in a fake host of its own, whose client area follows the
 // bounds. A pop-up's bounds are screen coordinates; a child window's are its parent's client
 // coordinates, mapped to the screen through the parent.

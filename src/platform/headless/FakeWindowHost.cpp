@@ -249,6 +249,11 @@ std::unique_ptr<IGdChildWindow> TGdFakeWindowHost::CreateChildWindow(TGdControl&
     return Track<IGdChildWindow>(std::make_unique<TGdFakeChildWindow>(content));
 }
 
+std::unique_ptr<IGdScrollBarControl> TGdFakeWindowHost::CreateScrollBar()
+{
+    return Track<IGdScrollBarControl>(std::make_unique<TGdFakeScrollBar>());
+}
+
 TGdMenuItem* TGdFakeWindowHost::ChoosePopupMenuItem(TGdPopupMenu& menu, TPoint screenPoint)
 {
     FShownMenus.push_back({&menu, screenPoint});

@@ -101,6 +101,7 @@ public:
     std::unique_ptr<IGdListControl> CreatePopupList() override;
     std::unique_ptr<IGdPopupWindow> CreatePopupWindow(TGdControl& content) override;
     std::unique_ptr<IGdChildWindow> CreateChildWindow(TGdControl& content) override;
+    std::unique_ptr<IGdScrollBarControl> CreateScrollBar() override;
 
 protected:
     TGdMenuItem* ChoosePopupMenuItem(TGdPopupMenu& menu, TPoint screenPoint) override;

@@ -4,6 +4,7 @@
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtKeys.h"
 #include "platform/qt/QtPalette.h"
+#include "platform/qt/QtScrollBars.h"
 #include "platform/qt/QtText.h"
 
 #include <QApplication>
@@ -275,6 +276,7 @@ template class TGdQtChild<IGdComboControl>;
 template class TGdQtChild<IGdListControl>;
 template class TGdQtChild<IGdPopupWindow>;
 template class TGdQtChild<IGdChildWindow>;
+template class TGdQtChild<IGdScrollBarControl>;
 
 // ---- edit
 
@@ -512,3 +514,22 @@ TGdQtControlWindow<Interface>::TGdQtControlWindow(TGdQtControlHost* host, TGdCon
 
 template class TGdQtControlWindow<IGdPopupWindow>;
 template class TGdQtControlWindow<IGdChildWindow>;
+
+TGdQtScrollBar::TGdQtScrollBar(TGdQtControlHost* host) : TGdQtChild(new QScrollBar(Qt::Horizontal, host))
+{
+    auto* bar = static_cast<QScrollBar*>(Widget());
+    bar->hide();
+    bar->setFocusPolicy(Qt::NoFocus);
+    RouteQtScrollBar(
+        *bar, *bar,
+        [this](TGdScrollCode code, int position) {
+            if (OnScroll) OnScroll(code, position);
+        },
+        [this] { return FInfo.Position; });
+}
+
+void TGdQtScrollBar::SetScrollInfo(const TGdScrollInfo& info)
+{
+    FInfo = info;
+    if (auto* bar = static_cast<QScrollBar*>(Widget())) SetQtScrollInfo(*bar, info);
+}

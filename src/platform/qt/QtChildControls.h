@@ -109,6 +109,19 @@ private:
     std::vector<WideString> FItems;
 };
 
+// A horizontal scroll bar of its own inside the host; it reports the user's moves and shows what
+// its owner sets.
+class TGdQtScrollBar final : public TGdQtChild<IGdScrollBarControl> {
+public:
+    explicit TGdQtScrollBar(TGdQtControlHost* host);
+
+    void SetScrollInfo(const TGdScrollInfo& info) override;
+    TGdScrollInfo GetScrollInfo() const override { return FInfo; }
+
+private:
+    TGdScrollInfo FInfo;
+};
+
 // A control host widget showing a custom control: a pop-up window of the host's window, or a
 // child window inside the host.
 template <typename Interface>

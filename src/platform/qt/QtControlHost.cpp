@@ -6,6 +6,7 @@
 #include "platform/qt/QtKeys.h"
 #include "platform/qt/QtPalette.h"
 #include "platform/qt/QtPopupMenu.h"
+#include "platform/qt/QtScrollBars.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTextMetrics.h"
 
@@ -37,9 +38,6 @@ TMouseButton ToMouseButton(Qt::MouseButton button)
     }
 }
 
-// The highest thumb position of a bar whose range and page are given as the platform has them.
-int ThumbMaximum(const TGdScrollInfo& info) { return std::max(info.Min, info.Max - std::max(info.Page, 1) + 1); }
-
 } // namespace
 
 TGdQtControlHost::TGdQtControlHost(TGdControl& control, QWidget* parent, Qt::WindowFlags flags)
@@ -54,8 +52,9 @@ TGdQtControlHost::TGdQtControlHost(TGdControl& control, QWidget* parent, Qt::Win
         QScrollBar* bar = Bar(kind);
         bar->hide();
         bar->setFocusPolicy(Qt::NoFocus);
-        connect(bar, &QAbstractSlider::actionTriggered, this, [this, kind](int action) { ScrollBarAction(kind, action); });
-        connect(bar, &QAbstractSlider::sliderReleased, this, [this, kind] { ScrollBarReleased(kind); });
+        RouteQtScrollBar(
+            *bar, *this, [this, kind](TGdScrollCode code, int position) { FControl.ScrollBar(kind, code, position); },
+            [this, kind] { return GetScrollInfo(kind).Position; });
     }
     FControl.SetHost(this);
 }
@@ -139,12 +138,7 @@ void TGdQtControlHost::SetScrollInfo(TGdScrollBarKind kind, const TGdScrollInfo&
     TGdScrollInfo& stored = kind == TGdScrollBarKind::sbHorizontal ? FHorzInfo : FVertInfo;
     const bool visibilityChanged = stored.Visible != info.Visible;
     stored = info;
-    QScrollBar* bar = Bar(kind);
-    const QSignalBlocker blocker(bar);
-    bar->setRange(info.Min, ThumbMaximum(info));
-    bar->setPageStep(std::max(1, info.Page));
-    bar->setSingleStep(1);
-    if (!bar->isSliderDown()) bar->setValue(info.Position);
+    SetQtScrollInfo(*Bar(kind), info);
     if (visibilityChanged) {
         LayoutScrollBars();
         FControl.Resize();
@@ -154,37 +148,6 @@ void TGdQtControlHost::SetScrollInfo(TGdScrollBarKind kind, const TGdScrollInfo&
 TGdScrollInfo TGdQtControlHost::GetScrollInfo(TGdScrollBarKind kind) const
 {
     return kind == TGdScrollBarKind::sbHorizontal ? FHorzInfo : FVertInfo;
-}
-
-void TGdQtControlHost::ScrollBarAction(TGdScrollBarKind kind, int action)
-{
-    QScrollBar* bar = Bar(kind);
-    TGdScrollCode code;
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: code = TGdScrollCode::scLineUp; break;
-    case QAbstractSlider::SliderSingleStepAdd: code = TGdScrollCode::scLineDown; break;
-    case QAbstractSlider::SliderPageStepSub: code = TGdScrollCode::scPageUp; break;
-    case QAbstractSlider::SliderPageStepAdd: code = TGdScrollCode::scPageDown; break;
-    case QAbstractSlider::SliderToMinimum: code = TGdScrollCode::scTop; break;
-    case QAbstractSlider::SliderToMaximum: code = TGdScrollCode::scBottom; break;
-    case QAbstractSlider::SliderMove:
-        // The thumb follows the mouse while it is dragged; the control scrolls along.
-        FControl.ScrollBar(kind, TGdScrollCode::scThumbTrack, bar->sliderPosition());
-        return;
-    default: return;
-    }
-    FControl.ScrollBar(kind, code, bar->sliderPosition());
-    // The control decides where the thumb goes, not the bar.
-    bar->setSliderPosition(GetScrollInfo(kind).Position);
-}
-
-void TGdQtControlHost::ScrollBarReleased(TGdScrollBarKind kind)
-{
-    QScrollBar* bar = Bar(kind);
-    FControl.ScrollBar(kind, TGdScrollCode::scThumbPosition, bar->sliderPosition());
-    FControl.ScrollBar(kind, TGdScrollCode::scEndScroll, bar->sliderPosition());
-    const QSignalBlocker blocker(bar);
-    bar->setValue(GetScrollInfo(kind).Position);
 }
 
 void TGdQtControlHost::SetTimer(int id, int milliseconds)
@@ -286,6 +249,8 @@ std::unique_ptr<IGdChildWindow> TGdQtControlHost::CreateChildWindow(TGdControl& 
 {
     return std::make_unique<TGdQtChildWindow>(this, content);
 }
+
+std::unique_ptr<IGdScrollBarControl> TGdQtControlHost::CreateScrollBar() { return std::make_unique<TGdQtScrollBar>(this); }
 
 TGdMenuItem* TGdQtControlHost::ChoosePopupMenuItem(TGdPopupMenu& menu, TPoint screenPoint)
 {

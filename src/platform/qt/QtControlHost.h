@@ -58,6 +58,7 @@ public:
     std::unique_ptr<IGdListControl> CreatePopupList() override;
     std::unique_ptr<IGdPopupWindow> CreatePopupWindow(TGdControl& content) override;
     std::unique_ptr<IGdChildWindow> CreateChildWindow(TGdControl& content) override;
+    std::unique_ptr<IGdScrollBarControl> CreateScrollBar() override;
 
 protected:
     TGdMenuItem* ChoosePopupMenuItem(TGdPopupMenu& menu, TPoint screenPoint) override;
@@ -90,8 +91,6 @@ private:
     QPoint ToClient(QPointF widgetPoint) const;
     void LayoutScrollBars();
     void PaintFrame(QPainter& painter) const;
-    void ScrollBarAction(TGdScrollBarKind kind, int action);
-    void ScrollBarReleased(TGdScrollBarKind kind);
     bool ShowToolTip(QHelpEvent* event);
 
     TGdControl& FControl;
