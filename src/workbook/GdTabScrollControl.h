@@ -127,6 +127,8 @@ private:
     int FGrabOffset = 0;
     // A left press on "*" waits for its release over "*".
     bool FNewTabPressed = false;
+    // A press the strip refused (a rename still open) has no release either.
+    bool FPressRefused = false;
     std::unique_ptr<IGdScrollBarControl> FScrollBar;
     std::unique_ptr<IGdTextControl> FRenameEdit;
 };

@@ -26,7 +26,10 @@ void TGdTabScrollControl::DblClick(TMouseButton Button, TShiftState Shift, int X
 void TGdTabScrollControl::Press(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     // A press anywhere on the strip ends a rename first; a refused name keeps the edit and the press does nothing.
-    if (IsRenaming() && !CommitRename()) return;
+    if (IsRenaming() && !CommitRename()) {
+        FPressRefused = true;
+        return;
+    }
     const TGdTabHit hit = HitTest(X, Y);
     if (Button == TMouseButton::mbLeft) {
         PressLeft(hit, Shift, X);
@@ -76,7 +79,9 @@ void TGdTabScrollControl::MouseMove(TShiftState /*Shift*/, int X, int Y)
 void TGdTabScrollControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     const bool newTabPressed = FNewTabPressed;
+    const bool pressRefused = FPressRefused;
     CancelMode();
+    if (pressRefused) return;
     const TGdTabHit hit = HitTest(X, Y);
     if (hit.Code != TGdTabHitCode::thTab) return;
     if (IsSheetTab(hit.Position)) {
@@ -89,6 +94,7 @@ void TGdTabScrollControl::MouseUp(TMouseButton Button, TShiftState Shift, int X,
 void TGdTabScrollControl::CancelMode()
 {
     FNewTabPressed = false;
+    FPressRefused = false;
     if (!FDragging) return;
     FDragging = false;
     if (Host() != nullptr) Host()->ReleaseCapture();

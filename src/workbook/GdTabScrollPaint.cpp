@@ -97,19 +97,16 @@ void TGdTabScrollControl::PaintNavigation(TGdCanvas& Canvas) const
 void TGdTabScrollControl::PaintTabs(TGdCanvas& Canvas) const
 {
     const int h = ClientHeight();
-    Canvas.SaveState();
-    Canvas.IntersectClipRect({NavWidth() + 1, 0, TabAreaRight(), h});
-    const int count = static_cast<int>(FTabs.size());
+    const TGdRegion tabArea(TRect{NavWidth() + 1, 0, TabAreaRight(), h});
     const TGdRegion current = FTabIndex >= 0 ? TabRegion(TabLeft(FTabIndex), TabWidth(FTabIndex), h) : TGdRegion();
     TGdRegion previous;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < static_cast<int>(FTabs.size()); ++i) {
         const TGdRegion area = TabRegion(TabLeft(i), TabWidth(i), h);
         // A tab lies under the one before it and under the current tab.
-        if (i != FTabIndex) PaintTab(Canvas, i, area - previous - current);
+        if (i != FTabIndex) PaintTab(Canvas, i, (area - previous - current) & tabArea);
         previous = area;
     }
-    if (FTabIndex >= 0) PaintTab(Canvas, FTabIndex, current);
-    Canvas.RestoreState();
+    if (FTabIndex >= 0) PaintTab(Canvas, FTabIndex, current & tabArea);
 }
 
 void TGdTabScrollControl::PaintTab(TGdCanvas& Canvas, int Position, const TGdRegion& Area) const
@@ -118,6 +115,7 @@ void TGdTabScrollControl::PaintTab(TGdCanvas& Canvas, int Position, const TGdReg
     const int left = TabLeft(Position);
     const int width = TabWidth(Position);
     const bool isCurrent = Position == FTabIndex;
+    if (Area.IsEmpty()) return; // scrolled away or covered
     Canvas.SaveState();
     Canvas.SelectClipRegion(Area);
     Canvas.SetBrush(TGdBrush::Solid(isCurrent ? clWindow : clBtnFace));
