@@ -56,6 +56,9 @@ public:
     void SetScrollInfo(const TGdScrollInfo& Info); // the active sheet's horizontal bar, copied
     const TGdFont& GetFont() const { return FFont; }
     void SetFont(const TGdFont& Font);
+    // The menu a right click on the strip shows (after OnTabMouseUp); nil for none. Not owned.
+    TGdPopupMenu* GetPopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TGdPopupMenu* Menu) { FPopupMenu = Menu; }
     // Whether the active sheet shows a vertical scroll bar, which the strip leaves room for.
     void SetSheetVertScrollBarShown(bool Shown);
 
@@ -127,8 +130,10 @@ private:
     int FGrabOffset = 0;
     // A left press on "*" waits for its release over "*".
     bool FNewTabPressed = false;
+    bool FRightPressed = false;
     // A press the strip refused (a rename still open) has no release either.
     bool FPressRefused = false;
+    TGdPopupMenu* FPopupMenu = nullptr;
     std::unique_ptr<IGdScrollBarControl> FScrollBar;
     std::unique_ptr<IGdTextControl> FRenameEdit;
 };

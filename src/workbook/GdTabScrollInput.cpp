@@ -1,4 +1,5 @@
-// The tab strip's mouse: the navigation buttons, tab presses, "*" clicks and the splitter drag.
+// The tab strip's mouse: the navigation buttons, tab presses, "*" clicks, the splitter drag and
+// the context menu.
 #include "workbook/GdTabScrollControl.h"
 
 #include <algorithm>
@@ -35,6 +36,7 @@ void TGdTabScrollControl::Press(TMouseButton Button, TShiftState Shift, int X, i
         PressLeft(hit, Shift, X);
         return;
     }
+    FRightPressed = Button == TMouseButton::mbRight;
     if (hit.Code == TGdTabHitCode::thTab && IsSheetTab(hit.Position) && OnTabMouseDown) OnTabMouseDown(Button, Shift, hit.Position);
 }
 
@@ -80,21 +82,25 @@ void TGdTabScrollControl::MouseUp(TMouseButton Button, TShiftState Shift, int X,
 {
     const bool newTabPressed = FNewTabPressed;
     const bool pressRefused = FPressRefused;
+    const bool showMenu = FRightPressed && Button == TMouseButton::mbRight && FPopupMenu != nullptr && Host() != nullptr;
     CancelMode();
     if (pressRefused) return;
     const TGdTabHit hit = HitTest(X, Y);
-    if (hit.Code != TGdTabHitCode::thTab) return;
-    if (IsSheetTab(hit.Position)) {
-        if (OnTabMouseUp) OnTabMouseUp(Button, Shift, hit.Position);
-    } else if (Button == TMouseButton::mbLeft && newTabPressed && OnNewTabClick) {
-        OnNewTabClick();
+    if (hit.Code == TGdTabHitCode::thTab) {
+        if (IsSheetTab(hit.Position)) {
+            if (OnTabMouseUp) OnTabMouseUp(Button, Shift, hit.Position);
+        } else if (Button == TMouseButton::mbLeft && newTabPressed && OnNewTabClick) {
+            OnNewTabClick();
+        }
     }
+    if (showMenu) Host()->ShowPopupMenu(*FPopupMenu, Host()->ClientToScreen({X, Y}));
 }
 
 void TGdTabScrollControl::CancelMode()
 {
     FNewTabPressed = false;
     FPressRefused = false;
+    FRightPressed = false;
     if (!FDragging) return;
     FDragging = false;
     if (Host() != nullptr) Host()->ReleaseCapture();

@@ -145,6 +145,24 @@ TEST_F(TabStrip, ReportsPressesAndLeavesActivationToTheOwner)
     EXPECT_EQ(Strip.GetTabIndex(), 0);
 }
 
+TEST_F(TabStrip, RightClickShowsTheStripsMenuAfterReportingTheRelease)
+{
+    TGdPopupMenu menu;
+    menu.OnPopup = [this](TGdPopupMenu&) { Log.push_back("menu"); };
+    Click(80, TMouseButton::mbLeft);
+    Click(230, TMouseButton::mbMiddle);
+    EXPECT_TRUE(Host.ShownMenus().empty()); // no menu yet, and none for other buttons
+    Strip.SetPopupMenu(&menu);
+    Log.clear();
+    Click(80, TMouseButton::mbRight);
+    Click(230, TMouseButton::mbRight); // on "*" too, though it reports no press
+    Strip.MouseUp(TMouseButton::mbRight, {}, 80, 5); // a release without its press
+    EXPECT_EQ(Log, (std::vector<std::string>{"down 1 0", "up 1 0", "menu", "menu", "up 1 0"}));
+    ASSERT_EQ(Host.ShownMenus().size(), 2u);
+    EXPECT_EQ(Host.ShownMenus()[0].Menu, &menu);
+    EXPECT_EQ(Host.ShownMenus()[0].ScreenPoint, Host.ClientToScreen({80, 5}));
+}
+
 TEST_F(TabStrip, NewTabNeedsAFullClickOnStar)
 {
     Click(230);
