@@ -2,6 +2,7 @@
 
 #include "cells/GdCellTypeManager.h"
 #include "cells/GdDataGrid.h"
+#include "cells/GdStdCells.h"
 #include "grid/model/GdUnion.h"
 
 TGdDataGridColumn::TGdDataGridColumn(TGdCustomDataGrid& Grid, int Col, std::function<void()> OnStyleChange)
@@ -15,6 +16,19 @@ std::vector<WideString>& TGdDataGridColumn::CellItems()
     return *FCellItems;
 }
 
+namespace {
+
+// The class the grid's registry keeps for a column of the type: none for the default type and for
+// the data grid's own data class.
+const TGdCellClass* RegisteredClassOfType(TGdCellType Type)
+{
+    if (Type == cellDefault) return nullptr;
+    const TGdCellClass* cls = &TGdCellTypeManager::ClassOfType(Type & 0x7F);
+    return cls == &CellClassOf<TGdTextBoxCell>() ? nullptr : cls;
+}
+
+} // namespace
+
 void TGdDataGridColumn::SetCellType(TGdCellType Type)
 {
     FCellType = Type;
@@ -25,7 +39,19 @@ void TGdDataGridColumn::SetCellType(TGdCellType Type)
         FDataGrid.SetColumnCellClass(col, &TGdCellTypeManager::ClassOfType(Type & 0x7F));
 }
 
-std::string TGdDataGridColumn::GetCellTypeName() const { return TGdCellTypeManager::TypeToName(FCellType); }
+// The column's class can change under the stored type (undo or redo of a re-type): the class
+// decides then. The stored type keeps what the class cannot tell: types sharing a class (the
+// default and the text box; the calendar and currency types until their classes come).
+TGdCellType TGdDataGridColumn::GetCellType() const
+{
+    const TGdCellClass* current = FDataGrid.GetColumnCellClass(GetColIndex());
+    if (current == RegisteredClassOfType(FCellType)) return FCellType;
+    for (int type = cellDefault; type <= cellDropDownList; ++type)
+        if (RegisteredClassOfType(static_cast<TGdCellType>(type)) == current) return static_cast<TGdCellType>(type);
+    return cellDefault;
+}
+
+std::string TGdDataGridColumn::GetCellTypeName() const { return TGdCellTypeManager::TypeToName(GetCellType()); }
 
 void TGdDataGridColumn::SetCellTypeName(std::string_view Name) { SetCellType(TGdCellTypeManager::NameToType(Name)); }
 

@@ -38,7 +38,7 @@ public:
     // Setting a type re-types the column's existing cells at once through the grid's class
     // registry (the low 7 bits select the class); cellDefault clears the column's class, so its
     // cells become the grid's data cells again.
-    TGdCellType GetCellType() const { return FCellType; }
+    TGdCellType GetCellType() const;
     void SetCellType(TGdCellType Type);
     // The type's name, empty for cellDefault; an unknown name raises "无法识别的单元格类型: %s".
     std::string GetCellTypeName() const;

@@ -35,6 +35,24 @@ TEST(DataGridColumn, CellTypeRetypesExistingCells)
     EXPECT_EQ(column.GetCellTypeName(), "");
 }
 
+// Undo and redo of a column's re-type give the column its type back with its cells.
+TEST(DataGridColumn, CellTypeFollowsUndoAndRedo)
+{
+    TTestSheet s(5, 6);
+    TGdDataGridColumn& column = s.Sheet->DataColumn(2);
+    column.SetCellType(cellRadioBox);
+    column.SetCellType(cellCheckBox);
+    column.SetCellType(cellComboBox);
+    const TGdCellType steps[] = {cellCheckBox, cellRadioBox, cellDefault};
+    for (const TGdCellType expected : steps) {
+        s.History.Undo();
+        EXPECT_EQ(column.GetCellType(), expected);
+    }
+    s.History.Redo(-1);
+    EXPECT_EQ(column.GetCellType(), cellComboBox);
+    EXPECT_EQ(column.GetCellTypeName(), "ComboBox");
+}
+
 TEST(DataGridColumn, CellTypeNames)
 {
     TVelaDataGrid grid;
