@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/GdStream.h"
+
+#include <functional>
+#include <string>
+
+// Saves a file so that a failed or interrupted save never destroys the previous one: the content
+// goes to a temporary file in the target's directory, is flushed to the disk and renamed over the
+// target. The target keeps its permissions (a new file gets 0666 less the umask); a symbolic link
+// keeps pointing at the file it names, which is replaced. On any failure, including an exception
+// from WriteContent, the temporary file is removed, the target stays as it was and EGdError
+// "无法写入文件 " + Path is raised.
+void SaveFileSafely(const std::string& Path, const std::function<void(TGdStream& Out)>& WriteContent);
