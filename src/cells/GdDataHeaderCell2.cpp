@@ -20,16 +20,6 @@ TColor ShiftChannels(TColor Color, int Red, int Green, int Blue)
 
 const IGdPalette& PaletteOf(const TGdCustomGrid& Grid) { return Grid.Host() ? Grid.Host()->Palette() : ClassicPalette(); }
 
-void DrawGradient(const TGdCellPaint& Paint, const TRect& Rect, TColor Color)
-{
-    const TGdFixedCellStyle& style = Paint.Grid.GetFixedCellStyle();
-    TGdCanvas& canvas = Paint.Canvas;
-    const TColor from = canvas.NearestColor(LightenColor(Color, style.GetGradientStart()));
-    const TColor to = canvas.NearestColor(LightenColor(Color, style.GetGradientStop()));
-    const TGdBitmap& gradient = Paint.Grid.GetHeaderGradients().Vertical(canvas, from, to, {Rect.Width(), Rect.Height()});
-    canvas.DrawBitmap(Rect, gradient, gradient.Bounds());
-}
-
 // The hot button's own background: the header background with red and green lowered by 100,
 // as a gradient framed by gradient lines (from the header grid line colour, red and green lowered
 // and blue raised by 100) and a bottom line, or flat with a left edge line.
@@ -46,10 +36,10 @@ void PaintHotButton(const TGdCellPaint& Paint, const TRect& Button)
         canvas.Polyline({{Button.Left, Button.Top}, {Button.Left, Button.Bottom}});
         return;
     }
-    DrawGradient(Paint, Button, fill);
+    PaintLightenedGradient(Paint, Button, fill);
     const TColor edge = ShiftChannels(ColorToRGB(style.GetGridLineColor(), palette), -100, -100, 100);
-    DrawGradient(Paint, {Button.Left, Button.Top, Button.Left + 1, Button.Bottom}, edge);
-    DrawGradient(Paint, {Button.Right - 1, Button.Top, Button.Right, Button.Bottom}, edge);
+    PaintLightenedGradient(Paint, {Button.Left, Button.Top, Button.Left + 1, Button.Bottom}, edge);
+    PaintLightenedGradient(Paint, {Button.Right - 1, Button.Top, Button.Right, Button.Bottom}, edge);
     canvas.SetPen({edge, 1, TPenStyle::psSolid});
     canvas.Polyline({{Button.Left, Button.Bottom - 1}, {Button.Right, Button.Bottom - 1}});
 }

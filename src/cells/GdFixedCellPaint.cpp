@@ -127,18 +127,32 @@ WideString FixedCellCaptionAt(const TGdCustomGrid& Grid, int Col, int Row, WideS
 
 void PaintFixedCellCaption(const TGdCellPaint& Paint)
 {
-    const WideString caption = FixedCellCaption(Paint);
-    if (caption.empty() && !Paint.HasTextDrawEvent()) return;
     TGdFont font = Paint.Font();
     font.SetColor(Paint.Grid.GetFixedCellStyle().GetFontColor());
-    Paint.Canvas.SetFont(font);
-    if (!Paint.DefaultTextDraw(caption) || caption.empty()) return;
+    PaintFixedCellText(Paint, FixedCellCaption(Paint), font);
+}
+
+void PaintFixedCellText(const TGdCellPaint& Paint, const WideString& Caption, const TGdFont& Font)
+{
+    if (Caption.empty() && !Paint.HasTextDrawEvent()) return;
+    Paint.Canvas.SetFont(Font);
+    if (!Paint.DefaultTextDraw(Caption) || Caption.empty()) return;
     const TGdGridStyle& alignment = Paint.EffectiveStyle(TGdStyleGroup::sgAlignment);
     TGdCellTextLayout layout;
     layout.HorzAlign = alignment.GetHorzAlign();
     layout.VertAlign = alignment.GetVertAlign();
     layout.Wrap = alignment.WrapText();
-    DrawCellText(Paint.Canvas, Paint.Rect, caption, layout);
+    DrawCellText(Paint.Canvas, Paint.Rect, Caption, layout);
+}
+
+void PaintLightenedGradient(const TGdCellPaint& Paint, const TRect& Rect, TColor Color)
+{
+    const TGdFixedCellStyle& style = Paint.Grid.GetFixedCellStyle();
+    TGdCanvas& canvas = Paint.Canvas;
+    const TColor from = canvas.NearestColor(LightenColor(Color, style.GetGradientStart()));
+    const TColor to = canvas.NearestColor(LightenColor(Color, style.GetGradientStop()));
+    const TGdBitmap& gradient = Paint.Grid.GetHeaderGradients().Vertical(canvas, from, to, {Rect.Width(), Rect.Height()});
+    canvas.DrawBitmap(Rect, gradient, gradient.Bounds());
 }
 
 void CallDecorationHook(const TGdCellPaint& Paint)

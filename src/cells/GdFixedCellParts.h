@@ -15,6 +15,12 @@ WideString FixedCellCaption(const TGdCellPaint& Paint);
 WideString FixedCellCaptionAt(const TGdCustomGrid& Grid, int Col, int Row, WideString OwnText);
 // The caption in the header font colour with the cell's alignment and wrapping (transparent).
 void PaintFixedCellCaption(const TGdCellPaint& Paint);
+// Caption drawn in Font with the cell's alignment and wrapping (transparent), offered to the
+// grid's text-drawing event first.
+void PaintFixedCellText(const TGdCellPaint& Paint, const WideString& Caption, const TGdFont& Font);
+// A vertical gradient over Rect from Color lightened by the header style's GradientStart to it
+// lightened by GradientStop.
+void PaintLightenedGradient(const TGdCellPaint& Paint, const TRect& Rect, TColor Color);
 
 // What is drawn over a column header of the last header row after its caption.
 using TGdFixedCellDecoration = void (*)(const TGdCellPaint& Paint);

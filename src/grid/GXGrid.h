@@ -377,6 +377,9 @@ public:
     // Computes with another grid's formula engine, not owned (a footer under its data grid); the
     // owner outlives this grid. The same check as SetFormulaHost.
     void SetSharedFormulaHost(IGdGridFormulaHost* Host);
+    // Whether the formula host is the grid's own. A grid computing with another grid's host has
+    // its cells in none of that host's ranges, which are the other grid's positions.
+    bool OwnsFormulaHost() const { return FOwnFormulaHost != nullptr; }
     IGdGridCommandSink* GetCommandSink() const { return FCommandSink; }
     void SetCommandSink(IGdGridCommandSink* Sink) { FCommandSink = Sink; }
     TGdNameCells& GetNameCells() { return FNameCells; }
@@ -418,7 +421,8 @@ public:
     TPoint CellAt(int X, int Y) const;
     // The bottom-right cell in view (with FullyOnly, the last one that shows whole).
     TPoint LastVisibleCell(bool FullyOnly) const;
-    // The client size, or none without a window.
+    // The client size without what a control docked at the bottom covers, or none without a
+    // window.
     TSize ViewSize() const;
 
     // The selection as the view shows it, in client pixels. The pixels of an inclusive cell
@@ -675,6 +679,10 @@ protected:
     virtual void LineCountChanged(TGdGridAxis Axis, int OldCount, int NewCount);
     // The current cell is about to move (the in-place editor and hints react in the view).
     virtual void CurrentChanging();
+    // The first scrolled column or row, or where the frozen panes end, changed.
+    virtual void ViewScrolled() {}
+    // The pixels at the bottom of the client area that a docked control covers (a footer).
+    virtual int DockedBottomHeight() const { return 0; }
     // The current cell moved from Old: the old cell is told it is left, the new one entered.
     void CurrentChanged(TPoint Old);
 

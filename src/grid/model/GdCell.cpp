@@ -300,7 +300,9 @@ void TGdCell::FormulaChanged()
 void TGdCell::ForEachDependent(const std::function<void(TGdValue&)>& Visit) const
 {
     TGdValue::ForEachDependent(Visit);
-    if (const IGdGridFormulaHost* host = GetGrid().GetFormulaHost()) host->ForEachAreaDependent(*this, Visit);
+    const TGdCustomGrid& grid = GetGrid();
+    if (const IGdGridFormulaHost* host = grid.GetFormulaHost(); host && grid.OwnsFormulaHost())
+        host->ForEachAreaDependent(*this, Visit);
 }
 
 IGdCellFormula* TGdCell::CreateFormula(WideStringView Text, IGdCellFormula* OldFormula)

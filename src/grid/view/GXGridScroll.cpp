@@ -8,7 +8,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-TSize TGdCustomGrid::ViewSize() const { return Host() ? Host()->ClientSize() : TSize{}; }
+TSize TGdCustomGrid::ViewSize() const
+{
+    if (!Host()) return {};
+    const TSize client = Host()->ClientSize();
+    return {client.cx, std::max(0, client.cy - DockedBottomHeight())};
+}
 
 void TGdCustomGrid::ClampView()
 {
@@ -49,7 +54,9 @@ void TGdCustomGrid::SetTopLeft(int Col, int Row)
         while (FRowSizes.Size(top) == 0 && top + step >= FViewLockRow && top + step < FRowCount) top += step;
     }
     FTopRow = top;
-    if (FLeftCol != oldLeft || FTopRow != oldTop) ScrollView(oldLeft, oldTop, overlayBefore);
+    if (FLeftCol == oldLeft && FTopRow == oldTop) return;
+    ScrollView(oldLeft, oldTop, overlayBefore);
+    ViewScrolled();
 }
 
 void TGdCustomGrid::ScrollView(int OldLeftCol, int OldTopRow, const TGdRegion& OverlayBefore)
@@ -110,6 +117,7 @@ void TGdCustomGrid::SetViewLockCol(int Col)
     FLeftCol = FViewLockCol;
     UpdateScrollBars();
     InvalidateGrid();
+    ViewScrolled();
     if (OnViewLockChange) OnViewLockChange(*this);
 }
 
@@ -119,6 +127,7 @@ void TGdCustomGrid::SetViewLockRow(int Row)
     FTopRow = FViewLockRow;
     UpdateScrollBars();
     InvalidateGrid();
+    ViewScrolled();
     if (OnViewLockChange) OnViewLockChange(*this);
 }
 

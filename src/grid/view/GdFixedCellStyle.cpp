@@ -6,6 +6,25 @@
 
 TGdFixedCellStyle::TGdFixedCellStyle() { SetHorzAlign(TGdGridHorzAlign::haCenter); }
 
+void TGdFixedCellStyle::Assign(const TGdGridStyle& Source)
+{
+    TGdGridStyle::Assign(Source);
+    const auto* header = dynamic_cast<const TGdFixedCellStyle*>(&Source);
+    if (!header || header == this) return;
+    FShowGradient = header->FShowGradient;
+    FUseGradientColorValue = header->FUseGradientColorValue;
+    FShowFlatCol = header->FShowFlatCol;
+    FGradientStart = header->FGradientStart;
+    FGradientStop = header->FGradientStop;
+    FBgColors = header->FBgColors;
+    FStartColors = header->FStartColors;
+    FStopColors = header->FStopColors;
+    FGridLineColor = header->FGridLineColor;
+    FGridLineHightlightColor = header->FGridLineHightlightColor;
+    FFontColor = header->FFontColor;
+    Changed();
+}
+
 void TGdFixedCellStyle::SetGradientStart(int Percent) { Set(FGradientStart, std::clamp(Percent, 0, 100)); }
 
 void TGdFixedCellStyle::SetGradientStop(int Percent) { Set(FGradientStop, std::clamp(Percent, 0, 100)); }

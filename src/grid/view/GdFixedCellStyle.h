@@ -25,6 +25,9 @@ class TGdFixedCellStyle : public TGdGridStyle {
 public:
     TGdFixedCellStyle();
 
+    // The content of Source, and its header settings when it is a header style too.
+    void Assign(const TGdGridStyle& Source) override;
+
     bool GetShowGradient() const { return FShowGradient; }
     void SetShowGradient(bool Value) { Set(FShowGradient, Value); }
     bool GetUseGradientColorValue() const { return FUseGradientColorValue; }
