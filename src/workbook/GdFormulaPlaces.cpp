@@ -1,5 +1,6 @@
 #include "workbook/GdFormulaPlaces.h"
 
+#include "grid/GXGrid.h"
 #include "workbook/GdFormulas.h"
 
 #include <functional>
@@ -7,11 +8,13 @@
 
 namespace {
 
-// The grid position of a formula's cell, or false when it has none.
+// The grid position of a formula's cell, or false when it has none. The cells of a grid
+// computing with another grid's registry (a footer) stand in none of the registry's areas.
 bool CellPlace(const TGdGridFormulaItem& Item, int& Col, int& Row)
 {
     const TGdValue* cell = Item.GetOwner();
     if (!cell || cell->GetCol() < 0 || cell->GetRow() < 0) return false;
+    if (const auto* gridCell = dynamic_cast<const TGdCell*>(cell); gridCell && !gridCell->GetGrid().OwnsFormulaHost()) return false;
     Col = cell->GetCol();
     Row = cell->GetRow();
     return true;
