@@ -1,6 +1,7 @@
 #include "cells/GdDataGrid.h"
 
 #include "cells/GdDataHeaderCell2.h"
+#include "cells/GdFooterGrid.h"
 #include "cells/GdStdCells.h"
 #include "platform/GdError.h"
 
@@ -10,7 +11,13 @@ TGdDefaultCellClasses DataGridCellClasses() { return {CellClassOf<TGdDataHeaderC
 
 } // namespace
 
-TGdCustomDataGrid::TGdCustomDataGrid(const TFormulaHostFactory& MakeFormulaHost) : TGdCustomGrid(DataGridCellClasses())
+TGdCustomDataGrid::TGdCustomDataGrid(const TFormulaHostFactory& MakeFormulaHost)
+    : TGdCustomDataGrid(DataGridCellClasses(), MakeFormulaHost)
+{
+}
+
+TGdCustomDataGrid::TGdCustomDataGrid(const TGdDefaultCellClasses& Classes, const TFormulaHostFactory& MakeFormulaHost)
+    : TGdCustomGrid(Classes)
 {
     if (MakeFormulaHost) SetFormulaHost(MakeFormulaHost(*this));
     FDefaultPopupMenu.Name = "DefaultPopupMenu";

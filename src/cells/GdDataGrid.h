@@ -13,6 +13,7 @@
 
 class TGdCheckBoxCell;
 class TGdComboBoxCell;
+class TGdFooterGrid;
 class TGdNumberSpinCell;
 class TGdRadioBoxCell;
 struct TGdFormulaName;
@@ -82,8 +83,20 @@ public:
     // succeeded; a refusal goes to the grid's prompts.
     void SortButtonClicked(int Col);
 
+    // The footer: a grid of FooterRowCount data rows docked below the data in the grid's window,
+    // following the grid's columns and horizontal scrolling. The first count above 0 makes it; it
+    // then stays for the grid's lifetime (0 leaves it without rows). 0 without a footer.
+    int GetFooterRowCount() const;
+    void SetFooterRowCount(int Count);
+    TGdFooterGrid* GetFooterGrid() const { return FFooter.get(); }
+    // After the grid was loaded from a file: the footer takes the grid's look again.
+    void Loaded();
+
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    // The data area only: the footer paints itself.
+    void Paint(TGdCanvas& Canvas, const TRect& UpdateRect) override;
+    void Resize() override;
 
     // The items the cells of a column offer when the column has none of its own.
     std::function<void(const TGdCustomDataGrid& Sender, int Col, int Row, std::vector<WideString>& Items)> OnCellGetComboItems;
@@ -91,11 +104,19 @@ public:
     std::function<void(TGdFormulaName& Name)> OnFormulaGetNameValue;
 
 protected:
+    // For a footer: a data grid with its own header cell class.
+    TGdCustomDataGrid(const TGdDefaultCellClasses& Classes, const TFormulaHostFactory& MakeFormulaHost);
     std::unique_ptr<TGdGridColumn> CreateColumnData(int Col) override;
+    // The footer follows column widths and the horizontal view.
+    void SizeChanged(TGdGridAxis Axis, int Index) override;
+    void ViewScrolled() override;
+    int DockedBottomHeight() const override;
 
 private:
     template <class TCellKind>
     TCellKind& TypedCell(int Col, int Row);
+    // Places the footer's window at the bottom of the client area (making it on first need).
+    void DockFooter();
 
     TVelaSheetPageSetup FPageSetup;
     TGdPopupMenu FDefaultPopupMenu;
@@ -104,4 +125,8 @@ private:
     bool FShowHeaderMenu = true;
     bool FShowDefaultPopupMenu = true;
     bool FColumnFormulasChanged = false;
+    // Declared last: the footer's window goes first, then the footer, while the grid stands.
+    std::unique_ptr<TGdFooterGrid> FFooter;
+    std::unique_ptr<IGdChildWindow> FFooterWindow;
+    const IGdWindowHost* FFooterWindowHost = nullptr; // the host that made the footer's window
 };

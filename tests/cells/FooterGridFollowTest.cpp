@@ -1,0 +1,141 @@
+#include "core/GdCellNames.h"
+#include "platform/TextCodec.h"
+#include "support/FooterSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+// A footer sheet whose columns carry their letters in the first data row of the grid and of the
+// footer, so that a column's cells show where it went.
+struct TMarkedFooterSheet : TFooterSheet {
+    TMarkedFooterSheet()
+    {
+        for (int col = 1; col < Grid.GetColCount(); ++col) {
+            const WideString letter = Utf8ToWide(ColumnName(col));
+            Grid.Cells(col, 1).SetEditText(letter);
+            Footer().Cells(col, 1).SetEditText(letter);
+        }
+    }
+
+    // The footer stands column for column under the grid: the same counts and widths, and each
+    // column's mark, where the footer still has it, under the same mark. Returns how many
+    // footer marks are missing.
+    int ExpectFooterInStep(const std::string& label)
+    {
+        const TGdFooterGrid& footer = Footer();
+        EXPECT_EQ(footer.GetColCount(), Grid.GetColCount()) << label;
+        EXPECT_EQ(footer.GetFixedColCount(), Grid.GetFixedColCount()) << label;
+        int missing = 0;
+        for (int col = 0; col < std::min(footer.GetColCount(), Grid.GetColCount()); ++col) {
+            EXPECT_EQ(footer.GetColWidths(col), Grid.GetColWidths(col)) << label << ", width of column " << col;
+            const WideString mark = TextAt(Grid, col);
+            const WideString footerMark = TextAt(footer, col);
+            if (footerMark.empty() && !mark.empty())
+                ++missing;
+            else
+                EXPECT_EQ(footerMark, mark) << label << ", column " << col;
+        }
+        return missing;
+    }
+
+    static WideString TextAt(const TGdCustomGrid& grid, int col)
+    {
+        const TGdCell* cell = grid.FindCell(col, 1);
+        return cell ? cell->GetText() : WideString();
+    }
+};
+
+struct TColumnEdit {
+    std::string Label;
+    std::function<void(TMarkedFooterSheet& s)> Edit;
+    // The footer's cells of deleted columns are gone: undoing the deletion brings the columns
+    // back empty.
+    int EmptyAfterUndo = 0;
+};
+
+} // namespace
+
+// Column edits of the grid reach the footer, and so do their undo and redo.
+TEST(FooterGridFollow, ColumnEditsUndoAndRedo)
+{
+    const TColumnEdit edits[] = {
+        {"insert before column 2", [](TMarkedFooterSheet& s) { s.Grid.InsertColumns(2, 1); }},
+        {"insert two before the last column", [](TMarkedFooterSheet& s) { s.Grid.InsertColumns(5, 2); }},
+        {"insert a header column", [](TMarkedFooterSheet& s) { s.Grid.InsertColumns(0, 1); }},
+        {"delete column 3", [](TMarkedFooterSheet& s) { s.Grid.DeleteColumns(3, 1); }, 1},
+        {"delete the last two columns", [](TMarkedFooterSheet& s) { s.Grid.DeleteColumns(4, 2); }, 2},
+        {"move column 1 right", [](TMarkedFooterSheet& s) { s.Grid.MoveColumn(1, 4); }},
+        {"move column 5 left", [](TMarkedFooterSheet& s) { s.Grid.MoveColumn(5, 2); }},
+        {"move a data column",
+         [](TMarkedFooterSheet& s) {
+             TGdDataGridDataColumns& columns = s.Data().GetDataColumns();
+             for (int i = 0; i < 3; ++i) columns.Add();
+             columns.Move(0, 2);
+         }},
+        {"widen column 2", [](TMarkedFooterSheet& s) { s.Grid.SetColWidth(2, 97); }},
+        {"narrow a header column", [](TMarkedFooterSheet& s) { s.Grid.SetColWidth(0, 12); }},
+        {"widen three columns", [](TMarkedFooterSheet& s) { s.Grid.SetColWidths(1, 3, 55); }},
+        {"hide column 3", [](TMarkedFooterSheet& s) { s.Grid.SetColVisible(3, false); }},
+        {"widen, then move", [](TMarkedFooterSheet& s) {
+             s.Grid.SetColWidth(2, 81);
+             s.Grid.MoveColumn(2, 5);
+         }},
+    };
+    for (const TColumnEdit& edit : edits) {
+        TMarkedFooterSheet s;
+        edit.Edit(s);
+        EXPECT_EQ(s.ExpectFooterInStep(edit.Label), 0) << edit.Label;
+        while (s.History.CanUndo()) s.History.Undo();
+        EXPECT_EQ(s.ExpectFooterInStep(edit.Label + ", undone"), edit.EmptyAfterUndo) << edit.Label;
+        while (s.History.CanRedo()) s.History.Redo();
+        EXPECT_EQ(s.ExpectFooterInStep(edit.Label + ", redone"), 0) << edit.Label;
+    }
+}
+
+// Deleting grid column 3 deletes the footer's column 3: its total goes with it.
+TEST(FooterGridFollow, DeletedColumnTakesItsTotal)
+{
+    TFooterSheet s;
+    s.Footer().Cells(3, 1).SetEditText(u"C total");
+    s.Footer().Cells(4, 1).SetEditText(u"D total");
+    s.Grid.DeleteColumns(3, 1);
+    EXPECT_EQ(s.Footer().Cells(3, 1).GetText(), u"D total");
+    EXPECT_EQ(s.Footer().GetColCount(), 5);
+}
+
+// Counts set directly reach the footer.
+TEST(FooterGridFollow, ColumnCounts)
+{
+    TMarkedFooterSheet s;
+    s.Grid.SetColCount(9);
+    EXPECT_EQ(s.ExpectFooterInStep("grown"), 0);
+    s.Grid.SetColCount(3);
+    EXPECT_EQ(s.ExpectFooterInStep("shrunk"), 0);
+    s.Grid.SetRowCount(40);
+    EXPECT_EQ(s.Data().GetFooterRowCount(), 2) << "rows are the footer's own";
+}
+
+// The footer scrolls sideways with the grid and freezes the same columns.
+TEST(FooterGridFollow, HorizontalScrollAndFrozenColumns)
+{
+    TFooterSheet s;
+    s.Grid.SetColCount(30);
+    s.Grid.SetLeftCol(7);
+    EXPECT_EQ(s.Footer().GetLeftCol(), 7);
+    s.Grid.ScrollBar(TGdScrollBarKind::sbHorizontal, TGdScrollCode::scLineDown, 0);
+    EXPECT_EQ(s.Footer().GetLeftCol(), 8);
+    s.Grid.SetTopRow(5);
+    EXPECT_EQ(s.Footer().GetTopRow(), 1) << "the footer's rows do not scroll with the grid's";
+
+    s.Grid.SetViewLockCol(3);
+    EXPECT_EQ(s.Footer().GetViewLockCol(), 3);
+    EXPECT_EQ(s.Footer().GetLeftCol(), s.Grid.GetLeftCol());
+    s.Grid.SetLeftCol(10);
+    EXPECT_EQ(s.Footer().GetLeftCol(), 10);
+    EXPECT_EQ(s.Footer().ColumnLeft(12), s.Grid.ColumnLeft(12)) << "the columns line up";
+}
