@@ -69,7 +69,13 @@ void TGdCustomDataGrid::Paint(TGdCanvas& Canvas, const TRect& UpdateRect)
 void TGdCustomDataGrid::SizeChanged(TGdGridAxis Axis, int Index)
 {
     TGdCustomGrid::SizeChanged(Axis, Index);
-    if (FFooter && Axis == TGdGridAxis::gaColumns) FFooter->FollowColumnWidth(Index);
+    if (!FFooter) return;
+    if (Axis == TGdGridAxis::gaColumns) FFooter->FollowColumnWidth(Index);
+    // Zooming scales the footer's columns and rows too: it docks at its new height.
+    if (FFooter->GetZoom() != GetZoom()) {
+        FFooter->SetZoom(GetZoom());
+        if (Host()) Resize();
+    }
 }
 
 void TGdCustomDataGrid::ViewScrolled()

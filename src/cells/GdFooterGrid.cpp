@@ -36,6 +36,7 @@ TGdFooterGrid::TGdFooterGrid(TGdCustomDataGrid& Owner) : TGdCustomDataGrid(Foote
     SetFixedColCount(Owner.GetFixedColCount());
     SetColCount(Owner.GetColCount());
     SetDefaultColWidth(Owner.GetDefaultColWidth());
+    SetZoom(Owner.GetZoom());
     FollowOwnerLook();
     FollowColumnWidths(0, GetColCount());
     FollowOwnerView();

@@ -139,3 +139,22 @@ TEST(FooterGridFollow, HorizontalScrollAndFrozenColumns)
     EXPECT_EQ(s.Footer().GetLeftCol(), 10);
     EXPECT_EQ(s.Footer().ColumnLeft(12), s.Grid.ColumnLeft(12)) << "the columns line up";
 }
+
+// Zooming the grid zooms the footer: its columns stay under the grid's and it docks at its new
+// height.
+TEST(FooterGridFollow, Zoom)
+{
+    TFooterSheet s;
+    const int height = s.Footer().RowsHeight();
+    s.Grid.SetZoom(150);
+    EXPECT_EQ(s.Footer().GetZoom(), 150);
+    EXPECT_EQ(s.Footer().RowsHeight(), 2 * MulDiv(height / 2, 150, 100)) << "each row scaled";
+    EXPECT_EQ(s.FooterWindow().GetBounds(), (TRect{0, 300 - s.Footer().RowsHeight(), 400, 300}));
+    EXPECT_EQ(s.Grid.ViewSize().cy, 300 - s.Footer().RowsHeight());
+    for (int col = 1; col < 6; ++col) EXPECT_EQ(s.Footer().ColumnLeft(col), s.Grid.ColumnLeft(col)) << col;
+
+    TVelaDataGrid zoomed;
+    zoomed.SetZoom(80);
+    zoomed.SetFooterRowCount(1);
+    EXPECT_EQ(zoomed.GetFooterGrid()->GetZoom(), 80) << "a footer made under a zoomed grid";
+}

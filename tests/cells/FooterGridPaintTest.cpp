@@ -1,3 +1,5 @@
+#include "cells/GdFooterGridFixedCell.h"
+#include "grid/view/GdCellPaint.h"
 #include "grid/view/GdFixedCellStyle.h"
 #include "support/FooterSheet.h"
 
@@ -68,6 +70,25 @@ TEST(FooterGridPaint, HeaderFill)
     EXPECT_TRUE(std::any_of(fills.begin(), fills.end(), [&](const TGdCanvasCall* call) {
         return call->Rect == header && call->Brush.Color == fill;
     }));
+}
+
+// A header cell of the first row gets a silver line along its top and right edges; others not.
+TEST(FooterGridPaint, FirstRowHeaderEdges)
+{
+    TFooterSheet s;
+    for (const int row : {0, 1}) {
+        TGdRecordingCanvas canvas;
+        const TRect rect{10, 20, 50, 39};
+        TFooterGridFixedCell::PaintPosition({s.Footer(), canvas, rect, 0, row, nullptr});
+        std::vector<std::vector<TPoint>> silver;
+        for (const TGdCanvasCall* call : canvas.CallsOf(TGdCanvasOp::coPolyline))
+            if (call->Pen.Color == clSilver) silver.push_back(call->Points.front());
+        if (row == 0)
+            EXPECT_EQ(silver, (std::vector<std::vector<TPoint>>{{{10, 20}, {49, 20}, {49, 39}}}));
+        else
+            EXPECT_TRUE(silver.empty());
+        EXPECT_NE(canvas.FindText(u"合计"), nullptr) << row;
+    }
 }
 
 // The grid paints its data area only; the footer's pixels are the footer's.
