@@ -89,6 +89,7 @@ public:
     int GetFooterRowCount() const;
     void SetFooterRowCount(int Count);
     TGdFooterGrid* GetFooterGrid() const { return FFooter.get(); }
+    TGdCustomGrid* GetColumnFollower() const override;
     // After the grid was loaded from a file: the footer takes the grid's look again.
     void Loaded();
 

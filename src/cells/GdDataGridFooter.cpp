@@ -22,6 +22,8 @@ void TGdCustomDataGrid::SetFooterRowCount(int Count)
     InvalidateGrid();
 }
 
+TGdCustomGrid* TGdCustomDataGrid::GetColumnFollower() const { return FFooter.get(); }
+
 void TGdCustomDataGrid::Loaded()
 {
     if (FFooter) FFooter->FollowOwnerLook();

@@ -315,6 +315,10 @@ public:
     // The raw moves the history's commands perform, with the same checks.
     void DoMoveRow(int From, int To);
     void DoMoveColumn(int From, int To);
+    // A grid whose columns stand under this one's and follow its column edits (a data grid's
+    // footer), or nil. Deleting columns through the edit history keeps its cells of those columns
+    // too, so that undo brings them back.
+    virtual TGdCustomGrid* GetColumnFollower() const { return nullptr; }
     // Lines follow structural changes through these listeners (not owned; remove before dying).
     void AddLineListener(IGdGridLineListener& Listener);
     void RemoveLineListener(IGdGridLineListener& Listener);

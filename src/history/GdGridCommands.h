@@ -151,9 +151,9 @@ private:
 };
 
 // Lines inserted or deleted. Deleting keeps everything the lines held (cells with their values,
-// styles and fonts, sizes, merges meeting them) and the formulas elsewhere whose references the
-// deletion broke or cut, so that undo brings all of it back and the formulas read the restored
-// lines again.
+// styles and fonts, sizes, merges meeting them; for columns also the cells the grid following
+// them held) and the formulas elsewhere whose references the deletion broke or cut, so that undo
+// brings all of it back and the formulas read the restored lines again.
 class TGdGridLinesCommand : public TGdGridBaseCommand {
 public:
     TGdGridAxis GetAxis() const { return FAxis; }
@@ -174,10 +174,11 @@ private:
     };
     void Insert();
     void Delete();
-    TGdEditScope BandScope() const;
+    // The deleted lines of Grid (this grid, or the grid following its columns).
+    TGdEditScope BandScope(const TGdCustomGrid& Grid) const;
     // The last column and row a cell may stand in.
-    int LastPossibleCol() const;
-    int LastPossibleRow() const;
+    static int LastPossibleCol(const TGdCustomGrid& Grid);
+    static int LastPossibleRow(const TGdCustomGrid& Grid);
     // The formulas outside the band, at their positions before the deletion.
     std::vector<TFormulaEntry> FormulasOutsideBand() const;
     // Keeps those whose text the deletion changed.
@@ -189,6 +190,7 @@ private:
     int FCount;
     bool FInsert;
     std::unique_ptr<TGdGridSnapshot> FDeleted;
+    std::unique_ptr<TGdGridSnapshot> FFollowerDeleted; // the column follower's deleted columns
     std::vector<TFormulaEntry> FBrokenFormulas;
 };
 

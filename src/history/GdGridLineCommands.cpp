@@ -49,6 +49,7 @@ void TGdGridLinesCommand::DoUndo()
     }
     Insert();
     FDeleted->Restore(FGrid);
+    if (TGdCustomGrid* follower = FGrid.GetColumnFollower(); follower && FFollowerDeleted) FFollowerDeleted->Restore(*follower);
     RestoreFormulas();
 }
 
@@ -67,7 +68,9 @@ void TGdGridLinesCommand::Delete()
     const bool capture = !FInsert && FirstExecute;
     std::vector<TFormulaEntry> formulas;
     if (capture) {
-        FDeleted = std::make_unique<TGdGridSnapshot>(FGrid, BandScope(), true);
+        FDeleted = std::make_unique<TGdGridSnapshot>(FGrid, BandScope(FGrid), true);
+        if (const TGdCustomGrid* follower = FGrid.GetColumnFollower(); follower && FAxis == TGdGridAxis::gaColumns)
+            FFollowerDeleted = std::make_unique<TGdGridSnapshot>(*follower, BandScope(*follower), true);
         formulas = FormulasOutsideBand();
     }
     if (FAxis == TGdGridAxis::gaRows)
@@ -77,21 +80,21 @@ void TGdGridLinesCommand::Delete()
     if (capture) KeepChangedFormulas(std::move(formulas));
 }
 
-int TGdGridLinesCommand::LastPossibleCol() const { return FGrid.GetFixedColCount() + GdMaxClientCols - 1; }
+int TGdGridLinesCommand::LastPossibleCol(const TGdCustomGrid& Grid) { return Grid.GetFixedColCount() + GdMaxClientCols - 1; }
 
-int TGdGridLinesCommand::LastPossibleRow() const { return FGrid.GetFixedRowCount() + GdMaxClientRows - 1; }
+int TGdGridLinesCommand::LastPossibleRow(const TGdCustomGrid& Grid) { return Grid.GetFixedRowCount() + GdMaxClientRows - 1; }
 
-TGdEditScope TGdGridLinesCommand::BandScope() const
+TGdEditScope TGdGridLinesCommand::BandScope(const TGdCustomGrid& Grid) const
 {
     TGdEditScope scope;
     scope.CellClasses = true;
     const int last = FFirst + FCount - 1;
     if (FAxis == TGdGridAxis::gaRows) {
-        scope.CellRects.push_back({0, FFirst, LastPossibleCol(), last});
+        scope.CellRects.push_back({0, FFirst, LastPossibleCol(Grid), last});
         scope.FirstRow = FFirst;
         scope.RowCount = FCount;
     } else {
-        scope.CellRects.push_back({FFirst, 0, last, LastPossibleRow()});
+        scope.CellRects.push_back({FFirst, 0, last, LastPossibleRow(Grid)});
         scope.FirstCol = FFirst;
         scope.ColCount = FCount;
     }
@@ -102,7 +105,7 @@ std::vector<TGdGridLinesCommand::TFormulaEntry> TGdGridLinesCommand::FormulasOut
 {
     std::vector<TFormulaEntry> formulas;
     const bool rows = FAxis == TGdGridAxis::gaRows;
-    FGrid.GetCellStore().ForEachIn(0, 0, LastPossibleCol(), LastPossibleRow(), [&](TGdCell& cell) {
+    FGrid.GetCellStore().ForEachIn(0, 0, LastPossibleCol(FGrid), LastPossibleRow(FGrid), [&](TGdCell& cell) {
         const int line = rows ? cell.GetRow() : cell.GetCol();
         if (cell.IsFormula() && (line < FFirst || line >= FFirst + FCount))
             formulas.push_back({cell.GetCol(), cell.GetRow(), cell.GetFormula()});

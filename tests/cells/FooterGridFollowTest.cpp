@@ -23,24 +23,16 @@ struct TMarkedFooterSheet : TFooterSheet {
     }
 
     // The footer stands column for column under the grid: the same counts and widths, and each
-    // column's mark, where the footer still has it, under the same mark. Returns how many
-    // footer marks are missing.
-    int ExpectFooterInStep(const std::string& label)
+    // column's mark under the same mark.
+    void ExpectFooterInStep(const std::string& label)
     {
         const TGdFooterGrid& footer = Footer();
-        EXPECT_EQ(footer.GetColCount(), Grid.GetColCount()) << label;
+        ASSERT_EQ(footer.GetColCount(), Grid.GetColCount()) << label;
         EXPECT_EQ(footer.GetFixedColCount(), Grid.GetFixedColCount()) << label;
-        int missing = 0;
-        for (int col = 0; col < std::min(footer.GetColCount(), Grid.GetColCount()); ++col) {
+        for (int col = 0; col < Grid.GetColCount(); ++col) {
             EXPECT_EQ(footer.GetColWidths(col), Grid.GetColWidths(col)) << label << ", width of column " << col;
-            const WideString mark = TextAt(Grid, col);
-            const WideString footerMark = TextAt(footer, col);
-            if (footerMark.empty() && !mark.empty())
-                ++missing;
-            else
-                EXPECT_EQ(footerMark, mark) << label << ", column " << col;
+            EXPECT_EQ(TextAt(footer, col), TextAt(Grid, col)) << label << ", column " << col;
         }
-        return missing;
     }
 
     static WideString TextAt(const TGdCustomGrid& grid, int col)
@@ -53,9 +45,6 @@ struct TMarkedFooterSheet : TFooterSheet {
 struct TColumnEdit {
     std::string Label;
     std::function<void(TMarkedFooterSheet& s)> Edit;
-    // The footer's cells of deleted columns are gone: undoing the deletion brings the columns
-    // back empty.
-    int EmptyAfterUndo = 0;
 };
 
 } // namespace
@@ -67,8 +56,8 @@ TEST(FooterGridFollow, ColumnEditsUndoAndRedo)
         {"insert before column 2", [](TMarkedFooterSheet& s) { s.Grid.InsertColumns(2, 1); }},
         {"insert two before the last column", [](TMarkedFooterSheet& s) { s.Grid.InsertColumns(5, 2); }},
         {"insert a header column", [](TMarkedFooterSheet& s) { s.Grid.InsertColumns(0, 1); }},
-        {"delete column 3", [](TMarkedFooterSheet& s) { s.Grid.DeleteColumns(3, 1); }, 1},
-        {"delete the last two columns", [](TMarkedFooterSheet& s) { s.Grid.DeleteColumns(4, 2); }, 2},
+        {"delete column 3", [](TMarkedFooterSheet& s) { s.Grid.DeleteColumns(3, 1); }},
+        {"delete the last two columns", [](TMarkedFooterSheet& s) { s.Grid.DeleteColumns(4, 2); }},
         {"move column 1 right", [](TMarkedFooterSheet& s) { s.Grid.MoveColumn(1, 4); }},
         {"move column 5 left", [](TMarkedFooterSheet& s) { s.Grid.MoveColumn(5, 2); }},
         {"move a data column",
@@ -89,23 +78,33 @@ TEST(FooterGridFollow, ColumnEditsUndoAndRedo)
     for (const TColumnEdit& edit : edits) {
         TMarkedFooterSheet s;
         edit.Edit(s);
-        EXPECT_EQ(s.ExpectFooterInStep(edit.Label), 0) << edit.Label;
+        s.ExpectFooterInStep(edit.Label);
         while (s.History.CanUndo()) s.History.Undo();
-        EXPECT_EQ(s.ExpectFooterInStep(edit.Label + ", undone"), edit.EmptyAfterUndo) << edit.Label;
+        s.ExpectFooterInStep(edit.Label + ", undone");
         while (s.History.CanRedo()) s.History.Redo();
-        EXPECT_EQ(s.ExpectFooterInStep(edit.Label + ", redone"), 0) << edit.Label;
+        s.ExpectFooterInStep(edit.Label + ", redone");
     }
 }
 
-// Deleting grid column 3 deletes the footer's column 3: its total goes with it.
-TEST(FooterGridFollow, DeletedColumnTakesItsTotal)
+// Deleting grid column 3 deletes the footer's column 3 with its total; undoing the deletion
+// brings the total back, computing again.
+TEST(FooterGridFollow, DeletedColumnTakesItsTotalUndoBringsItBack)
 {
     TFooterSheet s;
-    s.Footer().Cells(3, 1).SetEditText(u"C total");
+    s.Enter(u"C1", u"2");
+    s.Enter(u"C2", u"3");
+    s.Footer().Cells(3, 1).SetEditText(u"=SUM(C1:C9)");
     s.Footer().Cells(4, 1).SetEditText(u"D total");
     s.Grid.DeleteColumns(3, 1);
     EXPECT_EQ(s.Footer().Cells(3, 1).GetText(), u"D total");
     EXPECT_EQ(s.Footer().GetColCount(), 5);
+    s.History.Undo();
+    EXPECT_EQ(s.Footer().Cells(3, 1).GetText(), u"5");
+    EXPECT_EQ(s.Footer().Cells(4, 1).GetText(), u"D total");
+    s.Enter(u"C2", u"4");
+    EXPECT_EQ(s.Footer().Cells(3, 1).GetText(), u"6");
+    s.History.Redo();
+    EXPECT_EQ(s.Footer().Cells(3, 1).GetText(), u"D total");
 }
 
 // Counts set directly reach the footer.
@@ -113,9 +112,9 @@ TEST(FooterGridFollow, ColumnCounts)
 {
     TMarkedFooterSheet s;
     s.Grid.SetColCount(9);
-    EXPECT_EQ(s.ExpectFooterInStep("grown"), 0);
+    s.ExpectFooterInStep("grown");
     s.Grid.SetColCount(3);
-    EXPECT_EQ(s.ExpectFooterInStep("shrunk"), 0);
+    s.ExpectFooterInStep("shrunk");
     s.Grid.SetRowCount(40);
     EXPECT_EQ(s.Data().GetFooterRowCount(), 2) << "rows are the footer's own";
 }
