@@ -80,7 +80,13 @@ void TGdFooterGrid::OwnerColumnsShifted(int Index, int Delta)
     }
 }
 
-void TGdFooterGrid::OwnerColumnMoved(int From, int To) { DoMoveColumn(From, To); }
+// The owner's column has moved already: a merge of the footer's across the columns passed would
+// refuse the footer's move and leave the footer's columns under the wrong ones, so it is split.
+void TGdFooterGrid::OwnerColumnMoved(int From, int To)
+{
+    SplitCells({std::min(From, To), 0, std::max(From, To), GetRowCount() - 1});
+    DoMoveColumn(From, To);
+}
 
 void TGdFooterGrid::OwnerColumnCountChanged(int NewCount)
 {

@@ -7,8 +7,8 @@
 
 // The grid docked below a data grid's data (totals, for instance): its header row is 0 high, so
 // only its row headers show, reading "合计" unless given a text. It has the data grid's columns
-// and follows their inserts, deletes, moves, widths and the horizontal scrolling, also when
-// those are undone. Its formulas compute with the data grid's formula registry, so they refer
+// and follows their inserts, deletes, moves, widths, the horizontal scrolling and the zoom, also
+// when those are undone. Its formulas compute with the data grid's formula registry, so they refer
 // to the data grid's cells; number formats are asked of the data grid's event.
 class TGdFooterGrid final : public TGdCustomDataGrid {
 public:

@@ -107,6 +107,18 @@ TEST(FooterGridFollow, DeletedColumnTakesItsTotalUndoBringsItBack)
     EXPECT_EQ(s.Footer().Cells(3, 1).GetText(), u"D total");
 }
 
+// A merge of the footer's own across a moved column gives way: the columns stay in step.
+TEST(FooterGridFollow, MoveAcrossAFooterMerge)
+{
+    TMarkedFooterSheet s;
+    s.Footer().MergeCells({2, 2, 3, 2});
+    EXPECT_NO_THROW(s.Grid.MoveColumn(1, 4));
+    s.ExpectFooterInStep("moved across the merge");
+    EXPECT_EQ(s.Footer().GetUnions().GetCount(), 0);
+    s.History.Undo();
+    s.ExpectFooterInStep("undone");
+}
+
 // Counts set directly reach the footer.
 TEST(FooterGridFollow, ColumnCounts)
 {
