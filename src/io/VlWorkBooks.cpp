@@ -1,4 +1,5 @@
 #include "io/VlWorkBooks.h"
+#include "io/VlXlsWriter.h"
 
 #include "platform/GdCompoundFile.h"
 #include "platform/GdInputFile.h"
@@ -46,3 +47,21 @@ void TVlWorkbook::LoadFromFile(const std::string& path)
 }
 
 void TVlWorkbook::LoadFromBytes(std::span<const std::uint8_t> bytes) { FModel.LoadFromStream(WorkbookStream(bytes)); }
+
+TXlsWorkbookBuilder& TVlWorkbook::Builder()
+{
+    if (FBuilder == nullptr) {
+        FModel.Globals = TXlsWorkbookGlobals();
+        FModel.Sheets.clear();
+        FBuilder = std::make_unique<TXlsWorkbookBuilder>(FModel);
+    }
+    return *FBuilder;
+}
+
+std::vector<std::uint8_t> TVlWorkbook::SaveToBytes()
+{
+    Builder().Finish();
+    TGdCompoundFile storage;
+    storage.SetStream(u"Workbook", WriteXlsStream(FModel));
+    return storage.SaveToBytes();
+}

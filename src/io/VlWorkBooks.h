@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/VlXlsClasses.h"
+#include "io/VlXlsWriteBuilder.h"
 
 #include <cstdint>
 #include <span>
@@ -21,6 +22,13 @@ public:
     const TXlsWorkbook& Model() const { return FModel; }
     int CharWidth() const { return FModel.CharWidth(); }
 
+    // The builder that fills the model for writing; the first call clears the model and adds the
+    // export defaults.
+    TXlsWorkbookBuilder& Builder();
+    // The compound file with the model's "Workbook" stream.
+    std::vector<std::uint8_t> SaveToBytes();
+
 private:
     TXlsWorkbook FModel;
+    std::unique_ptr<TXlsWorkbookBuilder> FBuilder;
 };

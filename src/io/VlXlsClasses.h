@@ -151,6 +151,8 @@ public:
     std::size_t SkippedCellRecords = 0;
     // Pixel width of "0" in the first font (the default font when the file has none).
     int CharWidth() const { return FCharWidth; }
+    // Measures CharWidth once the fonts are in place.
+    void MeasureCharWidth();
 
 private:
     friend class TXlsWorkbookLoader;

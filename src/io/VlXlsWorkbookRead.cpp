@@ -91,8 +91,7 @@ void TXlsWorkbookLoader::ReadGlobals()
         AddGlobalRecord(std::move(record));
     }
     FGlobalsRead = true;
-    const TFontRecord* first = FBook.Globals.Font(0);
-    FBook.FCharWidth = FBook.FMetrics.TextWidth(first != nullptr ? TGdFont(FontDataOfRecord(*first)) : TGdFont(), u"0");
+    FBook.MeasureCharWidth();
 }
 
 void TXlsWorkbookLoader::AddGlobalRecord(std::unique_ptr<TXlsRecord> record)
@@ -267,6 +266,12 @@ void TXlsWorkbookLoader::NameSheets()
             FBook.Sheets[s]->Name = WideString(name.begin(), name.end());
         }
     }
+}
+
+void TXlsWorkbook::MeasureCharWidth()
+{
+    const TFontRecord* first = Globals.Font(0);
+    FCharWidth = FMetrics.TextWidth(first != nullptr ? TGdFont(FontDataOfRecord(*first)) : TGdFont(), u"0");
 }
 
 void TXlsWorkbook::LoadFromStream(std::span<const std::uint8_t> stream)
