@@ -29,7 +29,8 @@ std::vector<std::uint8_t> FontPayload(const TXlsFontSpec& font)
 {
     TXlsPayload p;
     p.U16(font.HeightTwips);
-    p.U16(static_cast<std::uint16_t>((font.Italic ? 0x02 : 0) | (font.StrikeOut ? 0x08 : 0)));
+    // Bit 0 repeats the bold weight for readers that look only at the option bits.
+    p.U16(static_cast<std::uint16_t>((font.Bold ? 0x01 : 0) | (font.Italic ? 0x02 : 0) | (font.StrikeOut ? 0x08 : 0)));
     p.U16(font.ColorIndex).U16(font.Bold ? 700 : 400).U16(0);
     p.U8(font.Underline ? 1 : 0).U8(0).U8(font.Charset).U8(0);
     p.String8(WideStringView(font.Name).substr(0, 255));
