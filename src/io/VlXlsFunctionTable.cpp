@@ -1,8 +1,11 @@
 // The built-in functions of BIFF8 formulas by function number (0-367): English name and, for
 // functions stored with a fixed argument count, that count (-1: variable or stored with a count).
+#include "io/VlXlsFormulaEncode.h"
 #include "io/VlXlsFormulas.h"
 
 #include <array>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -73,4 +76,16 @@ const TXlsFunction* XlsFunction(int number)
     return number >= 0 && number < static_cast<int>(Functions.size()) && Functions[static_cast<std::size_t>(number)].Name != nullptr
                ? &Functions[static_cast<std::size_t>(number)]
                : nullptr;
+}
+
+int XlsFunctionNumber(std::string_view name)
+{
+    static const std::unordered_map<std::string_view, int> numbers = [] {
+        std::unordered_map<std::string_view, int> byName;
+        for (std::size_t i = 0; i < Functions.size(); ++i)
+            if (Functions[i].Name != nullptr) byName.emplace(Functions[i].Name, static_cast<int>(i));
+        return byName;
+    }();
+    const auto found = numbers.find(name);
+    return found != numbers.end() ? found->second : -1;
 }
