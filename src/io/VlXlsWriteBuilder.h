@@ -35,6 +35,8 @@ struct TXlsCellFormat {
     bool ShrinkToFit = false;
     std::array<std::uint8_t, 5> BorderStyle{};
     std::array<std::uint8_t, 5> BorderColor{64, 64, 64, 64, 64};
+    bool DiagonalDown = false; // the diagonal line from the top-left corner
+    bool DiagonalUp = false;   // the diagonal line from the bottom-left corner
     std::uint8_t FillPattern = 0; // 0 none, 1 solid
     std::uint8_t FillColor = 64;
 };

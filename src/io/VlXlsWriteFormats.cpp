@@ -50,7 +50,8 @@ std::vector<std::uint8_t> XFPayload(const TXlsCellFormat& f)
     p.U8(0xFC); // every attribute group is this XF's own
     p.U32(static_cast<std::uint32_t>(style[0] & 0x0F) | static_cast<std::uint32_t>(style[2] & 0x0F) << 4 |
           static_cast<std::uint32_t>(style[1] & 0x0F) << 8 | static_cast<std::uint32_t>(style[3] & 0x0F) << 12 |
-          static_cast<std::uint32_t>(color[0] & 0x7F) << 16 | static_cast<std::uint32_t>(color[2] & 0x7F) << 23);
+          static_cast<std::uint32_t>(color[0] & 0x7F) << 16 | static_cast<std::uint32_t>(color[2] & 0x7F) << 23 |
+          (f.DiagonalDown ? 1u << 30 : 0) | (f.DiagonalUp ? 1u << 31 : 0));
     p.U32(static_cast<std::uint32_t>(color[1] & 0x7F) | static_cast<std::uint32_t>(color[3] & 0x7F) << 7 |
           static_cast<std::uint32_t>(color[4] & 0x7F) << 14 | static_cast<std::uint32_t>(style[4] & 0x0F) << 21 |
           static_cast<std::uint32_t>(f.FillPattern & 0x3F) << 26);

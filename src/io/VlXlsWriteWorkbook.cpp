@@ -72,6 +72,7 @@ std::vector<std::uint8_t> WriteXlsStream(const TXlsWorkbook& workbook)
     static constexpr std::uint8_t window1[] = {0xe0, 0x01, 0x4b, 0x00, 0x8b, 0x29, 0xa0, 0x23, 0x38,
                                                0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x58, 0x02};
     out.Record(xrWindow1, window1);
+    if (globals.DateMode1904) out.Record(xrDateMode, TXlsPayload().U16(1));
     WriteRecords(out, globals.Fonts);
     WriteRecords(out, globals.Formats);
     WriteRecords(out, globals.XFs);

@@ -1,0 +1,237 @@
+// Reading the sheets of an XLS model into grids: sizes, cells with their styles and fonts,
+// merges, frozen panes and protection.
+#include "io/VlGridExcelHelper.h"
+
+#include "grid/GXGrid.h"
+#include "io/GdFormulaFixup.h"
+#include "io/VlXlsFormulas.h"
+#include "platform/TextCodec.h"
+
+#include <algorithm>
+
+// The style and font of a cell format, shared by every cell that uses it.
+struct TVelaGridExcelHelper::TCellLook {
+    TGdGridStyle Style;
+    TGdFont Font;
+    bool HasDatePart = false;
+};
+
+namespace {
+
+// Days between the 1904 date system's day 0 and the 1900 system's.
+constexpr double Date1904Shift = 1462;
+
+// Alignment codes outside the grid's enumerations (distributed) read as justified.
+TGdGridHorzAlign HorzAlignOf(std::uint8_t code)
+{
+    return code <= 6 ? static_cast<TGdGridHorzAlign>(code) : TGdGridHorzAlign::haJustify;
+}
+
+TGdGridVertAlign VertAlignOf(std::uint8_t code)
+{
+    return code <= 3 ? static_cast<TGdGridVertAlign>(code) : TGdGridVertAlign::vaJustify;
+}
+
+int TwipsToPixels(int twips) { return MulDiv(twips, ScreenPixelsPerInch, 1440); }
+
+} // namespace
+
+TVelaGridExcelHelper::TVelaGridExcelHelper(const IGdTextMetrics& metrics) : FMetrics(metrics), FWorkbook(metrics) {}
+
+TVelaGridExcelHelper::~TVelaGridExcelHelper() = default;
+
+void TVelaGridExcelHelper::LoadFromFile(const std::string& path)
+{
+    FLooks.clear();
+    FFonts.clear();
+    FWorkbook.LoadFromFile(path);
+}
+
+void TVelaGridExcelHelper::LoadFromBytes(std::span<const std::uint8_t> bytes)
+{
+    FLooks.clear();
+    FFonts.clear();
+    FWorkbook.LoadFromBytes(bytes);
+}
+
+int TVelaGridExcelHelper::GetSheetCount() const { return static_cast<int>(FWorkbook.Model().Sheets.size()); }
+
+WideString TVelaGridExcelHelper::GetSheetName(int index) const
+{
+    return index >= 0 && index < GetSheetCount() ? FWorkbook.Model().Sheets[static_cast<std::size_t>(index)]->Name : WideString();
+}
+
+int TVelaGridExcelHelper::IndexOfSheet(WideStringView name) const
+{
+    const auto lower = [](WideStringView text) {
+        WideString folded(text);
+        for (char16_t& c : folded)
+            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+        return folded;
+    };
+    for (int i = 0; i < GetSheetCount(); ++i)
+        if (lower(GetSheetName(i)) == lower(name)) return i;
+    return -1;
+}
+
+std::pair<int, int> TVelaGridExcelHelper::GetFrozenPane(int index) const
+{
+    if (index < 0 || index >= GetSheetCount()) return {0, 0};
+    const TXlsWorkSheet& sheet = *FWorkbook.Model().Sheets[static_cast<std::size_t>(index)];
+    if (sheet.Pane == nullptr || sheet.Window2 == nullptr || !sheet.Window2->FrozenPanes()) return {0, 0};
+    return {sheet.Pane->Y(), sheet.Pane->X()};
+}
+
+TGdFont TVelaGridExcelHelper::FontOfIndex(std::uint16_t index)
+{
+    const auto found = FFonts.find(index);
+    if (found != FFonts.end()) return TGdFont(found->second);
+    const TXlsWorkbookGlobals& globals = FWorkbook.Model().Globals;
+    const TFontRecord* record = globals.Font(index);
+    if (record == nullptr) return TGdFont();
+    TGdFontData data = FontDataOfRecord(*record);
+    data.Height = -MulDiv(record->HeightTwips(), ScreenPixelsPerInch, 1440);
+    data.Color = globals.PaletteColor(record->ColorIndex());
+    if (record->Underline() != 0) data.Style.Include(fsUnderline);
+    FFonts.emplace(index, data);
+    return TGdFont(data);
+}
+
+const TVelaGridExcelHelper::TCellLook& TVelaGridExcelHelper::LookOfXF(std::uint16_t index)
+{
+    std::unique_ptr<TCellLook>& look = FLooks[index];
+    if (look != nullptr) return *look;
+    look = std::make_unique<TCellLook>();
+    const TXlsWorkbookGlobals& globals = FWorkbook.Model().Globals;
+    const TXFRecord* xf = globals.XF(index);
+    if (xf == nullptr) return *look;
+    TGdGridStyle& style = look->Style;
+    // Only a fill pattern gives a background, in its foreground colour.
+    if (xf->FillPattern() != 0) style.SetBgColor(globals.PaletteColor(xf->PatternColor()));
+    if (xf->FormatIndex() != 0) {
+        const WideString format = globals.FormatString(xf->FormatIndex());
+        if (!format.empty() && format != u"General") {
+            try {
+                style.SetFormatString(format);
+            } catch (const EGdError&) { // a format longer than the grid keeps: the general format
+            }
+        }
+    }
+    for (int side = 0; side < 4; ++side) {
+        if (xf->BorderStyle(side) == 0) continue;
+        const std::uint8_t color = xf->BorderColor(side);
+        style.SetBorder(side, xf->BorderStyle(side), color == 64 ? clWindowText : globals.PaletteColor(color));
+    }
+    style.SetHorzAlign(HorzAlignOf(xf->HorzAlign()));
+    style.SetVertAlign(VertAlignOf(xf->VertAlign()));
+    if (xf->Hidden()) style.SetHidden(true);
+    if (xf->Wrap()) style.SetWrapText(true);
+    if (xf->ShrinkToFit()) style.SetShrinkToFit(true);
+    look->Font = FontOfIndex(xf->FontIndex());
+    look->HasDatePart = style.HasDatePart();
+    return *look;
+}
+
+// A stored value into a cell: Booleans as 1 and 0, and a number in a 1904-dated workbook whose
+// format shows a date moved to the 1900 date system.
+void TVelaGridExcelHelper::SetCellValue(TGdCell& cell, const TXlsValue& value, bool hasDatePart) const
+{
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, double>)
+                cell.SetAsFloat(FWorkbook.Model().Globals.DateMode1904 && hasDatePart ? v + Date1904Shift : v);
+            else if constexpr (std::is_same_v<T, WideString>) cell.SetAsWideString(v);
+            else if constexpr (std::is_same_v<T, bool>) cell.SetAsFloat(v ? 1 : 0);
+        },
+        value);
+}
+
+void TVelaGridExcelHelper::ReadCell(TGdCustomGrid& grid, const TXlsWorkSheet& sheet, const TCellRecord& record, int col, int row)
+{
+    TGdCell& cell = grid.Cells(col, row);
+    const TCellLook& look = LookOfXF(record.XF());
+    cell.SetStyle(look.Style);
+    cell.SetFont(look.Font);
+    const TXlsValue value = record.GetValue();
+    if (record.IsFormula()) {
+        const TDecodedFormula formula = DecodeCellFormula(FWorkbook.Model(), sheet, static_cast<const TFormulaRecord&>(record));
+        if (formula.Complete && FFixup != nullptr) {
+            FFixup->Add(grid, col, row, formula.Text);
+            FPending.push_back({&grid, col, row, value, look.HasDatePart});
+            return;
+        }
+        if (formula.Complete) {
+            SetLoadedFormula(grid, col, row, formula.Text);
+            if (cell.IsFormula()) return;
+        }
+    }
+    SetCellValue(cell, value, look.HasDatePart);
+}
+
+TRect TVelaGridExcelHelper::ReadSheet(TGdCustomGrid& grid, int index, int colOffset, int rowOffset)
+{
+    if (index < 0 || index >= GetSheetCount()) return {};
+    const TXlsWorkbook& model = FWorkbook.Model();
+    const TXlsWorkSheet& sheet = *model.Sheets[static_cast<std::size_t>(index)];
+    if (colOffset < 0) colOffset = grid.GetFixedColCount();
+    if (rowOffset < 0) rowOffset = grid.GetFixedRowCount();
+    const std::optional<TXlsArea> used = sheet.UsedRange();
+    const bool autoRowHeight = grid.GetAutoRowHeight();
+    grid.BeginUpdate();
+    grid.SetAutoRowHeight(false);
+    try {
+        if (used) {
+            grid.SetColCount(std::max(grid.GetColCount(), colOffset + used->LastCol + 1));
+            grid.SetRowCount(std::max(grid.GetRowCount(), rowOffset + used->LastRow + 1));
+        }
+        const int charWidth = model.CharWidth();
+        grid.SetDefaultColWidth((sheet.DefColWidth != nullptr ? sheet.DefColWidth->WidthChars() : 8) * charWidth);
+        for (const auto& [number, record] : sheet.Rows)
+            if (record->HeightTwips() != 0)
+                grid.SetRowHeights(rowOffset + number, 1, TwipsToPixels(record->HeightTwips()), record->CustomHeight());
+        for (const auto& [col, info] : sheet.ColInfos) {
+            grid.SetColWidths(colOffset + col, 1, info.Width);
+            if (info.Hidden()) grid.SetColVisible(colOffset + col, false);
+        }
+        for (const TXlsCells::TRow& row : sheet.Cells.Rows())
+            for (const TCellRecord* record : row.Cells) ReadCell(grid, sheet, *record, colOffset + record->Col(), rowOffset + row.Row);
+        for (const TXlsArea& area : sheet.MergedRanges)
+            grid.MergeCells({colOffset + area.FirstCol, rowOffset + area.FirstRow, colOffset + area.LastCol, rowOffset + area.LastRow});
+        if (sheet.Pane != nullptr && sheet.Window2 != nullptr && sheet.Window2->FrozenPanes()) {
+            grid.SetViewLockCol(colOffset + sheet.Pane->X());
+            grid.SetViewLockRow(rowOffset + sheet.Pane->Y());
+            grid.SetLeftCol(colOffset + sheet.Pane->LeftCol());
+            grid.SetTopRow(rowOffset + sheet.Pane->TopRow());
+        }
+        grid.SetIsProtected(sheet.Protect != nullptr && sheet.Protect->Protected());
+    } catch (...) {
+        grid.SetAutoRowHeight(autoRowHeight);
+        grid.EndUpdate(true);
+        throw;
+    }
+    grid.SetAutoRowHeight(autoRowHeight);
+    grid.EndUpdate(true);
+    if (!used) return {};
+    return {colOffset + used->FirstCol, rowOffset + used->FirstRow, colOffset + used->LastCol, rowOffset + used->LastRow};
+}
+
+void TVelaGridExcelHelper::BeginRead()
+{
+    FFixup = std::make_unique<TGdFormulaFixup>();
+    FPending.clear();
+}
+
+// Formulas are set once every sheet exists; one that does not compile keeps the result its file
+// stored.
+void TVelaGridExcelHelper::EndRead()
+{
+    if (FFixup == nullptr) return;
+    FFixup->Apply();
+    for (const TPendingFormula& pending : FPending) {
+        TGdCell& cell = pending.Grid->Cells(pending.Col, pending.Row);
+        if (!cell.IsFormula()) SetCellValue(cell, pending.Cached, pending.HasDatePart);
+    }
+    FFixup.reset();
+    FPending.clear();
+}
