@@ -122,8 +122,10 @@ const TVelaGridExcelHelper::TCellLook& TVelaGridExcelHelper::LookOfXF(std::uint1
         const std::uint8_t color = xf->BorderColor(side);
         style.SetBorder(side, xf->BorderStyle(side), color == 64 ? clWindowText : globals.PaletteColor(color));
     }
-    style.SetHorzAlign(HorzAlignOf(xf->HorzAlign()));
-    style.SetVertAlign(VertAlignOf(xf->VertAlign()));
+    // Only what differs from the default style is assigned, so a cell format that says nothing
+    // new leaves the cell's style the default one.
+    if (HorzAlignOf(xf->HorzAlign()) != style.GetHorzAlign()) style.SetHorzAlign(HorzAlignOf(xf->HorzAlign()));
+    if (VertAlignOf(xf->VertAlign()) != style.GetVertAlign()) style.SetVertAlign(VertAlignOf(xf->VertAlign()));
     if (xf->Hidden()) style.SetHidden(true);
     if (xf->Wrap()) style.SetWrapText(true);
     if (xf->ShrinkToFit()) style.SetShrinkToFit(true);

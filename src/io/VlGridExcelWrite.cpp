@@ -49,6 +49,7 @@ std::uint16_t TVelaGridExcelHelper::FontIndexOf(const TGdFontData& font)
     spec.Italic = font.Style.Contains(fsItalic);
     spec.Underline = font.Style.Contains(fsUnderline);
     spec.StrikeOut = font.Style.Contains(fsStrikeOut);
+    spec.Charset = font.Charset;
     return builder.FontIndex(spec);
 }
 
@@ -62,9 +63,9 @@ std::uint16_t TVelaGridExcelHelper::XFOfCell(const TGdCell& cell, TColor backgro
     if (const auto found = FWrittenXFs.find(key); found != FWrittenXFs.end()) return found->second;
 
     TXlsWorkbookBuilder& builder = FWorkbook.Builder();
+    // The automatic colour stands for no colour and the window-text colour; black stays black.
     const auto colorIndex = [&](TColor color) -> std::uint8_t {
-        const TColor rgb = ColorToRGB(color);
-        return color == clNone || rgb == 0 ? 64 : static_cast<std::uint8_t>(builder.ColorIndex(rgb));
+        return color == clNone || color == clWindowText ? 64 : static_cast<std::uint8_t>(builder.ColorIndex(ColorToRGB(color)));
     };
     TXlsCellFormat format;
     format.Font = FontIndexOf(font);

@@ -172,3 +172,61 @@ TEST_F(XlsSheets, OtherWritersCells)
 }
 
 } // namespace
+
+namespace {
+
+std::string StyleText(const TGdGridStyle& style)
+{
+    const TGdStyleRecord& r = style.Data();
+    std::string text = std::to_string(r.AttrMask) + " h" + std::to_string(int(r.HorzAlign)) + " v" + std::to_string(int(r.VertAlign)) +
+                       " bg" + std::to_string(r.BgColor) + " f" + std::to_string(r.FormatIndex) + " i" + std::to_string(r.Indent) + " tc" + std::to_string(r.TextColor);
+    for (int i = 0; i < 10; ++i) text += " b" + std::to_string(r.BorderStyle[i]) + ":" + std::to_string(r.BorderColor[i]);
+    return text;
+}
+
+// Everything the sheets hold of a fixture written by another program survives being written by
+// Vela and read again: captions, cell texts, formulas, styles, fonts, merges, sizes and panes.
+TEST(XlsSheetsRoundTrip, FixturesKeepWhatTheSheetsHold)
+{
+    std::vector<std::filesystem::path> fixtures;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VELA_FIXTURES_DIR) + "/xls"))
+        if (entry.path().extension() == ".xls") fixtures.push_back(entry.path());
+    ASSERT_FALSE(fixtures.empty());
+    for (const auto& fixture : fixtures) {
+        SCOPED_TRACE(fixture.filename().string());
+        TGdGlobalSheetManager manager;
+        TTestWorkbook first{manager, 1};
+        TTestWorkbook second{manager, 1};
+        LoadXlsWorkbook(first.Control, fixture.string());
+        LoadXlsWorkbook(second.Control, SaveXlsWorkbook(first.Control));
+        ASSERT_EQ(first.Captions(), second.Captions());
+        for (int s = 0; s < first.Control.SheetCount(); ++s) {
+            const TVelaGridSheet& a = first.Sheet(s);
+            const TVelaGridSheet& b = second.Sheet(s);
+            int differences = 0;
+            a.GetCellStore().ForEachIn(0, 0, 1 << 20, a.GetCellStore().LastIndex(), [&](const TGdCell& cell) {
+                const TGdCell* other = b.FindCell(cell.GetCol(), cell.GetRow());
+                const bool same = other != nullptr && other->GetText() == cell.GetText() && other->GetFormula() == cell.GetFormula() &&
+                                  other->GetStyle().Data() == cell.GetStyle().Data() && other->GetFont().Data() == cell.GetFont().Data() &&
+                                  other->GetColSpan() == cell.GetColSpan() && other->GetRowSpan() == cell.GetRowSpan();
+                if (!same && ++differences <= 3)
+                    ADD_FAILURE() << "sheet " << s << " " << cell.GetRefName() << ": " << Narrow(cell.GetText()) << " ="
+                                  << Narrow(cell.GetFormula()) << " became "
+                                  << (other == nullptr ? std::string("nothing") : Narrow(other->GetText()) + " =" + Narrow(other->GetFormula()))
+                                  << (other != nullptr && other->GetStyle().Data() != cell.GetStyle().Data() ? " (style)" + StyleText(cell.GetStyle()) + "/" + StyleText(other->GetStyle()) : "")
+                                  << (other != nullptr && other->GetFont().Data() != cell.GetFont().Data() ? " (font)" : "")
+                                  << (other != nullptr && other->GetColSpan() != cell.GetColSpan() ? " (span)" : "");
+            });
+            for (int col = 0; col < std::min(a.GetColCount(), 256); ++col) {
+                EXPECT_EQ(a.GetColWidths(col), b.GetColWidths(col)) << "column " << col;
+                EXPECT_EQ(a.GetColVisible(col), b.GetColVisible(col)) << "column " << col;
+            }
+            for (int row = 0; row < std::min(a.GetRowCount(), 65536); ++row)
+                if (a.GetRowHeights(row) != b.GetRowHeights(row)) ADD_FAILURE() << "row " << row;
+            EXPECT_EQ(a.GetViewLockRow(), b.GetViewLockRow());
+            EXPECT_EQ(a.GetViewLockCol(), b.GetViewLockCol());
+        }
+    }
+}
+
+} // namespace
