@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -22,23 +23,24 @@ constexpr int SheetCount = 4; // the host's first sheets, named alike in the wor
 const TXlsWorkbook& Workbook()
 {
     static const TGdFixedTextMetrics metrics;
-    static const TXlsWorkbook* book = [] {
+    static const std::unique_ptr<TXlsWorkbook> book = [] {
         TFakeFormulaHost host;
         TXlsWorkbook model(metrics);
         TXlsWorkbookBuilder builder(model);
         for (int i = 0; i < SheetCount; ++i) builder.AddSheet(host.Sheets[static_cast<std::size_t>(i)]);
         for (int i = 0; i <= SheetCount; ++i) builder.ExternSheetIndex(i);
         builder.Finish();
-        auto* read = new TXlsWorkbook(metrics);
+        auto read = std::make_unique<TXlsWorkbook>(metrics);
         read->LoadFromStream(WriteXlsStream(model));
         return read;
     }();
     return *book;
 }
 
-TDecodedFormula Decode(std::span<const std::uint8_t> tokens, std::span<const std::uint8_t> extra, int row, int col)
+TDecodedFormula Decode(std::span<const std::uint8_t> tokens, std::span<const std::uint8_t> extra, int row, int col,
+                       const TGdGridCalcExpress& engine)
 {
-    return DecodeFormula(tokens, extra, Workbook(), row, col);
+    return DecodeFormula(tokens, extra, Workbook(), row, col, &engine);
 }
 
 } // namespace
@@ -51,12 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t tokenCount = std::min<std::size_t>(data[3], size - 4);
     const std::span<const std::uint8_t> tokens(data + 4, tokenCount);
     const std::span<const std::uint8_t> extra(data + 4 + tokenCount, size - 4 - tokenCount);
-    const TDecodedFormula decoded = Decode(tokens, extra, row, col);
-    if (!decoded.Complete) return 0;
-
     TFakeFormulaHost host;
     TGdGridCalcExpress engine;
     host.Install(engine);
+    const TDecodedFormula decoded = Decode(tokens, extra, row, col, engine);
+    if (!decoded.Complete) return 0;
     TGdTokenQueue queue;
     engine.Compile(decoded.Text, queue); // a complete text that does not compile raises out of here
     TXlsFormulaTarget target;
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     const auto encoded = EncodeXlsFormula(engine, queue, target);
     if (!encoded) return 0;
-    const TDecodedFormula again = Decode(*encoded, {}, row, col);
+    const TDecodedFormula again = Decode(*encoded, {}, row, col, engine);
     if (!again.Complete) __builtin_trap();
     TGdTokenQueue queueAgain;
     engine.Compile(again.Text, queueAgain);

@@ -5,6 +5,7 @@
 #include "grid/GXGrid.h"
 #include "io/GdFormulaFixup.h"
 #include "io/VlXlsFormulas.h"
+#include "workbook/GdFormulas.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
@@ -157,7 +158,9 @@ void TVelaGridExcelHelper::ReadCell(TGdCustomGrid& grid, const TXlsWorkSheet& sh
     cell.SetFont(look.Font);
     const TXlsValue value = record.GetValue();
     if (record.IsFormula()) {
-        const TDecodedFormula formula = DecodeCellFormula(FWorkbook.Model(), sheet, static_cast<const TFormulaRecord&>(record));
+        const auto* formulas = dynamic_cast<const TGdGridFormulas*>(grid.GetFormulaHost());
+        const TDecodedFormula formula = DecodeCellFormula(FWorkbook.Model(), sheet, static_cast<const TFormulaRecord&>(record),
+                                                          formulas != nullptr ? formulas->GetEngine() : nullptr);
         if (formula.Complete && FFixup != nullptr) {
             FFixup->Add(grid, col, row, formula.Text);
             FPending.push_back({&grid, col, row, value, look.HasDatePart});

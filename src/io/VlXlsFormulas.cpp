@@ -1,6 +1,8 @@
 #include "io/VlXlsFormulas.h"
 
+#include "formula/GdCalcExpress.h"
 #include "formula/GdCalcReferences.h"
+#include "formula/GdStdFunctions.h"
 
 #include "core/GdNumberText.h"
 #include "io/VlXlsClasses.h"
@@ -42,8 +44,8 @@ struct TUndecodable {
 class TFormulaDecoder {
 public:
     TFormulaDecoder(std::span<const std::uint8_t> tokens, std::span<const std::uint8_t> extra, const TXlsWorkbook& workbook,
-                    int row, int col)
-        : FTokens(tokens), FExtra(extra), FBook(workbook), FRow(row), FCol(col)
+                    int row, int col, const TGdGridCalcExpress* engine)
+        : FTokens(tokens), FExtra(extra), FBook(workbook), FEngine(engine), FRow(row), FCol(col)
     {
     }
 
@@ -65,17 +67,22 @@ private:
     WideString Ref(bool relativeToCell);
     WideString Area(bool relativeToCell);
     WideString ArrayConstant();
-    std::optional<WideString> SheetPrefix(std::uint16_t externIndex, bool& deletedSheet) const;
+    std::optional<WideString> SheetPrefix(std::uint16_t externIndex, bool& deletedSheet);
     WideString Ref3d(bool area);
 
     std::span<const std::uint8_t> FTokens;
     std::span<const std::uint8_t> FExtra;
     const TXlsWorkbook& FBook;
+    const TGdGridCalcExpress* FEngine;
     int FRow;
     int FCol;
     std::size_t FPos = 0;
     std::size_t FExtraPos = 0;
     std::vector<TOperand> FStack;
+    // The text names what the engine cannot refer to (a range of sheets, another workbook, an
+    // error reference on a named sheet) or, with an engine given, calls what it does not have:
+    // the text is kept for reading, but the formula is not complete.
+    bool FBeyondEngine = false;
 };
 
 std::span<const std::uint8_t> TFormulaDecoder::Take(std::size_t count)
@@ -154,11 +161,18 @@ void TFormulaDecoder::Function(int number, int argCount, bool nameFromFirstArgum
     WideString name;
     if (nameFromFirstArgument) {
         if (args.empty()) throw TUndecodable{u"<Val missing>"};
+        if (FEngine != nullptr) FBeyondEngine = true; // a function named by an operand: none of the engine's
         name = args.front();
         args.erase(args.begin());
     } else {
         const TXlsFunction* function = XlsFunction(number);
         name = function != nullptr ? Ascii(function->Name) : Ascii(std::to_string(number));
+        if (FEngine != nullptr) {
+            const TGdFormulaFunctionDefine* known = FEngine->StdFunctions().Find(FEngine->StdFunctions().IndexOf(name));
+            if (known == nullptr || static_cast<std::int32_t>(args.size()) < known->MinArgs ||
+                static_cast<std::int32_t>(args.size()) > known->MaxArgs)
+                FBeyondEngine = true;
+        }
     }
     WideString text = name + u"(";
     for (std::size_t i = 0; i < args.size(); ++i) text += (i > 0 ? u"," : u"") + args[i];
@@ -243,7 +257,7 @@ WideString TFormulaDecoder::ArrayConstant()
 
 // The text before "!" of a reference to another sheet. nullopt when the index cannot be
 // resolved; deletedSheet when it names a sheet that does not exist in this workbook.
-std::optional<WideString> TFormulaDecoder::SheetPrefix(std::uint16_t externIndex, bool& deletedSheet) const
+std::optional<WideString> TFormulaDecoder::SheetPrefix(std::uint16_t externIndex, bool& deletedSheet)
 {
     const TNameDefs& defs = FBook.Globals.NameDefs;
     deletedSheet = false;
@@ -258,8 +272,10 @@ std::optional<WideString> TFormulaDecoder::SheetPrefix(std::uint16_t externIndex
             return WideString();
         }
         if (entry.FirstSheet == entry.LastSheet) return SheetReferencePrefix(sheets[entry.FirstSheet]->Name());
+        FBeyondEngine = true;
         return sheets[entry.FirstSheet]->Name() + u":" + sheets[entry.LastSheet]->Name() + u"!";
     }
+    FBeyondEngine = true;
     if (entry.FirstSheet >= book.SheetNames.size()) return std::nullopt;
     const WideString path = DecodeSupBookPath(book.EncodedPath);
     const std::size_t slash = path.find_last_of(u"\\/");
@@ -275,7 +291,8 @@ WideString TFormulaDecoder::Ref3d(bool area)
     bool deletedSheet = false;
     const std::optional<WideString> prefix = SheetPrefix(externIndex, deletedSheet);
     if (!prefix) throw TUndecodable{u"#NAME!" + reference};
-    if (deletedSheet) return u"#REF!";
+    // A deleted sheet, or a reference past the sheet's columns, is the error alone.
+    if (deletedSheet || reference == u"#REF!") return u"#REF!";
     return *prefix + reference;
 }
 
@@ -290,6 +307,8 @@ void TFormulaDecoder::DecodeToken(std::uint8_t token)
         {u"&", bnConcat},   {u"<", bnCompare},  {u"<=", bnCompare}, {u"=", bnCompare}, {u">=", bnCompare},
         {u">", bnCompare},  {u"<>", bnCompare}, {nullptr, bnAtom}, {u",", bnAtom},    {u":", bnAtom}};
     if (token >= 0x03 && token <= 0x11 && token != 0x0F) {
+        // The engine has no union or range operator between computed operands.
+        if (token >= 0x10 && FEngine != nullptr) FBeyondEngine = true;
         Binary(binaryOps[token - 0x03].Text, binaryOps[token - 0x03].Binding);
         return;
     }
@@ -332,6 +351,7 @@ void TFormulaDecoder::DecodeToken(std::uint8_t token)
     case 0x21: {
         const std::uint16_t number = TakeU16();
         if (number > 367) {
+            if (FEngine != nullptr) FBeyondEngine = true;
             Function(number, 1, false);
             WideString call = Pop();
             Push(u"?<" + Ascii(std::to_string(number)) + u">?" + call.substr(call.find(u'(')));
@@ -373,6 +393,7 @@ void TFormulaDecoder::DecodeToken(std::uint8_t token)
         bool deletedSheet = false;
         const std::optional<WideString> prefix = SheetPrefix(externIndex, deletedSheet);
         if (!prefix) throw TUndecodable{u"#NAME!"};
+        if (!deletedSheet) FBeyondEngine = true;
         Push(deletedSheet ? WideString(u"#REF!") : *prefix + u"#REF!");
         return;
     }
@@ -395,7 +416,7 @@ TDecodedFormula TFormulaDecoder::Decode()
         return {failure.Text, false};
     }
     if (FStack.empty()) return {u"[ERROR]", false};
-    return {FStack.back().Text, FStack.size() == 1};
+    return {FStack.back().Text, FStack.size() == 1 && !FBeyondEngine};
 }
 
 } // namespace
@@ -411,12 +432,13 @@ WideString CellRefText(int row, int col, bool rowRelative, bool colRelative)
 }
 
 TDecodedFormula DecodeFormula(std::span<const std::uint8_t> tokens, std::span<const std::uint8_t> extra,
-                              const TXlsWorkbook& workbook, int row, int col)
+                              const TXlsWorkbook& workbook, int row, int col, const TGdGridCalcExpress* engine)
 {
-    return TFormulaDecoder(tokens, extra, workbook, row, col).Decode();
+    return TFormulaDecoder(tokens, extra, workbook, row, col, engine).Decode();
 }
 
-TDecodedFormula DecodeCellFormula(const TXlsWorkbook& workbook, const TXlsWorkSheet& sheet, const TFormulaRecord& formula)
+TDecodedFormula DecodeCellFormula(const TXlsWorkbook& workbook, const TXlsWorkSheet& sheet, const TFormulaRecord& formula,
+                                  const TGdGridCalcExpress* engine)
 {
     if (!formula.TokensComplete()) return {u"[ERROR]", false};
     const auto tokens = formula.Tokens();
@@ -426,10 +448,10 @@ TDecodedFormula DecodeCellFormula(const TXlsWorkbook& workbook, const TXlsWorkSh
         const int anchorRow = GetU16LE(&tokens[1]);
         const int anchorCol = GetU16LE(&tokens[3]);
         if (const TRangeFormulaRecord* shared = sheet.SharedFormulaAt(anchorRow, anchorCol, row, col))
-            return DecodeFormula(shared->Tokens(), shared->ExtraData(), workbook, row, col);
+            return DecodeFormula(shared->Tokens(), shared->ExtraData(), workbook, row, col, engine);
         if (const TRangeFormulaRecord* array = sheet.ArrayFormulaAt(anchorRow, anchorCol, row, col))
-            return DecodeFormula(array->Tokens(), array->ExtraData(), workbook, row, col);
+            return DecodeFormula(array->Tokens(), array->ExtraData(), workbook, row, col, engine);
         return {u"[ERROR]", false};
     }
-    return DecodeFormula(tokens, formula.ExtraData(), workbook, row, col);
+    return DecodeFormula(tokens, formula.ExtraData(), workbook, row, col, engine);
 }

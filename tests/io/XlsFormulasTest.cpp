@@ -113,6 +113,11 @@ TEST_F(XlsFormulas, ReferencesToOtherSheetsAndWorkbooks)
     EXPECT_EQ(Decode(ref3d(3, 0, 0)).Text, u"'C:\\data\\[q1.xls]一月'!A1");
     EXPECT_EQ(Decode(TPayload().U8(0x3C).U16(0).U16(0).U16(0)).Text, u"Data!#REF!");
     EXPECT_EQ(Decode(TPayload().U8(0x3B).U16(0).U16(0).U16(1).U16(0xC000).U16(0xC001)).Text, u"Data!A1:B2");
+    // Texts the engine cannot compile are read but not complete: their cells keep the stored result.
+    EXPECT_TRUE(Decode(ref3d(0, 0, 0)).Complete);
+    EXPECT_TRUE(Decode(ref3d(2, 0, 0)).Complete);
+    for (const TBytes& beyond : {TBytes(ref3d(1, 1, 1)), TBytes(ref3d(3, 0, 0)), TBytes(TPayload().U8(0x3C).U16(0).U16(0).U16(0))})
+        EXPECT_FALSE(Decode(beyond).Complete) << WideToUtf8(Decode(beyond).Text);
     for (const int unresolvable : {4, 99}) {
         const TDecodedFormula decoded = Decode(ref3d(unresolvable, 0, 0));
         EXPECT_FALSE(decoded.Complete);
