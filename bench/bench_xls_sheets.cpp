@@ -1,6 +1,7 @@
 // Saving sheets as an XLS workbook and opening one into sheets: 50,000 rows x 20 columns of
 // numbers and Chinese text (a quarter of the cells with a number format of their own), as the
-// whole-program comparison of the reader uses.
+// whole-program comparison of the reader uses; and opening the workbook file named by
+// VELA_BENCH_XLS (when set) into sheets and saving them again.
 #include "io/VlGridExcelRW.h"
 #include "platform/headless/FixedTextMetrics.h"
 #include "platform/headless/ScriptedPrompts.h"
@@ -9,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -67,5 +69,23 @@ void BM_OpenXlsIntoSheets(benchmark::State& state)
     state.counters["cells_per_second"] = benchmark::Counter(double(Rows) * Cols, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_OpenXlsIntoSheets)->Unit(benchmark::kMillisecond);
+
+// A workbook file written by another program, opened into sheets and saved again.
+void BM_OpenAndSaveFile(benchmark::State& state)
+{
+    const char* path = std::getenv("VELA_BENCH_XLS");
+    if (path == nullptr) {
+        state.SkipWithError("VELA_BENCH_XLS is not set");
+        return;
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        TBook book;
+        LoadXlsWorkbook(book.Control, path);
+        bytes = SaveXlsWorkbook(book.Control).size();
+    }
+    state.counters["saved_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_OpenAndSaveFile)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -63,5 +63,9 @@ std::vector<std::uint8_t> TVlWorkbook::SaveToBytes()
     Builder().Finish();
     TGdCompoundFile storage;
     storage.SetStream(u"Workbook", WriteXlsStream(FModel));
+    // The records are let go before the file is made: the stream holds everything now.
+    FBuilder.reset();
+    FModel.Sheets.clear();
+    FModel.Globals = TXlsWorkbookGlobals();
     return storage.SaveToBytes();
 }

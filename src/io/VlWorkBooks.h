@@ -25,7 +25,7 @@ public:
     // The builder that fills the model for writing; the first call clears the model and adds the
     // export defaults.
     TXlsWorkbookBuilder& Builder();
-    // The compound file with the model's "Workbook" stream.
+    // The compound file with the model's "Workbook" stream; the model is emptied once written.
     std::vector<std::uint8_t> SaveToBytes();
 
 private:

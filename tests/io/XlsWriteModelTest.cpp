@@ -139,6 +139,19 @@ TEST_F(XlsWriteModel, LongTextsGoToSharedStringsOverContinueRecords)
     EXPECT_EQ(cells.Find(2, 0)->AsText(), longest);
 }
 
+TEST_F(XlsWriteModel, LongFormulaResultGoesOnInContinueRecords)
+{
+    TXlsWorkSheet& sheet = Builder.AddSheet(u"S");
+    const WideString result = WideString(6000, u'x') + u"尾";
+    Builder.AddFormula(sheet, 0, 0, 15, std::vector<std::uint8_t>{0x17, 1, 1, 'x', 0}, result);
+    Builder.Finish();
+    const auto stream = WriteXlsStream(Model);
+    for (const TWrittenRecord& record : SplitRecords(stream)) EXPECT_LE(record.Payload.size(), 8224u);
+    TXlsWorkbook book(Metrics);
+    book.LoadFromStream(stream);
+    EXPECT_EQ(book.Sheets[0]->Cells.Find(0, 0)->AsText(), result);
+}
+
 TEST_F(XlsWriteModel, ManyMergedRangesSpreadOverRecords)
 {
     TXlsWorkSheet& sheet = Builder.AddSheet(u"S");
