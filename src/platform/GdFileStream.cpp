@@ -30,8 +30,15 @@ int OpenFile(const std::string& Path, TGdFileStream::TMode Mode, unsigned Permis
 } // namespace
 
 TGdFileStream::TGdFileStream(const std::string& Path, TMode Mode, unsigned Permissions)
-    : FDescriptor(OpenFile(Path, Mode, Permissions)), FOwnsDescriptor(true)
+    : FDescriptor(OpenFile(Path, Mode, Permissions)), FOwnsDescriptor(true), FReadOnly(Mode == fmOpenRead)
 {
+    if (!FReadOnly) return;
+    struct stat info {};
+    if (::fstat(FDescriptor, &info) != 0) {
+        ::close(FDescriptor);
+        Fail("fstat");
+    }
+    FSize = static_cast<std::uint64_t>(info.st_size);
 }
 
 TGdFileStream::TGdFileStream(int Descriptor) : FDescriptor(Descriptor), FOwnsDescriptor(false)
@@ -52,19 +59,47 @@ std::size_t TGdFileStream::Read(void* Buffer, std::size_t Count)
     auto* out = static_cast<std::uint8_t*>(Buffer);
     std::size_t done = 0;
     while (done < Count) {
-        const ssize_t n = ::read(FDescriptor, out + done, Count - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) Fail("read");
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
+        if (FAheadStart == FAhead.size()) {
+            FAhead.resize(BufferSize);
+            FAheadStart = 0;
+            ssize_t n;
+            do {
+                n = ::read(FDescriptor, FAhead.data(), FAhead.size());
+            } while (n < 0 && errno == EINTR);
+            FAhead.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+            if (n < 0) Fail("read");
+            if (n == 0) break;
+        }
+        const std::size_t take = std::min(Count - done, FAhead.size() - FAheadStart);
+        std::memcpy(out + done, FAhead.data() + FAheadStart, take);
+        FAheadStart += take;
+        done += take;
     }
     FPosition += done;
     return done;
 }
 
+void TGdFileStream::DropReadAhead()
+{
+    if (FAheadStart == FAhead.size()) return;
+    FAhead.clear();
+    FAheadStart = 0;
+    if (::lseek(FDescriptor, static_cast<off_t>(FPosition), SEEK_SET) < 0) Fail("lseek");
+}
+
+void TGdFileStream::Seek(std::uint64_t Position)
+{
+    Flush();
+    FAhead.clear();
+    FAheadStart = 0;
+    if (::lseek(FDescriptor, static_cast<off_t>(Position), SEEK_SET) < 0) Fail("lseek");
+    FPosition = Position;
+}
+
 void TGdFileStream::Write(const void* Buffer, std::size_t Count)
 {
     const auto* bytes = static_cast<const std::uint8_t*>(Buffer);
+    DropReadAhead();
     if (FPending.size() + Count > BufferSize) Flush();
     if (Count >= BufferSize) {
         FPending.assign(bytes, bytes + Count);
@@ -99,6 +134,7 @@ void TGdFileStream::Sync()
 
 std::uint64_t TGdFileStream::GetSize() const
 {
+    if (FReadOnly) return FSize;
     struct stat info {};
     if (::fstat(FDescriptor, &info) != 0) Fail("fstat");
     return std::max(static_cast<std::uint64_t>(info.st_size), FPosition);

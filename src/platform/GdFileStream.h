@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-// A stream over an open file descriptor. Writes are buffered and go out on Flush, on a read or
-// when the buffer fills; reads and writes share one position. The stream does not own the
+// A stream over an open file descriptor. Reads and writes are buffered: writes go out on Flush,
+// on a read, on Seek or when the buffer fills; reads fetch a buffer ahead. Reads and writes share
+// one position. The stream does not own the
 // descriptor unless it opened the file itself. Failures raise EGdStreamError with the system's
 // reason; callers name the file in their own message.
 class TGdFileStream final : public TGdStream {
@@ -28,6 +29,8 @@ public:
 
     // Writes out what is buffered.
     void Flush();
+    // Moves the position (reading again from an earlier point).
+    void Seek(std::uint64_t Position);
     // Flushes and asks the system to put the bytes on the disk.
     void Sync();
     int Descriptor() const { return FDescriptor; }
@@ -35,6 +38,12 @@ public:
 private:
     int FDescriptor;
     bool FOwnsDescriptor;
+    bool FReadOnly = false;
+    std::uint64_t FSize = 0;       // of a file opened for reading, which nothing changes through this stream
     std::uint64_t FPosition = 0;
     std::vector<std::uint8_t> FPending; // written but not yet flushed, ending at FPosition
+    std::vector<std::uint8_t> FAhead;   // read ahead of FPosition, from FAheadStart on
+    std::size_t FAheadStart = 0;
+
+    void DropReadAhead();
 };

@@ -1,0 +1,97 @@
+#include "io/GdGridFile.h"
+
+#include "cells/GdCheckBoxCell.h"
+#include "cells/GdComboBoxCell.h"
+#include "cells/GdRadioBoxCell.h"
+#include "platform/GdError.h"
+#include "platform/TextCodec.h"
+#include "support/GridState.h"
+#include "support/TestSheet.h"
+#include "support/TestWorkbook.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Narrow(const WideString& text) { return WideToUtf8(text); }
+
+// Fills a sheet with one of each thing the file keeps for a grid.
+void FillEveryFeature(TGdCustomDataGrid& grid)
+{
+    grid.SetColCount(12);
+    grid.SetRowCount(70000);
+    grid.Cells(1, 1).SetAsWideString(u"文本 text");
+    grid.Cells(2, 1).SetAsFloat(3.25);
+    grid.Cells(3, 1).SetAsInteger(-7);
+    grid.Cells(4, 1).SetFormula(u"C1*2");
+    grid.Cells(5, 1).SetAsFloat(1e-310);
+    TGdCell& styled = grid.Cells(1, 2);
+    styled.SetAsFloat(1234.5);
+    styled.ChangeStyle([](TGdGridStyle& style) {
+        style.SetBgColor(0x0000FF);
+        style.SetHorzAlign(TGdGridHorzAlign::haRight);
+        style.SetBorder(0, 2, 0x00FF00);
+        style.SetFormatString(u"#,##0.00");
+    });
+    TGdFont font = grid.GetFont();
+    font.SetName("Microsoft YaHei UI with a face name longer than thirty-two units");
+    font.SetStyle(TFontStyles{}.Include(fsBold));
+    font.SetColor(0x123456);
+    grid.Cells(2, 2).SetFont(font);
+    grid.Cells(2, 2).SetAsWideString(u"粗体");
+    grid.Cells(3, 3).SetHint(u"hint");
+    grid.Cells(4, 3).SetTag(u"tag");
+    grid.Cells(5, 3).SetPostil(u"comment");
+    grid.Cells(6, 3).SetName(u"Named");
+    grid.MergeCells({1, 5, 3, 6});
+    grid.MergeCells({1, 66000, 2, 66001});
+    grid.Cells(1, 69999).SetAsWideString(u"far down");
+    grid.SetColWidth(3, 120);
+    grid.SetColWidth(5, 120);
+    grid.SetRowHeight(4, 40);
+    grid.SetRowHeight(67000, 33);
+    grid.SetRowVisible(8, false);
+    grid.Columns(2).SetName(u"Price");
+    grid.Columns(2).SetTag(u"price-tag");
+    grid.SetCellType(1, 10, cellCheckBox);
+    grid.CheckBoxCells(1, 10).ApplySettings({{u"同意"}, u"g", 0, {}, {}});
+    grid.SetCellType(2, 10, cellRadioBox);
+    grid.RadioBoxCells(2, 10).ApplySettings({{u"一", u"二", u"三"}, {}, 2, {}, {}});
+    grid.RadioBoxCells(2, 10).SetAsInteger(1);
+    grid.SetCellType(3, 10, cellComboBox);
+    TGdComboBoxCell& combo = grid.ComboBoxCells(3, 10);
+    combo.ApplySettings({{u"a", u"b"}, {}, 0, TGdComboSettings{false, -1, 5}, {}});
+    grid.DataColumn(6).SetCellType(cellCheckBox);
+    grid.GetPageSetup().SetZoom(150);
+    grid.GetPageSetup().GetMargins().SetLeftMarginMM(20);
+    grid.GetPageSetup().GetPageHeader().Add().SetCaption(u"页眉");
+    grid.GetPageSetup().GetReportTitles().Add().SetCaption(u"报表");
+    grid.GetPageSetup().GetPrintBounds().IsPrintAll = false;
+    grid.GetPageSetup().GetPrintBounds().TopRow = 3;
+}
+
+TEST(GridFileRoundTrip, OneGridComesBackAsItWas)
+{
+    TTestSheet source;
+    FillEveryFeature(*source.Sheet);
+    TGdMemoryStream stream;
+    SaveGridToStream(source.Grid, stream, true);
+
+    TTestSheet copy;
+    copy.Grid.Cells(9, 9).SetAsWideString(u"old content");
+    copy.Grid.MergeCells({7, 7, 8, 8});
+    stream.SetPosition(0);
+    LoadGridFromStream(copy.Grid, stream);
+    EXPECT_EQ(GridState(copy.Grid), GridState(source.Grid));
+    EXPECT_EQ(Narrow(copy.Grid.Cells(4, 1).GetText()), "-14");
+    EXPECT_EQ(copy.Sheet->GetPageSetup().GetZoom(), 150);
+    EXPECT_EQ(copy.Sheet->GetPageSetup().GetPageHeader().GetItem(0).GetCaption(), u"页眉");
+    EXPECT_EQ(copy.Grid.Cells(2, 2).GetFont().GetName(), "Microsoft YaHei UI with a face name longer than thirty-two units");
+    EXPECT_EQ(copy.Grid.Cells(3, 3).GetHint(), u"hint");
+    EXPECT_EQ(copy.Grid.Cells(6, 3).GetName(), u"Named");
+    EXPECT_EQ(copy.Grid.Columns(2).GetName(), u"Price");
+    EXPECT_EQ(copy.Sheet->ComboBoxCells(3, 10).GetItemIndex(), -1);
+    EXPECT_EQ(copy.Sheet->DataColumn(6).GetCellType(), cellCheckBox);
+}
+
+} // namespace
