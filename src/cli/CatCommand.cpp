@@ -1,10 +1,12 @@
-// velacli cat: prints the cells of an XLS workbook as tab-separated text, one line per row from
+// velacli cat: prints the cells of a workbook as tab-separated text; XLS workbooks here, native
+// ones in VelaCat.cpp. For XLS: one line per row from
 // the first row to the last used one, one field per column from A to the last used column. A
 // field holding a tab, a line break or a double quote is quoted, its double quotes doubled, so
 // every line of the output is one row.
+#include "cli/CatOutput.h"
 #include "cli/CliCommand.h"
+#include "cli/CliWorkbook.h"
 
-#include "core/GdNumberText.h"
 #include "core/GdCellNames.h"
 #include "io/VlWorkBooks.h"
 #include "io/VlXlsFormulaCheck.h"
@@ -13,7 +15,6 @@
 #include "platform/headless/FixedTextMetrics.h"
 
 #include <charconv>
-#include <cmath>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -22,19 +23,13 @@
 
 namespace {
 
-struct TCatOptions {
-    std::string File;
-    int Sheet = 0; // 1-based; 0 = every sheet
-    bool Formulas = false;
-    bool CheckFormulas = false;
-};
-
 bool ParseOptions(std::span<const std::string_view> args, TCatOptions& options, std::ostream& err)
 {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--raw") continue; // stored values are the only form for now
-        if (arg == "--formulas") {
+        if (arg == "--raw") {
+            options.Raw = true;
+        } else if (arg == "--formulas") {
             options.Formulas = true;
         } else if (arg == "--check-formulas") {
             options.CheckFormulas = true;
@@ -54,21 +49,6 @@ bool ParseOptions(std::span<const std::string_view> args, TCatOptions& options, 
     }
     if (options.File.empty()) err << "usage: velacli cat FILE [--sheet N] [--raw] [--formulas | --check-formulas]\n";
     return !options.File.empty();
-}
-
-// Appends a field, in double quotes when its text would otherwise split the row.
-void AppendField(std::string& line, std::string_view text)
-{
-    if (text.find_first_of("\t\r\n\"") == std::string_view::npos) {
-        line += text;
-        return;
-    }
-    line += '"';
-    for (const char c : text) {
-        if (c == '"') line += '"';
-        line += c;
-    }
-    line += '"';
 }
 
 // The shared strings in UTF-8, converted once each, side by side in one buffer.
@@ -94,25 +74,6 @@ private:
     std::string FText;
     std::vector<std::size_t> FEnds;
 };
-
-// Appends a number's general text (15 significant digits) without allocating: whole numbers
-// directly, others through a scratch text whose room is kept from number to number.
-void AppendNumber(std::string& out, double value, WideString& scratch)
-{
-    if (std::trunc(value) == value && std::fabs(value) < 1e15) {
-        char digits[24];
-        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
-        out.append(digits, end);
-        return;
-    }
-    if (!std::isfinite(value)) {
-        out += "#NUM!";
-        return;
-    }
-    scratch.clear();
-    AppendGeneralText(value, 15, u'.', scratch);
-    out.append(scratch.begin(), scratch.end()); // digits, sign, point and exponent: ASCII
-}
 
 // Writes the sheets' text through one large buffer.
 class TSheetPrinter {
@@ -228,6 +189,11 @@ int RunCatCommand(std::span<const std::string_view> args, std::ostream& out, std
 {
     TCatOptions options;
     if (!ParseOptions(args, options, err)) return ExitUsage;
+    if (IsVelaFileName(options.File)) {
+        if (!options.CheckFormulas) return PrintVelaWorkbook(options, out, err);
+        err << "velacli: cat: --check-formulas reads .xls workbooks only\n";
+        return ExitUsage;
+    }
     const TGdFixedTextMetrics metrics;
     TVlWorkbook workbook(metrics);
     try {

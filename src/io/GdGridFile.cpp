@@ -126,12 +126,12 @@ void TGdGridFile::WriteSheetControl(TVelaSheetControl& Control, bool IncludeFixe
     }
 }
 
-void TGdGridFile::WriteGrid(TGdCustomGrid& Grid, bool IncludeFixed)
+void TGdGridFile::WriteGrid(TGdCustomGrid& Grid, bool IncludeFixed, const WideString& Name)
 {
     if (Grid.IsEditing()) Grid.HideEditor(true);
     TGdWorkbookWriter& writer = Writer();
     for (int i = 0; i < Grid.ImageCount(); ++i) writer.AddPicture(Grid.Images(i));
-    writer.AddSheet(Grid, u"VelaGrid", false, IncludeFixed);
+    writer.AddSheet(Grid, Name, false, IncludeFixed);
 }
 
 void TGdGridFile::SaveToFile(const std::string& Path) const

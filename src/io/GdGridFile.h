@@ -42,8 +42,8 @@ public:
     void ReadIntoGrid(TGdCustomGrid& Grid);
 
     void WriteSheetControl(TVelaSheetControl& Control, bool IncludeFixed);
-    // The sheet is named "VelaGrid" and shown.
-    void WriteGrid(TGdCustomGrid& Grid, bool IncludeFixed);
+    // The sheet is named Name and shown.
+    void WriteGrid(TGdCustomGrid& Grid, bool IncludeFixed, const WideString& Name = u"VelaGrid");
     // "无法写入文件 " and the path when the file cannot be written; the previous file stays.
     void SaveToFile(const std::string& Path) const;
     void SaveToStream(TGdStream& Stream) const;
