@@ -8,6 +8,7 @@
 #include "cli/CliWorkbook.h"
 
 #include "core/GdCellNames.h"
+#include "io/GdGridFileRead.h"
 #include "io/VlWorkBooks.h"
 #include "io/VlXlsFormulaCheck.h"
 #include "io/VlXlsFormulas.h"
@@ -15,6 +16,7 @@
 #include "platform/headless/FixedTextMetrics.h"
 
 #include <charconv>
+#include <fstream>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -22,6 +24,19 @@
 #include <vector>
 
 namespace {
+
+// Files named .vela hold native workbooks. ".csv" names hold a native workbook or text, so their
+// first bytes decide: text goes to the XLS reader, which refuses it clearly.
+bool IsNativeWorkbook(const std::string& path)
+{
+    if (!IsVelaFileName(path)) return false;
+    if (ExtensionOf(path) != "csv") return true;
+    std::uint8_t head[8] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return true; // the native reader reports what is wrong with the file
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    return LooksLikeWorkbookFile({head, static_cast<std::size_t>(in.gcount())});
+}
 
 bool ParseOptions(std::span<const std::string_view> args, TCatOptions& options, std::ostream& err)
 {
@@ -189,7 +204,7 @@ int RunCatCommand(std::span<const std::string_view> args, std::ostream& out, std
 {
     TCatOptions options;
     if (!ParseOptions(args, options, err)) return ExitUsage;
-    if (IsVelaFileName(options.File)) {
+    if (IsNativeWorkbook(options.File)) {
         if (!options.CheckFormulas) return PrintVelaWorkbook(options, out, err);
         err << "velacli: cat: --check-formulas reads .xls workbooks only\n";
         return ExitUsage;

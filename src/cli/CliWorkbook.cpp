@@ -11,12 +11,18 @@
 #include <cctype>
 #include <string>
 
-TCliFileFormat FileFormatOf(std::string_view Path)
+std::string ExtensionOf(std::string_view Path)
 {
     const auto dot = Path.find_last_of('.');
-    if (dot == std::string_view::npos || Path.find('/', dot) != std::string_view::npos) return TCliFileFormat::cffUnknown;
+    if (dot == std::string_view::npos || Path.find('/', dot) != std::string_view::npos) return {};
     std::string extension(Path.substr(dot + 1));
     std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    return extension;
+}
+
+TCliFileFormat FileFormatOf(std::string_view Path)
+{
+    const std::string extension = ExtensionOf(Path);
     if (extension == "vela" || extension == "csv") return TCliFileFormat::cffVela;
     if (extension == "xls") return TCliFileFormat::cffXls;
     if (extension == "txt") return TCliFileFormat::cffText;

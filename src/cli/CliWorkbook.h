@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 class TVelaSheetControl;
 
 // The workbook formats velacli tells apart by a file name's extension (letter case aside).
 enum class TCliFileFormat { cffVela, cffXls, cffText, cffUnknown };
+// The extension in lower case, without its dot; empty for none.
+std::string ExtensionOf(std::string_view Path);
 // ".vela", and ".csv", which names files of the same format.
 TCliFileFormat FileFormatOf(std::string_view Path);
 inline bool IsVelaFileName(std::string_view Path) { return FileFormatOf(Path) == TCliFileFormat::cffVela; }
