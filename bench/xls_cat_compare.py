@@ -10,57 +10,14 @@ reader's cells per second inside one process are reported as well.
 usage: xls_cat_compare.py VELACLI WORK_DIR [BENCH_XLS_READER]"""
 import json
 import os
-import random
 import shutil
-import statistics
 import subprocess
 import sys
 import tempfile
 
-ROWS, COLS = 50_000, 20
-RUNS = 3
+from process_measure import COLS, ROWS, RUNS, measure, write_csv
+
 TARGET_SPEEDUP, TARGET_MEMORY = 15, 0.25
-
-
-def write_csv(path):
-    random.seed(20240316)
-    words = "维图电子表格读取工作簿单元格数据共享字符串北京上海广州深圳成都"
-    with open(path, "w", encoding="utf-8") as out:
-        for r in range(ROWS):
-            fields = []
-            for c in range(COLS):
-                if c % 4 == 3:
-                    fields.append("".join(random.choice(words) for _ in range(2 + (r + c) % 6)) + str(r % 97))
-                elif c % 4 == 1:
-                    fields.append(f"{random.uniform(-1e6, 1e6):.4f}")
-                else:
-                    fields.append(str(random.randint(-100000, 100000)))
-            out.write(",".join(fields) + "\n")
-
-
-# Runs the command in a child of a fresh interpreter and prints its status, wall time and peak
-# resident memory. RUSAGE_CHILDREN gives the largest resident set among the waited-for
-# descendants, which for LibreOffice is soffice.bin itself (its launcher waits for it).
-RUNNER = """import resource, subprocess, sys, time
-out = open(sys.argv[1], "wb")
-start = time.monotonic()
-status = subprocess.run(sys.argv[2:], stdout=out, stderr=subprocess.DEVNULL).returncode
-print(status, time.monotonic() - start, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)"""
-
-
-def measure_once(command, stdout_path, env):
-    out = subprocess.run([sys.executable, "-c", RUNNER, stdout_path] + command,
-                         capture_output=True, text=True, env=env).stdout
-    status, seconds, kilobytes = out.split()
-    if status != "0":
-        raise RuntimeError(f"{command[0]} failed with status {status}")
-    return float(seconds), int(kilobytes) / 1024
-
-
-def measure(command, stdout_path, env):
-    """(median seconds, median peak MB, every run's seconds) of RUNS runs."""
-    runs = [measure_once(command, stdout_path, env) for _ in range(RUNS)]
-    return statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs), [r[0] for r in runs]
 
 
 def reader_cells_per_second(bench, xls):

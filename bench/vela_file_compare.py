@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Native workbook files against LibreOffice: the 1,000,000 cells of xls_cat_compare.py (50,000 rows
+x 20 columns) plus a formula column, with two columns in number formats (thousands separators and
+percent), as big.vela (typed into `velacli calc --save`) and as big.ods (LibreOffice's import of
+the same table). Measured, whole process, median of RUNS runs:
+- `velacli convert big.vela copy.vela` against `soffice --headless --convert-to ods` of big.ods;
+- `velacli cat big.vela` against `soffice --headless --convert-to csv` of big.ods.
+Without LibreOffice nothing is measured.
+
+usage: vela_file_compare.py VELACLI WORK_DIR"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from process_measure import COLS, ROWS, RUNS, generate_rows, measure
+
+TARGET_SPEEDUP = 10
+
+
+def table_rows():
+    """The shared table with column B in thousands separators, column F in percent and a formula
+    after the last column."""
+    for r, fields in generate_rows():
+        fields[1] = f"{float(fields[1]):,.4f}"
+        fields[5] = f"{int(fields[5]) / 1000:.1f}%"
+        fields.append(f"=A{r + 1}*2")
+        yield fields
+
+
+def write_inputs(tsv, csv):
+    with open(tsv, "w", encoding="utf-8") as typed, open(csv, "w", encoding="utf-8") as office:
+        for fields in table_rows():
+            typed.write("\t".join(fields) + "\n")
+            office.write(",".join(f'"{f}"' if "," in f else f for f in fields) + "\n")
+
+
+def main():
+    velacli, work = sys.argv[1], sys.argv[2]
+    if shutil.which("soffice") is None:
+        print("vela_file_compare: LibreOffice (soffice) is not installed; skipped")
+        return
+    os.makedirs(work, exist_ok=True)
+    vela, ods = os.path.join(work, "big.vela"), os.path.join(work, "big.ods")
+    profile = tempfile.mkdtemp(prefix="vela-bench-profile-")
+    out_dir = tempfile.mkdtemp(prefix="vela-bench-out-")
+    env = dict(os.environ, HOME=profile)
+    quiet = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+    try:
+        if not (os.path.exists(vela) and os.path.exists(ods)):
+            tsv, csv = os.path.join(work, "big.txt"), os.path.join(work, "big.csv")
+            write_inputs(tsv, csv)
+            subprocess.run([velacli, "calc", tsv, "--save", vela], check=True, stdout=subprocess.DEVNULL)
+            subprocess.run(["soffice", "--headless", "--infilter=CSV:44,34,76,1,,0,false,true", "--convert-to", "ods",
+                            "--outdir", work, csv], check=True, env=env, **quiet)
+        to_ods = ["soffice", "--headless", "--convert-to", "ods", "--outdir", out_dir, ods]
+        to_csv = ["soffice", "--headless", "--convert-to", "csv", "--outdir", out_dir, ods]
+        # The first run makes LibreOffice's profile; it is not measured.
+        subprocess.run(to_csv, env=env, check=True, **quiet)
+        cells = ROWS * (COLS + 1)
+        print(f"{'program':<26}{'seconds':>10}{'peak MB':>10}{'B/cell':>9}   median of {RUNS} runs ({ROWS} rows x "
+              f"{COLS + 1} columns; big.vela {os.path.getsize(vela) // 1024} KB, big.ods {os.path.getsize(ods) // 1024} KB)")
+        pairs = [("save a copy", [velacli, "convert", vela, os.path.join(out_dir, "copy.vela")], to_ods),
+                 ("print as text", [velacli, "cat", vela], to_csv)]
+        for label, ours, theirs in pairs:
+            results = []
+            for name, command in ((f"velacli {ours[1]}", ours), (f"LibreOffice {label}", theirs)):
+                seconds, peak, every = measure(command, os.path.join(out_dir, "stdout.txt"), env)
+                results.append((seconds, peak))
+                print(f"{name:<26}{seconds:>10.2f}{peak:>10.1f}{peak * 1024 * 1024 / cells:>9.0f}   runs: "
+                      + ", ".join(f"{s:.2f}" for s in every))
+            (our_s, our_mb), (peer_s, peer_mb) = results
+            print(f"{label}: velacli {peer_s / our_s:.1f}x faster (target >= {TARGET_SPEEDUP}), peak {our_mb:.0f} MB "
+                  f"beside LibreOffice's {peer_mb:.0f} MB")
+    finally:
+        shutil.rmtree(out_dir, ignore_errors=True)
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
