@@ -9,8 +9,10 @@
 #include "io/GdFormulaFixup.h"
 #include "io/GdGridFileStyles.h"
 #include "platform/GdError.h"
+#include "platform/TextCodec.h"
 
 #include <cmath>
+#include <string>
 
 struct TGdSheetBuilder::TFormat {
     TGdGridStyle Style;
@@ -168,6 +170,7 @@ void TGdSheetBuilder::FillCell(const TGdCellRecord& Record, TGdFormulaFixup* Fix
         if (&FGrid->GetCellClass(col, row) != &cellClass) FGrid->SetCellClass(col, row, &cellClass);
     }
     TGdCell& cell = FGrid->Cells(col, row);
+    if (IsCellTypeWithoutClass(Record.CellType)) cell.SetNote(GdStoredCellTypeNote, Utf8ToWide(std::to_string(Record.CellType)));
     switch (Record.Kind) {
     case TGdCellValueKind::cvkNumber: cell.SetAsFloat(Record.Number); break;
     case TGdCellValueKind::cvkInteger: cell.SetAsInteger(Record.Integer); break;

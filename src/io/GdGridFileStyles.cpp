@@ -1,5 +1,6 @@
 #include "io/GdGridFileStyles.h"
 
+#include "grid/model/GdGridClasses.h"
 #include "platform/GdError.h"
 #include "platform/TextCodec.h"
 
@@ -81,4 +82,9 @@ void ApplyFontRecord(const TGdFontRecord& Record, TGdFont& Font)
     data.Style = TFontStyles::FromBits(Record.Style & 0x0F);
     data.Name = WideToUtf8(Record.Name);
     Font = TGdFont(data);
+}
+
+bool IsCellTypeWithoutClass(std::uint16_t Type)
+{
+    return Type == cellCalendar || Type == cellCurrency || Type > cellDropDownList;
 }

@@ -1,10 +1,8 @@
 #include "io/GdGridFileWrite.h"
 
-#include "cells/GdCheckBoxCell.h"
 #include "cells/GdComboBoxCell.h"
 #include "cells/GdDataGrid.h"
 #include "cells/GdPageSetupFlags.h"
-#include "cells/GdRadioBoxCell.h"
 #include "core/GdCellNames.h"
 #include "io/GdGridFilePictures.h"
 #include "io/GdGridFileStyles.h"
@@ -12,6 +10,7 @@
 #include "platform/TextCodec.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 
 struct TGdWorkbookWriter::TSheetPlan {
@@ -50,11 +49,23 @@ std::uint16_t Twips(int Pixels, int PixelsPerInch, int Limit)
     return static_cast<std::uint16_t>(std::clamp(MulDiv(Pixels, TwipsPerInch, PixelsPerInch), 0, Limit));
 }
 
+// The type a cell is stored with: its own, or the one it was loaded with when this program has
+// no class for that.
+std::uint16_t StoredCellType(const TGdCell& Cell)
+{
+    const std::string stored = WideToUtf8(Cell.GetNote(GdStoredCellTypeNote));
+    std::uint16_t type = 0;
+    const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), type);
+    const bool kept = error == std::errc() && end == stored.data() + stored.size() && IsCellTypeWithoutClass(type);
+    return kept ? type : static_cast<std::uint16_t>(Cell.GetCellType());
+}
+
 // Whether a cell needs a value record: it holds a value, its own style or font, or a class its
 // position would not get from its column.
 bool HasValueRecord(const TGdCustomGrid& Grid, const TGdCell& Cell)
 {
     if (Cell.GetValueType() != zvtNull || !Cell.GetStyle().IsDefault() || !Cell.GetParentFont()) return true;
+    if (!Cell.GetNote(GdStoredCellTypeNote).empty()) return true;
     const TGdCellClass* own = Grid.GetOwnCellClass(Cell.GetCol(), Cell.GetRow());
     return own && own != Grid.GetColumnCellClass(Cell.GetCol());
 }
@@ -70,7 +81,7 @@ void MakeValueRecord(const TGdCell& Cell, std::uint16_t XF, TGdCellRecord& Recor
     Record.Row = Cell.GetRow();
     Record.Col = Cell.GetCol();
     Record.XF = XF;
-    Record.CellType = Cell.GetCellType();
+    Record.CellType = StoredCellType(Cell);
     Record.Text.clear();
     switch (Cell.GetValueType()) {
     case zvtNumber:
@@ -307,21 +318,31 @@ void TGdWorkbookWriter::CollectCells(TSheetPlan& Plan)
             if (noteTexts[i].size() > MaxTextUnits) RefuseCellText(Plan.Name, col, row);
             notes[i].push_back(TGdCellTextRecord{noteKinds[i], row, col, noteTexts[i]}.Write());
         }
-        if (const auto* check = dynamic_cast<const TGdCheckBoxCell*>(&cell)) {
-            const TGdCellSettings settings = check->GetSettings();
+        switch (cell.GetCellType()) {
+        case cellCheckBox: {
+            const TGdCellSettings settings = cell.GetSettings();
             const WideString caption = settings.Items.empty() ? WideString() : settings.Items.front();
             data[0].push_back(TGdCheckBoxDataRecord{row, col, shared(caption, col, row), shared(settings.GroupName, col, row)}.Write());
-        } else if (const auto* radio = dynamic_cast<const TGdRadioBoxCell*>(&cell)) {
-            const TGdCellSettings settings = radio->GetSettings();
+            break;
+        }
+        case cellRadioBox: {
+            const TGdCellSettings settings = cell.GetSettings();
             data[1].push_back(TGdRadioBoxDataRecord{row, col, static_cast<std::uint16_t>(cell.GetAsInteger()),
                                                     static_cast<std::uint16_t>(std::clamp(settings.Columns, 1, 0xFFFF)),
                                                     sharedList(settings.Items, col, row)}
                                   .Write());
-        } else if (const auto* combo = dynamic_cast<const TGdComboBoxCell*>(&cell)) {
-            TGdComboBoxDataRecord record{row, col, combo->GetAllowInput(), combo->GetItemIndex(),
-                                         static_cast<std::uint16_t>(std::clamp(combo->GetDropDownCount(), 0, 0xFFFF)),
-                                         sharedList(combo->GetSettings().Items, col, row)};
-            data[2].push_back(record.Write());
+            break;
+        }
+        case cellComboBox:
+        case cellDropDownList:
+            if (const auto* combo = dynamic_cast<const TGdComboBoxCell*>(&cell)) {
+                const TGdComboBoxDataRecord record{row, col, combo->GetAllowInput(), combo->GetItemIndex(),
+                                                   static_cast<std::uint16_t>(std::clamp(combo->GetDropDownCount(), 0, 0xFFFF)),
+                                                   sharedList(combo->GetSettings().Items, col, row)};
+                data[2].push_back(record.Write());
+            }
+            break;
+        default: break;
         }
         if (!HasValueRecord(grid, cell)) return;
         const TGdCellValueType type = cell.GetValueType();

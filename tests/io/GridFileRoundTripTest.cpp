@@ -8,6 +8,7 @@
 #include "support/GridState.h"
 #include "support/TestSheet.h"
 #include "support/TestWorkbook.h"
+#include "support/VelaFileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,33 @@ TEST(GridFileRoundTrip, OneGridComesBackAsItWas)
     EXPECT_EQ(copy.Grid.Columns(2).GetName(), u"Price");
     EXPECT_EQ(copy.Sheet->ComboBoxCells(3, 10).GetItemIndex(), -1);
     EXPECT_EQ(copy.Sheet->DataColumn(6).GetCellType(), cellCheckBox);
+}
+
+// Types this program has no class for yet (calendar, currency) and numbers past the known types
+// load as text cells and are saved back as they were stored.
+TEST(GridFileRoundTrip, CellTypesWithoutAClassKeepTheirNumber)
+{
+    for (const std::uint16_t type : {std::uint16_t{cellCalendar}, std::uint16_t{cellCurrency}, std::uint16_t{200}}) {
+        TTestSheet source;
+        source.Grid.Cells(1, 1).SetAsWideString(u"2024-01-02");
+        TGdMemoryStream saved;
+        SaveGridToStream(source.Grid, saved, false);
+        std::vector<std::uint8_t> bytes = saved.Bytes();
+        const std::size_t label = FirstRecordOf(bytes, grkLabel);
+        ASSERT_LT(label, bytes.size());
+        PutU16LE(bytes.data() + label + 4 + 10, type);
+
+        TTestSheet copy;
+        TGdMemoryStream stored(bytes);
+        LoadGridFromStream(copy.Grid, stored);
+        EXPECT_EQ(copy.Grid.Cells(1, 1).GetCellType(), cellTextBox) << type;
+        EXPECT_EQ(copy.Grid.Cells(1, 1).GetText(), u"2024-01-02") << type;
+        TGdMemoryStream again;
+        SaveGridToStream(copy.Grid, again, false);
+        const std::size_t labelAgain = FirstRecordOf(again.Bytes(), grkLabel);
+        ASSERT_LT(labelAgain, again.Bytes().size());
+        EXPECT_EQ(GetU16LE(again.Bytes().data() + labelAgain + 4 + 10), type);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/GridState.h"
 #include "support/TestSheet.h"
 #include "support/TestWorkbook.h"
+#include "support/VelaFileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -143,23 +144,6 @@ TEST_F(GridFileWorkbook, AGridLoadReplacesTheWholeGridAndItsHistory)
     EXPECT_FALSE(target.History.CanUndo());
 }
 
-// The byte offsets at which the records of a file start.
-std::vector<std::size_t> RecordStarts(const TBytes& bytes)
-{
-    std::vector<std::size_t> starts;
-    for (std::size_t at = 0; at + 4 <= bytes.size();) {
-        starts.push_back(at);
-        std::size_t length = GetU16LE(bytes.data() + at + 2);
-        std::size_t header = 4;
-        if (length == 0xFFFF) {
-            length = GetU32LE(bytes.data() + at + 4);
-            header = 8;
-        }
-        at += header + length;
-    }
-    return starts;
-}
-
 TEST_F(GridFileWorkbook, DamagedFilesAreRefusedAndTheOpenWorkbookStaysAsItWas)
 {
     TTestWorkbook source(Manager, 3);
@@ -208,11 +192,7 @@ TEST_F(GridFileWorkbook, DamagedFilesAreRefusedAndTheOpenWorkbookStaysAsItWas)
     flipCount(grkRadioBoxData, 14, 2);
     flipCount(grkBoundSheet, 6, 1 + 1); // the name's count, 8 bits, followed by its first unit
     {
-        const std::size_t globalsEnd = [&] {
-            for (const std::size_t start : starts)
-                if (GetU16LE(bytes.data() + start) == grkEOF) return start;
-            return std::size_t{0};
-        }();
+        const std::size_t globalsEnd = FirstRecordOf(bytes, grkEOF);
         TBytes extra(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(globalsEnd));
         const TBytes boundSheet = TPayload().U16(grkBoundSheet).U16(9).U32(0).U8(0).U8(0).U8(1).U16(u'X');
         extra.insert(extra.end(), boundSheet.begin(), boundSheet.end());
