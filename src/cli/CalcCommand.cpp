@@ -7,9 +7,11 @@
 #include "cli/CliWorkbook.h"
 #include "cli/TypedTable.h"
 
+#include "grid/GXGrid.h"
 #include "io/GdGridFile.h"
 #include "platform/GdError.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -55,6 +57,10 @@ int RunCalcCommand(std::span<const std::string_view> args, std::ostream& out, st
         for (std::size_t line = 0; line < table.Lines().size(); ++line)
             PrintTableLine(sheet.Grid(), static_cast<int>(line), table.Lines()[line].size(), out);
         if (options.Save) {
+            // The saved sheet shows the whole table.
+            TGdCustomGrid& grid = sheet.Grid();
+            grid.SetRowCount(std::max(grid.GetRowCount(), grid.GetFixedRowCount() + static_cast<int>(table.Lines().size())));
+            grid.SetColCount(std::max(grid.GetColCount(), grid.GetFixedColCount() + static_cast<int>(table.Width())));
             TGdGridFile file;
             file.WriteGrid(sheet.Grid(), true, u"Sheet1");
             file.SaveToFile(*options.Save);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <limits>
 
 struct TGdWorkbookWriter::TSheetPlan {
     TGdCustomGrid* Grid = nullptr;
@@ -70,9 +71,12 @@ bool HasValueRecord(const TGdCustomGrid& Grid, const TGdCell& Cell)
     return own && own != Grid.GetColumnCellClass(Cell.GetCol());
 }
 
+// Every stored cell from the first row and column written on, those past the grid's counts too
+// (formulas and pastes may make them): a save loses none.
 void ForEachStoredCell(const TGdCustomGrid& Grid, int FirstCol, int FirstRow, const std::function<void(TGdCell&)>& Visit)
 {
-    Grid.GetCellStore().ForEachIn(FirstCol, FirstRow, Grid.GetColCount() - 1, Grid.GetRowCount() - 1, Visit);
+    constexpr int beyondEverything = std::numeric_limits<int>::max();
+    Grid.GetCellStore().ForEachIn(FirstCol, FirstRow, beyondEverything, beyondEverything, Visit);
 }
 
 // The value record of a cell; its text was checked when the sheet was collected.
@@ -232,7 +236,8 @@ void TGdWorkbookWriter::CollectColumns(TSheetPlan& Plan)
     const TGdCustomGrid& grid = *Plan.Grid;
     std::vector<TGdColInfoRecord> entries;
     std::vector<TGdDataRecord> texts[3]; // COLNAME, COLTAG, COLFORMULA
-    for (int col = 0; col < grid.GetColCount(); ++col) {
+    const int lastCol = std::max(grid.GetColCount(), grid.GetColumnList().GetCount()) - 1;
+    for (int col = 0; col <= lastCol; ++col) {
         const TGdGridColumn* column = grid.FindColumn(col);
         const TGdGridStyle* style = column ? column->FindStyle() : nullptr;
         const bool ownFont = column && column->GetUseColumnFont();
@@ -270,8 +275,7 @@ void TGdWorkbookWriter::CollectRows(TSheetPlan& Plan)
 {
     const TGdCustomGrid& grid = *Plan.Grid;
     const TCells& store = grid.GetCellStore();
-    const int lastRow = std::min(grid.GetRowCount() - 1, store.LastIndex());
-    for (int index = Plan.FirstRow; index <= lastRow; ++index) {
+    for (int index = Plan.FirstRow; index <= store.LastIndex(); ++index) {
         const TGxGridRow* storeRow = store.Get(index);
         if (!storeRow) continue;
         const TGdGridRow* data = storeRow->GetRowData();

@@ -95,6 +95,21 @@ TEST(GridFileRoundTrip, OneGridComesBackAsItWas)
     EXPECT_EQ(copy.Sheet->DataColumn(6).GetCellType(), cellCheckBox);
 }
 
+// Formulas and pastes may make cells past the grid's counts: a save keeps them and the counts.
+TEST(GridFileRoundTrip, CellsPastTheCountsAreKept)
+{
+    TTestSheet source(5, 5);
+    source.Grid.Cells(20, 30).SetAsWideString(u"far");
+    source.Grid.Cells(2, 2).SetFormula(u"=T30");
+    TGdMemoryStream stream;
+    SaveGridToStream(source.Grid, stream, false);
+    TTestSheet copy;
+    stream.SetPosition(0);
+    LoadGridFromStream(copy.Grid, stream);
+    EXPECT_EQ(GridState(copy.Grid), GridState(source.Grid));
+    EXPECT_EQ(copy.Grid.Cells(2, 2).GetText(), u"far");
+}
+
 // Types this program has no class for yet (calendar, currency) and numbers past the known types
 // load as text cells and are saved back as they were stored.
 TEST(GridFileRoundTrip, CellTypesWithoutAClassKeepTheirNumber)
