@@ -20,11 +20,11 @@ TARGET_SPEEDUP = 10
 
 
 def table_rows():
-    """The shared table with column B in thousands separators, column F in percent and a formula
+    """The shared table with column B in thousands separators, column E in percent and a formula
     after the last column."""
     for r, fields in generate_rows():
         fields[1] = f"{float(fields[1]):,.4f}"
-        fields[5] = f"{int(fields[5]) / 1000:.1f}%"
+        fields[4] = f"{int(fields[4]) / 1000:.1f}%"
         fields.append(f"=A{r + 1}*2")
         yield fields
 
