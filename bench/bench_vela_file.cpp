@@ -74,15 +74,26 @@ void BM_SaveMillionCells(benchmark::State& state)
 }
 BENCHMARK(BM_SaveMillionCells)->Unit(benchmark::kMillisecond);
 
+// Also reports the loaded sheet's heap per cell (sheet_bytes_per_cell), against which a load's
+// peak is measured.
 void BM_LoadMillionCells(benchmark::State& state)
 {
     TBigSheet big;
     TBenchSheet target(1);
+    std::size_t sheetBytes = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        target.Grid.ClearAll();
+        const std::size_t before = HeapInUse();
+        state.ResumeTiming();
         big.bytes.SetPosition(0);
         LoadGridFromStream(target.Grid, big.bytes);
+        state.PauseTiming();
+        sheetBytes = HeapInUse() - before;
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 1000000);
+    state.counters["sheet_bytes_per_cell"] = static_cast<double>(sheetBytes) / 1e6;
 }
 BENCHMARK(BM_LoadMillionCells)->Unit(benchmark::kMillisecond);
 
