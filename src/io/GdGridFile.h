@@ -33,7 +33,6 @@ public:
     void LoadFromStream(TGdStream& Stream);
     int SheetCount() const { return static_cast<int>(FModel.Sheets.size()); }
     const WideString& SheetName(int Index) const { return FModel.Sheets.at(static_cast<std::size_t>(Index)).Name; }
-    const TGdWorkbookModel& Model() const { return FModel; }
 
     // The control's sheets, pictures and history are replaced by the file's; the first shown
     // sheet becomes active.

@@ -6,6 +6,7 @@
 #include "cells/GdDataGrid.h"
 #include "cells/GdPageSetupFlags.h"
 #include "cells/GdRadioBoxCell.h"
+#include "core/GdGridLimits.h"
 #include "io/GdFormulaFixup.h"
 #include "io/GdGridFileStyles.h"
 #include "platform/GdError.h"
@@ -60,6 +61,24 @@ double MarginOrDefault(double MM) { return std::isfinite(MM) && MM >= 0 && MM <=
 
 bool IsPaperSize(int Code) { return (Code >= 1 && Code <= PaperSizeLastNamed) || Code == PaperSizeUser; }
 
+// The header lines change by the raw line operations, which leave no step in the edit history;
+// the counts follow, within the maximum the fixed lines allow.
+void ApplyDimensions(TGdCustomGrid& Grid, const TGdDimensionsRecord& Dimensions)
+{
+    const int fixedRows = Grid.GetFixedRowCount();
+    if (Dimensions.FirstRow > fixedRows)
+        Grid.DoInsertRows(0, Dimensions.FirstRow - fixedRows);
+    else if (Dimensions.FirstRow > 0 && Dimensions.FirstRow < fixedRows)
+        Grid.DoDeleteRows(0, fixedRows - Dimensions.FirstRow);
+    const int fixedCols = Grid.GetFixedColCount();
+    if (Dimensions.FirstCol > fixedCols)
+        Grid.DoInsertColumns(0, Dimensions.FirstCol - fixedCols);
+    else if (Dimensions.FirstCol > 0 && Dimensions.FirstCol < fixedCols)
+        Grid.DoDeleteColumns(0, fixedCols - Dimensions.FirstCol);
+    Grid.SetRowCount(std::min(Dimensions.LastRow + 1, Grid.GetFixedRowCount() + GdMaxClientRows));
+    Grid.SetColCount(std::min(Dimensions.LastCol + 1, Grid.GetFixedColCount() + GdMaxClientCols));
+}
+
 bool IsPaperLength(double MM) { return std::isfinite(MM) && MM > 0 && MM <= 100000; }
 
 } // namespace
@@ -104,14 +123,7 @@ void TGdSheetBuilder::Fill(TGdCustomGrid& Grid, const TGdSheetModel& Sheet, cons
         ApplyFontRecord(FGlobals.Fonts.front(), font);
         Grid.SetFont(font);
     }
-    if (const auto& dimensions = Sheet.Dimensions) {
-        Grid.SetRowCount(std::max(Grid.GetRowCount(), dimensions->LastRow + 1));
-        Grid.SetColCount(std::max(Grid.GetColCount(), dimensions->LastCol + 1));
-        Grid.SetFixedRowCount(dimensions->FirstRow);
-        Grid.SetFixedColCount(dimensions->FirstCol);
-        Grid.SetRowCount(dimensions->LastRow + 1);
-        Grid.SetColCount(dimensions->LastCol + 1);
-    }
+    if (Sheet.Dimensions) ApplyDimensions(Grid, *Sheet.Dimensions);
     FillColumns(Sheet);
     FillRows(Sheet);
     Cells([&](const TGdCellRecord& cell) { FillCell(cell, Fixup); });

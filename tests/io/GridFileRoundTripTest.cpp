@@ -95,6 +95,34 @@ TEST(GridFileRoundTrip, OneGridComesBackAsItWas)
     EXPECT_EQ(copy.Sheet->DataColumn(6).GetCellType(), cellCheckBox);
 }
 
+// Header rows and columns come back without leaving a step in the edit history, whatever number
+// the file claims within the grid's maximum.
+TEST(GridFileRoundTrip, HeaderLinesLoadOutsideTheHistory)
+{
+    TTestSheet source(10, 10);
+    source.Grid.SetFixedRowCount(2);
+    source.Grid.SetFixedColCount(3);
+    source.Grid.Cells(4, 4).SetAsInteger(44);
+    TGdMemoryStream stream;
+    SaveGridToStream(source.Grid, stream, false);
+    TTestSheet copy;
+    stream.SetPosition(0);
+    LoadGridFromStream(copy.Grid, stream);
+    EXPECT_EQ(GridState(copy.Grid), GridState(source.Grid));
+    EXPECT_FALSE(copy.History.CanUndo());
+
+    std::vector<std::uint8_t> bytes = stream.Bytes();
+    const std::size_t dimensions = FirstRecordOf(bytes, grkDimensions);
+    ASSERT_LT(dimensions, bytes.size());
+    PutU16LE(bytes.data() + dimensions + 4 + 8, 0xFFFF); // every column a header
+    PutU16LE(bytes.data() + dimensions + 4 + 10, 0xFFFF);
+    TGdMemoryStream claimed(bytes);
+    LoadGridFromStream(copy.Grid, claimed);
+    EXPECT_EQ(copy.Grid.GetFixedColCount(), 0xFFFF);
+    EXPECT_EQ(copy.Grid.GetColCount(), 0x10000);
+    EXPECT_FALSE(copy.History.CanUndo());
+}
+
 // Formulas and pastes may make cells past the grid's counts: a save keeps them and the counts.
 TEST(GridFileRoundTrip, CellsPastTheCountsAreKept)
 {

@@ -101,6 +101,11 @@ TEST_F(GridFileWorkbook, AWorkbookComesBackWhole)
     SaveSheetControlToFile(source.Control, path);
     EXPECT_EQ(Narrow(source.Control.GetFileName()), path);
 
+    TGdGridFile checked;
+    checked.LoadFromFile(path);
+    ASSERT_EQ(checked.SheetCount(), 3);
+    EXPECT_EQ(checked.SheetName(2), u"第三");
+
     TTestWorkbook copy(Manager, 1);
     copy.Enter(0, u"A1", u"old");
     LoadSheetControlFromFile(copy.Control, path);
