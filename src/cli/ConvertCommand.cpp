@@ -1,10 +1,11 @@
 // velacli convert IN OUT: reads a workbook and writes it in the format OUT's extension names.
-// The pairs of formats are a table; a pair whose reader or writer is not built yet says so and
-// exits with status 2. Errors go to the error stream with status 1, and OUT stays as it was.
+// Each format's reader and writer are a table; a pair whose reader or writer is not built yet says
+// so and exits with status 2. Errors go to the error stream with status 1, and OUT stays as it was.
 #include "cli/CliCommand.h"
 #include "cli/CliWorkbook.h"
 
 #include "io/GdGridFile.h"
+#include "io/VlGridExcelRW.h"
 #include "platform/GdError.h"
 
 #include <new>
@@ -13,22 +14,25 @@
 
 namespace {
 
-struct TConversion {
-    TCliFileFormat From;
-    TCliFileFormat To;
-    void (*Convert)(const std::string& In, const std::string& Out);
+// How velacli reads and writes one workbook format; nil where that side is not built yet.
+struct TWorkbookFormat {
+    TCliFileFormat Format;
+    void (*Load)(TVelaSheetControl& Control, const std::string& Path);
+    void (*Save)(TVelaSheetControl& Control, const std::string& Path);
 };
 
-void VelaToVela(const std::string& In, const std::string& Out)
+constexpr TWorkbookFormat Formats[] = {
+    {TCliFileFormat::cffVela, [](TVelaSheetControl& control, const std::string& path) { LoadSheetControlFromFile(control, path); },
+     [](TVelaSheetControl& control, const std::string& path) { SaveSheetControlToFile(control, path); }},
+    {TCliFileFormat::cffXls, LoadXlsWorkbook, SaveXlsWorkbook},
+};
+
+const TWorkbookFormat* FindFormat(TCliFileFormat Format)
 {
-    const TCliWorkbook book;
-    LoadSheetControlFromFile(book.Control(), In);
-    SaveSheetControlToFile(book.Control(), Out);
+    for (const TWorkbookFormat& format : Formats)
+        if (format.Format == Format) return &format;
+    return nullptr;
 }
-
-constexpr TConversion Conversions[] = {
-    {TCliFileFormat::cffVela, TCliFileFormat::cffVela, VelaToVela},
-};
 
 const char* FormatName(TCliFileFormat Format)
 {
@@ -53,18 +57,21 @@ int RunConvertCommand(std::span<const std::string_view> args, std::ostream&, std
     const std::string out(args[1]);
     const TCliFileFormat from = FileFormatOf(in);
     const TCliFileFormat to = FileFormatOf(out);
-    for (const TConversion& conversion : Conversions) {
-        if (conversion.From != from || conversion.To != to) continue;
-        try {
-            conversion.Convert(in, out);
-            return ExitOk;
-        } catch (const std::bad_alloc&) {
-            err << "velacli: convert: " << in << ": 内存不足: 文件太大, 无法读入内存\n";
-        } catch (const EGdError& error) {
-            err << "velacli: convert: " << error.what() << '\n';
-        }
-        return ExitFailure;
+    const TWorkbookFormat* reader = FindFormat(from);
+    const TWorkbookFormat* writer = FindFormat(to);
+    if (reader == nullptr || reader->Load == nullptr || writer == nullptr || writer->Save == nullptr) {
+        err << "velacli: convert: converting " << FormatName(from) << " to " << FormatName(to) << " is not available yet in this build\n";
+        return ExitUsage;
     }
-    err << "velacli: convert: converting " << FormatName(from) << " to " << FormatName(to) << " is not available yet in this build\n";
-    return ExitUsage;
+    try {
+        const TCliWorkbook book;
+        reader->Load(book.Control(), in);
+        writer->Save(book.Control(), out);
+        return ExitOk;
+    } catch (const std::bad_alloc&) {
+        err << "velacli: convert: " << in << ": 内存不足: 文件太大, 无法读入内存\n";
+    } catch (const EGdError& error) {
+        err << "velacli: convert: " << error.what() << '\n';
+    }
+    return ExitFailure;
 }

@@ -60,6 +60,23 @@ TEST_F(CliVelaFiles, CalcSavesAWorkbookThatCatAndConvertRead)
     EXPECT_EQ(Read(copy), Read(book));
 }
 
+// Workbooks go to .xls and back with their values and formulas; .xls to .xls as well.
+TEST_F(CliVelaFiles, ConvertGoesThroughXlsAndBack)
+{
+    const std::string book = Dir + "book.vela";
+    const std::string input = Write("in.txt", "12\t=A1*2\t文本\n0.1\t=SUM(A1:A2)\n");
+    ASSERT_EQ(RunCli("calc " + Quoted(input) + " --save " + Quoted(book)).Status, 0);
+    const std::string xls = Dir + "book.xls";
+    const std::string xlsCopy = Dir + "copy.xls";
+    const std::string back = Dir + "back.vela";
+    for (const auto& [in, out] : {std::pair{book, xls}, std::pair{xls, xlsCopy}, std::pair{xlsCopy, back}}) {
+        const TCliResult convert = RunCli("convert " + Quoted(in) + " " + Quoted(out));
+        ASSERT_EQ(convert.Status, 0) << in << " -> " << out << ": " << convert.Output;
+    }
+    const TCliResult cat = RunCli("cat " + Quoted(back) + " --formulas");
+    EXPECT_EQ(cat.Output, "12\t=A1*2\t文本\n0.1\t=SUM(A1:A2)\t\n");
+}
+
 // Failures go to the error stream with status 1 (2 for what this build cannot do yet), and the
 // output file stays as it was.
 TEST_F(CliVelaFiles, FailuresLeaveTheOutputAlone)
@@ -77,7 +94,8 @@ TEST_F(CliVelaFiles, FailuresLeaveTheOutputAlone)
         {"convert " + Quoted(text) + " " + Quoted(out), 1, "velacli: convert: 读取记录失败. 文件无效\n"},
         {"convert " + Quoted(Dir + "missing.vela") + " " + Quoted(out), 1, "velacli: convert: 无法打开文件 " + Dir + "missing.vela\n"},
         {"convert " + Quoted(book) + " " + Quoted(Dir + "no/such/dir.vela"), 1, "velacli: convert: 无法写入文件 " + Dir + "no/such/dir.vela\n"},
-        {"convert " + Quoted(book) + " " + Quoted(Dir + "out.xls"), 2, "velacli: convert: converting .vela to .xls is not available yet in this build\n"},
+        {"convert " + Quoted(book) + " " + Quoted(Dir + "out.txt"), 2, "velacli: convert: converting .vela to .txt is not available yet in this build\n"},
+        {"convert " + Quoted(text) + " " + Quoted(Dir + "out.xls"), 1, "velacli: convert: 读取记录失败. 文件无效\n"},
         {"convert " + Quoted(book), 2, "usage: velacli convert IN OUT\n"},
         {"cat " + Quoted(book) + " --sheet 2", 1, "velacli: cat: " + book + " 只有 1 个工作表\n"},
         {"cat " + Quoted(text), 1, "velacli: cat: " + text + ": 读取记录失败. 文件无效\n"},
