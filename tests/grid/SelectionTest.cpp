@@ -39,6 +39,17 @@ TEST(Selection, StartsOnTheFirstDataCell)
     EXPECT_EQ(&selection.GetRanges(0), &selection);
 }
 
+TEST(Selection, SelectRangeTakesTheWholeRectangleWhateverWasSelectedBefore)
+{
+    TTestGrid grid;
+    TGdGridSelection& selection = grid.GetSelection();
+    selection.SelectRange(2, 2, 2, 2);
+    selection.SelectRange(1, 1, 2, 2); // ends where the previous selection ended
+    EXPECT_EQ(selection.GetInclusiveRect(), (TRect{1, 1, 2, 2}));
+    selection.SelectRange(3, 3, 1, 1);
+    EXPECT_EQ(selection.GetInclusiveRect(), (TRect{1, 1, 3, 3}));
+}
+
 TEST(Selection, MergesPullTheCurrentCellAndGrowTheRectangle)
 {
     auto grid = MakeGrid();

@@ -91,6 +91,7 @@ void TGdGridSelection::SelectRange(int Left, int Top, int Right, int Bottom, boo
     const bool autoScroll = FAutoScroll;
     FAutoScroll = AutoScroll;
     SetCurrent({Left, Top}, false);
+    FExtendEnd = FCurrent; // the extension starts afresh: an old end equal to the new one must not stop it
     ExtendTo({Right, Bottom});
     FAutoScroll = autoScroll;
 }
