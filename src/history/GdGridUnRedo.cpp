@@ -49,6 +49,7 @@ int TGdCommandManager::Append(std::unique_ptr<TGdGridCommand> command)
         FCurrent = std::max(-1, FCurrent - excess);
     }
     FCommands.push_back(std::move(command));
+    ++FChangeCount;
     return static_cast<int>(FCommands.size()) - 1;
 }
 
@@ -139,6 +140,7 @@ void TGdCommandManager::Undo(int count)
     for (; count != 0 && target.CanUndo(); count = count > 0 ? count - 1 : count) {
         target.FCommands[static_cast<std::size_t>(target.FCurrent)]->Undo();
         --target.FCurrent;
+        ++target.FChangeCount;
     }
 }
 
@@ -148,6 +150,7 @@ void TGdCommandManager::Redo(int count)
     for (; count != 0 && target.CanRedo(); count = count > 0 ? count - 1 : count) {
         target.FCommands[static_cast<std::size_t>(target.FCurrent + 1)]->Execute();
         ++target.FCurrent;
+        ++target.FChangeCount;
     }
 }
 

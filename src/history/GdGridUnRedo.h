@@ -121,6 +121,8 @@ public:
     void RemoveCommandsOf(const void* object);
 
     int GetCurrent() const { return Target().FCurrent; }
+    // Counts every step recorded, undone or redone: a document is unchanged while it stays the same.
+    long long GetChangeCount() const { return Target().FChangeCount; }
     int GetCount() const { return static_cast<int>(Target().FCommands.size()); }
     int GetMaxCount() const { return FMaxCount; }
     void SetMaxCount(int maxCount) { FMaxCount = maxCount < 0 ? 0 : maxCount; }
@@ -139,6 +141,7 @@ private:
     std::vector<std::unique_ptr<TGdGridCommand>> FCommands;
     int FCurrent = -1;
     int FMaxCount = 30;
+    long long FChangeCount = 0;
     std::unique_ptr<TGdCompoundCommand> FOutermostCompound; // open, not yet recorded
     std::vector<TGdCompoundCommand*> FCompoundStack;        // open compounds, innermost last
     TGdCommandManager* FLinkHistory = nullptr;

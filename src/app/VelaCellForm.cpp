@@ -1,0 +1,312 @@
+#include "app/VelaCellForm.h"
+
+#include "app/VelaSheetSettings.h"
+#include "core/GdCellNames.h"
+#include "platform/GdError.h"
+#include "platform/TextCodec.h"
+#include "workbook/VelaSheetControl.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+TVelaCellForm::TVelaCellForm(TGdGlobalSheetManager& Manager, const TVelaSheetServices& Services, IVelaWorkbookFiles& Files,
+                             TVelaProductInfo Product)
+    : FManager(Manager),
+      FServices(Services),
+      FPrompts(Services.Prompts ? *Services.Prompts : throw std::invalid_argument("TVelaCellForm needs prompts")),
+      FFiles(Files),
+      FProduct(std::move(Product))
+{
+    BuildActions();
+    BuildPlaces();
+    FControl = MakeControl(true);
+    FCurrentSheet = FControl->GetActiveSheet();
+    MarkSaved();
+}
+
+TVelaCellForm::~TVelaCellForm()
+{
+    // The sheets go before the menu they point at.
+    FCurrentSheet = nullptr;
+    FControl.reset();
+}
+
+std::unique_ptr<TVelaSheetControl> TVelaCellForm::MakeControl(bool WithStartSheets)
+{
+    auto control = std::make_unique<TVelaSheetControl>(FManager, FServices);
+    control->SetSheetBaseName(u"Sheet");
+    control->SetVisualStyle(TGdGridVisualStyle::vsExcel2007);
+    if (WithStartSheets) {
+        InstallEvents(*control);
+        control->BeginUpdate();
+        for (int i = 0; i < 3; ++i) control->AddSheet();
+        control->EndUpdate();
+        control->ActivateSheetIndex(0);
+    }
+    return control;
+}
+
+void TVelaCellForm::InstallEvents(TVelaSheetControl& Control)
+{
+    // Sheets the user or a command adds start as the start-up sheets do.
+    Control.OnNewSheet = [](TVelaSheetControl&, TVelaGridSheet& sheet) { ApplyStartupSheetSettings(sheet); };
+    Control.OnChange = [this](TVelaSheetControl& sender) {
+        if (&sender == FControl.get()) SheetControlChange();
+    };
+    Control.SetSheetEvent(&TGdCustomGrid::OnCurrentChanged,
+                          [this](TGdCustomGrid& sender, int col, int row) { CurrentChanged(sender, col, row); });
+    Control.SetSheetEvent(&TGdCustomGrid::OnSelectionChange,
+                          [this](TGdCustomGrid& sender, const TRect& range) { SelectionChanged(sender, range); });
+    Control.SetSheetEvent(&TGdCustomGrid::OnEditChange, [this](TGdCustomGrid& sender) {
+        if (&sender != FCurrentSheet) return;
+        FFormulaText = sender.GetEditorText();
+        Changed();
+    });
+    Control.SetSheetEvent(&TGdCustomGrid::OnShowEditor, [this](TGdCustomGrid& sender) {
+        if (&sender != FCurrentSheet) return;
+        FFormulaEditing = true;
+        Changed();
+    });
+    Control.SetSheetEvent(&TGdCustomGrid::OnHideEditor, [this](TGdCustomGrid& sender) {
+        if (&sender != FCurrentSheet) return;
+        FFormulaEditing = false;
+        RefreshFormulaBar();
+    });
+}
+
+void TVelaCellForm::AdoptControl(std::unique_ptr<TVelaSheetControl> Control, const std::string& FileName)
+{
+    if (Control->GetActiveSheet() == nullptr && Control->SheetCount() > 0) Control->ActivateSheetIndex(0);
+    // The view lets go of the old workbook before it goes.
+    std::unique_ptr<TVelaSheetControl> old = std::move(FControl);
+    FCurrentSheet = nullptr;
+    FControl = std::move(Control);
+    FWorkbookShown = true;
+    FFileName = FileName;
+    FControl->SetFileName(Utf8ToWide(FileName));
+    if (OnWorkbookReplaced) OnWorkbookReplaced(*FControl);
+    old.reset();
+    MarkSaved();
+    UpdateCaption();
+    SheetControlChange();
+}
+
+void TVelaCellForm::Show(const std::vector<std::string>& Arguments)
+{
+    if (Arguments.size() == 1) OpenFile(Arguments.front());
+    UpdateCaption();
+    FFormShown = true;
+    SheetControlChange();
+}
+
+bool TVelaCellForm::IsModified() const
+{
+    return FCurrentSheet != nullptr &&
+           (FControl->CommandHistory().GetChangeCount() != FSavedChangeCount || SheetCaptions() != FSavedCaptions);
+}
+
+void TVelaCellForm::MarkSaved()
+{
+    FSavedChangeCount = FControl->CommandHistory().GetChangeCount();
+    FSavedCaptions = SheetCaptions();
+}
+
+std::vector<WideString> TVelaCellForm::SheetCaptions() const
+{
+    std::vector<WideString> captions;
+    for (int i = 0; i < FControl->SheetCount(); ++i) captions.push_back(FControl->Sheets(i).GetCaption());
+    return captions;
+}
+
+void TVelaCellForm::UpdateCaption()
+{
+    FCaption = u"维表2010 - " + (FFileName.empty() ? WideString(u"未命名") : Utf8ToWide(FFileName));
+    Changed();
+}
+
+void TVelaCellForm::Changed()
+{
+    if (OnChanged) OnChanged();
+}
+
+void TVelaCellForm::EndEditing()
+{
+    if (FCurrentSheet && FCurrentSheet->IsEditing()) FCurrentSheet->HideEditor(true);
+}
+
+void TVelaCellForm::SheetControlChange()
+{
+    FCurrentSheet = FWorkbookShown ? FControl->GetActiveSheet() : nullptr;
+    if (FCurrentSheet) FCurrentSheet->SetPopupMenu(&FGridMenu);
+    RefreshFormulaBar();
+    Changed();
+}
+
+void TVelaCellForm::CurrentChanged(TGdCustomGrid& Sender, int Col, int Row)
+{
+    if (&Sender != FCurrentSheet) return;
+    FNameBoxText = Utf8ToWide(CellName(Col, Row));
+    const TGdCell* cell = Sender.FindCell(Col, Row);
+    FFormulaText = cell ? cell->GetEditText() : WideString();
+    const TGdFont& font = cell ? cell->GetFont() : Sender.GetFont();
+    FFontSizeText = Utf8ToWide(std::to_string(font.GetSize()));
+    FFontName = font.GetName();
+    Changed();
+}
+
+void TVelaCellForm::RefreshFormulaBar()
+{
+    if (!FFormShown || !FCurrentSheet) return;
+    const TPoint current = FCurrentSheet->GetSelection().GetCurrent();
+    CurrentChanged(*FCurrentSheet, current.X, current.Y);
+}
+
+void TVelaCellForm::ShowCurrentAddress()
+{
+    if (!FCurrentSheet) return;
+    const TPoint current = FCurrentSheet->GetSelection().GetCurrent();
+    FNameBoxText = Utf8ToWide(CellName(current.X, current.Y));
+    Changed();
+}
+
+void TVelaCellForm::SelectionChanged(TGdCustomGrid& Sender, const TRect& Range)
+{
+    if (&Sender != FCurrentSheet) return;
+    const int rows = Range.Bottom - Range.Top + 1;
+    const int cols = Range.Right - Range.Left + 1;
+    if ((rows == 1 && cols == 1) || !FSelectingWithMouse) {
+        ShowCurrentAddress();
+        return;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%dR  x  %dC", rows, cols);
+    FNameBoxText = Utf8ToWide(text);
+    Changed();
+}
+
+void TVelaCellForm::SetSelectingWithMouse(bool Down) { FSelectingWithMouse = Down; }
+
+void TVelaCellForm::EndSelect()
+{
+    FSelectingWithMouse = false;
+    ShowCurrentAddress();
+}
+
+void TVelaCellForm::NameBoxEntered(const WideString& Text)
+{
+    if (!FCurrentSheet) return;
+    TGdCustomGrid& sheet = *FCurrentSheet;
+    std::optional<TGdRangeName> range = ParseRangeName(Text);
+    if (!range)
+        if (const std::optional<TGdCellName> cell = ParseCellName(Text)) range = TGdRangeName{*cell, *cell};
+    const auto inside = [&sheet](const TGdCellName& cell) {
+        return cell.Col >= sheet.GetFixedColCount() && cell.Col < sheet.GetColCount() && cell.Row >= sheet.GetFixedRowCount() &&
+               cell.Row < sheet.GetRowCount();
+    };
+    if (range && inside(range->First) && inside(range->Last)) {
+        sheet.GetSelection().SelectRange(range->First.Col, range->First.Row, range->Last.Col, range->Last.Row);
+    } else {
+        FPrompts.ShowError(u"单元格表示非法！(范例: C3)");
+    }
+    ShowCurrentAddress();
+}
+
+void TVelaCellForm::FormulaTextEdited(const WideString& Text)
+{
+    if (!FCurrentSheet) return;
+    if (!FCurrentSheet->IsEditing()) FCurrentSheet->ShowEditor();
+    FCurrentSheet->SetEditorText(Text);
+    FFormulaText = Text;
+    Changed();
+}
+
+void TVelaCellForm::FormulaEditFocused(bool Focused)
+{
+    if (!FCurrentSheet) return;
+    if (Focused && !FCurrentSheet->IsEditing()) FCurrentSheet->ShowEditor();
+    FFormulaEditing = Focused || FCurrentSheet->IsEditing();
+    Changed();
+}
+
+void TVelaCellForm::FormulaOk()
+{
+    if (!FCurrentSheet) return;
+    Guard([this] { FCurrentSheet->HideEditor(true); });
+    RefreshFormulaBar();
+}
+
+void TVelaCellForm::FormulaCancel()
+{
+    if (!FCurrentSheet) return;
+    FCurrentSheet->CancelMode();
+    FCurrentSheet->HideEditor(false);
+    RefreshFormulaBar();
+}
+
+void TVelaCellForm::Guard(const std::function<void()>& Command)
+{
+    try {
+        Command();
+    } catch (const EGdError& error) {
+        FPrompts.ShowError(error.Message());
+    }
+    Changed();
+}
+
+void TVelaCellForm::AsOneStep(const WideString& Text, const std::function<void()>& Steps)
+{
+    IGdGridCommandSink* sink = FCurrentSheet->GetCommandSink();
+    if (!sink) {
+        Steps();
+        return;
+    }
+    sink->BeginCompound(*FCurrentSheet, Text);
+    try {
+        Steps();
+    } catch (...) {
+        sink->EndCompound();
+        throw;
+    }
+    sink->EndCompound();
+}
+
+const TVelaAction* TVelaCellForm::Action(std::string_view Name) const
+{
+    const auto found = std::find_if(FActions.begin(), FActions.end(), [Name](const TVelaAction& action) { return action.Name == Name; });
+    return found == FActions.end() ? nullptr : &*found;
+}
+
+void TVelaCellForm::Run(std::string_view Name)
+{
+    const TVelaAction* action = Action(Name);
+    if (action && action->IsEnabled()) action->Execute();
+}
+
+std::vector<WideString> TVelaCellForm::UndoList() const
+{
+    return FCurrentSheet ? FControl->CommandHistory().ListUndo() : std::vector<WideString>{};
+}
+
+std::vector<WideString> TVelaCellForm::RedoList() const
+{
+    return FCurrentSheet ? FControl->CommandHistory().ListRedo() : std::vector<WideString>{};
+}
+
+void TVelaCellForm::UndoSteps(int Steps)
+{
+    if (!FCurrentSheet) return;
+    Guard([this, Steps] {
+        for (int i = 0; i < Steps; ++i) FControl->Undo();
+    });
+    RefreshFormulaBar();
+}
+
+void TVelaCellForm::RedoSteps(int Steps)
+{
+    if (!FCurrentSheet) return;
+    Guard([this, Steps] {
+        for (int i = 0; i < Steps; ++i) FControl->Redo();
+    });
+    RefreshFormulaBar();
+}

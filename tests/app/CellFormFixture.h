@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/VelaCellForm.h"
+#include "core/GdCellNames.h"
+#include "platform/GdError.h"
+#include "platform/TextCodec.h"
+#include "platform/headless/ScriptedPrompts.h"
+#include "support/TestGrid.h"
+#include "workbook/GdGlobalSheetManager.h"
+#include "workbook/VelaSheetControl.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Workbook files as small text files: a file holds the text of Sheet1's A1. Paths listed in
+// Unreadable fail to load half-way (after a sheet was made); every save fails while FailSaves.
+class TFakeWorkbookFiles final : public IVelaWorkbookFiles {
+public:
+    void Load(const std::string& Path, TVelaFileFormat Format, TVelaSheetControl& Control) override
+    {
+        Loads.emplace_back(Path, Format);
+        Control.AddSheet(u"Loaded");
+        if (Unreadable.contains(Path)) throw EGdError(u"读取记录失败. 文件无效");
+        std::ifstream in(Path);
+        std::string text;
+        std::getline(in, text);
+        Control.Sheets(0).Cells(1, 1).SetEditText(Utf8ToWide(text));
+    }
+    void Save(const std::string& Path, TVelaFileFormat Format, TVelaSheetControl& Control) override
+    {
+        Saves.emplace_back(Path, Format);
+        if (FailSaves) throw EGdError(u"无法写入文件 " + Utf8ToWide(Path));
+        std::ofstream(Path) << WideToUtf8(Control.Sheets(0).Cells(1, 1).GetEditText());
+    }
+
+    std::vector<std::pair<std::string, TVelaFileFormat>> Loads;
+    std::vector<std::pair<std::string, TVelaFileFormat>> Saves;
+    std::set<std::string> Unreadable;
+    bool FailSaves = false;
+};
+
+// The main window's controller on fake files in a temporary folder, with scripted prompts.
+class CellFormTest : public ::testing::Test {
+protected:
+    CellFormTest()
+    {
+        std::filesystem::create_directories(Folder);
+        Form.OnCloseWindow = [this] { ++WindowClosed; };
+    }
+    ~CellFormTest() override { std::filesystem::remove_all(Folder); }
+
+    // A file in the folder holding Text.
+    std::string File(const std::string& Name, const std::string& Text = "saved")
+    {
+        const std::string path = Folder + "/" + Name;
+        std::ofstream(path) << Text;
+        return path;
+    }
+    TVelaGridSheet& Sheet() { return *Form.CurrentSheet(); }
+    static TGdCellName At(std::u16string_view Name) { return *ParseCellName(Name); }
+    TGdCell& Cell(std::u16string_view Name) { return Sheet().Cells(At(Name).Col, At(Name).Row); }
+    // As the user types it into the cell.
+    void Enter(std::u16string_view Name, std::u16string_view Text) { Sheet().EnterCellText(At(Name).Col, At(Name).Row, Text); }
+    WideString Text(std::u16string_view Name) { return Cell(Name).GetText(); }
+    // Selects the ranges one after the other as Ctrl and the mouse do ("A1:B2" or "C3").
+    void Select(const std::vector<std::u16string>& Ranges)
+    {
+        TGdGridSelection& selection = Sheet().GetSelection();
+        selection.ClearRanges();
+        for (std::size_t i = 0; i < Ranges.size(); ++i) {
+            std::optional<TGdRangeName> range = ParseRangeName(Ranges[i]);
+            if (!range) range = TGdRangeName{At(Ranges[i]), At(Ranges[i])};
+            if (i > 0) selection.AddRange(selection.GetInclusiveRect());
+            selection.SelectRange(range->First.Col, range->First.Row, range->Last.Col, range->Last.Row);
+        }
+    }
+    std::vector<WideString> Recorded(TScriptedPrompts::TKind Kind) const
+    {
+        std::vector<WideString> texts;
+        for (const TScriptedPrompts::TRecord& record : Prompts.Records())
+            if (record.Kind == Kind) texts.push_back(record.Text);
+        return texts;
+    }
+    std::vector<WideString> Errors() const { return Recorded(TScriptedPrompts::TKind::Error); }
+    std::vector<WideString> Messages() const { return Recorded(TScriptedPrompts::TKind::Message); }
+    std::vector<WideString> Questions() const { return Recorded(TScriptedPrompts::TKind::Question); }
+
+    const std::string Folder = ::testing::TempDir() + "cellform-" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    TGdGlobalSheetManager Manager;
+    TScriptedPrompts Prompts;
+    TFakeWorkbookFiles Files;
+    TVelaCellForm Form{Manager, {&Prompts, nullptr, &TestTextMetrics()}, Files, {u"1.0", "", "mailto:help@example.com", ""}};
+    int WindowClosed = 0;
+};
