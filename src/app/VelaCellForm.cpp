@@ -215,9 +215,10 @@ void TVelaCellForm::NameBoxEntered(const WideString& Text)
 void TVelaCellForm::FormulaTextEdited(const WideString& Text)
 {
     if (!FCurrentSheet) return;
+    FFormulaText = Text;
     if (!FCurrentSheet->IsEditing()) FCurrentSheet->ShowEditor();
     FCurrentSheet->SetEditorText(Text);
-    FFormulaText = Text;
+    FFormulaEditing = true;
     Changed();
 }
 
@@ -232,7 +233,18 @@ void TVelaCellForm::FormulaEditFocused(bool Focused)
 void TVelaCellForm::FormulaOk()
 {
     if (!FCurrentSheet) return;
-    Guard([this] { FCurrentSheet->HideEditor(true); });
+    Guard([this] {
+        TVelaGridSheet& sheet = *FCurrentSheet;
+        if (sheet.IsEditing()) {
+            sheet.HideEditor(true);
+            return;
+        }
+        // No in-place editor took the text (the cell type has none): it goes in as typed.
+        const TPoint current = sheet.GetSelection().GetCurrent();
+        const TGdCell* cell = sheet.FindCell(current.X, current.Y);
+        if (FFormulaText != (cell ? cell->GetEditText() : WideString())) sheet.EnterCellText(current.X, current.Y, FFormulaText);
+    });
+    FFormulaEditing = false;
     RefreshFormulaBar();
 }
 
@@ -241,6 +253,7 @@ void TVelaCellForm::FormulaCancel()
     if (!FCurrentSheet) return;
     FCurrentSheet->CancelMode();
     FCurrentSheet->HideEditor(false);
+    FFormulaEditing = false;
     RefreshFormulaBar();
 }
 
