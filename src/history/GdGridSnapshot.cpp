@@ -3,10 +3,16 @@
 #include "grid/GXGrid.h"
 
 #include <algorithm>
-#include <set>
+#include <cstdint>
+#include <unordered_set>
 #include <utility>
 
 namespace {
+
+std::uint64_t PositionKey(int Col, int Row)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(Col)) << 32) | static_cast<std::uint32_t>(Row);
+}
 
 // The lines whose classes a snapshot keeps: the one re-typed (-1 for none) and, when cell classes
 // are kept, the band's (a deleted line takes its class with it).
@@ -39,11 +45,13 @@ TGdGridSnapshot::TGdGridSnapshot(const TGdCustomGrid& Grid, const TGdEditScope& 
                 FCellRects.push_back(grown(inclusive));
             }
     }
-    std::set<std::pair<int, int>> seen;
+    // Overlapping rectangles would meet a cell twice; one rectangle cannot.
+    std::unordered_set<std::uint64_t> seen;
+    const bool overlaps = FCellRects.size() > 1;
     for (const TRect& rect : FCellRects)
         Grid.GetCellStore().ForEachIn(rect.Left, rect.Top, rect.Right, rect.Bottom, [&](TGdCell& cell) {
-            if (seen.insert({cell.GetCol(), cell.GetRow()}).second && !IsBlankCell(cell))
-                FCells.push_back({cell.GetCol(), cell.GetRow(), CaptureCellValue(cell, pmPasteNormal, true)});
+            if ((!overlaps || seen.insert(PositionKey(cell.GetCol(), cell.GetRow())).second) && !IsBare(cell))
+                FCells.push_back({cell.GetCol(), cell.GetRow(), CaptureCellValue(cell, pmPasteNormal, true), NotesOf(cell)});
         });
     if (Scope.CellClasses)
         ForEachPosition(Grid, [&](int col, int row) {
@@ -57,8 +65,11 @@ TGdGridSnapshot::TGdGridSnapshot(const TGdCustomGrid& Grid, const TGdEditScope& 
         FColumns.push_back({Grid.GetColWidths(col), Grid.GetColVisible(col)});
     for (int row = Scope.FirstRow; row < Scope.FirstRow + Scope.RowCount; ++row) {
         const TGdGridRow* data = Grid.FindRowData(row);
+        const TGdGridStyle* style = data ? data->FindStyle() : nullptr;
         FRows.push_back({Grid.GetRowHeightList().GetStoredHeight(row), Grid.GetRowVisible(row),
-                         data != nullptr && data->GetCustomHeight()});
+                         data != nullptr && data->GetCustomHeight(), data != nullptr && data->GetPageBreak(),
+                         data ? data->GetCaption() : std::string(), data ? data->GetTag() : WideString(),
+                         style ? std::make_shared<const TGdGridStyle>(*style) : nullptr});
     }
 }
 
@@ -102,21 +113,43 @@ void TGdGridSnapshot::RestoreCells(TGdCustomGrid& Grid) const
             if (Grid.GetOwnCellClass(col, row) != own) Grid.SetCellClass(col, row, own);
         });
 
-    std::set<std::pair<int, int>> kept;
-    for (const TCellEntry& entry : FCells) kept.insert({entry.Col, entry.Row});
+    std::unordered_set<std::uint64_t> kept;
+    kept.reserve(FCells.size());
+    for (const TCellEntry& entry : FCells) kept.insert(PositionKey(entry.Col, entry.Row));
     std::vector<TGdCell*> emptied;
     for (const TRect& rect : FCellRects)
         Grid.GetCellStore().ForEachIn(rect.Left, rect.Top, rect.Right, rect.Bottom, [&](TGdCell& cell) {
-            if (!kept.contains({cell.GetCol(), cell.GetRow()}) && !IsBlankCell(cell)) emptied.push_back(&cell);
+            if (!kept.contains(PositionKey(cell.GetCol(), cell.GetRow())) && !IsBare(cell)) emptied.push_back(&cell);
         });
     for (TGdCell* cell : emptied) {
         cell->SetStyle(DefaultStyle());
         cell->SetParentFont(true);
         cell->ApplySettings({});
+        ApplyNotes(*cell, {});
         if (cell->GetValueType() != zvtNull) cell->ClearValueAndNotify();
     }
-    for (const TCellEntry& entry : FCells) entry.Value->ApplyTo(Grid.Cells(entry.Col, entry.Row));
+    for (const TCellEntry& entry : FCells) {
+        TGdCell& cell = Grid.Cells(entry.Col, entry.Row);
+        entry.Value->ApplyTo(cell);
+        ApplyNotes(cell, entry.Notes);
+    }
 }
+
+TGdGridSnapshot::TCellNotes TGdGridSnapshot::NotesOf(const TGdCell& Cell)
+{
+    return {Cell.GetHint(), Cell.GetTag(), Cell.GetPostil(), Cell.HasName() ? Cell.GetName() : WideString()};
+}
+
+void TGdGridSnapshot::ApplyNotes(TGdCell& Cell, const TCellNotes& Notes)
+{
+    if (NotesOf(Cell) == Notes) return;
+    Cell.SetHint(Notes.Hint);
+    Cell.SetTag(Notes.Tag);
+    if (Cell.GetPostil() != Notes.Postil) Cell.SetPostil(Notes.Postil);
+    if ((Cell.HasName() ? Cell.GetName() : WideString()) != Notes.Name) Cell.SetName(Notes.Name);
+}
+
+bool TGdGridSnapshot::IsBare(const TGdCell& Cell) { return IsBlankCell(Cell) && NotesOf(Cell) == TCellNotes{}; }
 
 // Columns hidden then keep the width they had when shown again: hiding a shown column stores its
 // current width for that, which is the width it had before it was hidden.
@@ -139,5 +172,24 @@ void TGdGridSnapshot::RestoreSizes(TGdCustomGrid& Grid) const
         Grid.SetRowVisible(row, entry.Visible);
         if (entry.CustomHeight || (Grid.FindRowData(row) && Grid.FindRowData(row)->GetCustomHeight()))
             Grid.Rows(row).SetCustomHeight(entry.CustomHeight);
+        RestoreRowData(Grid, row, entry);
     }
+}
+
+// The row's own data as it was; a row that had none and has none now stays without.
+void TGdGridSnapshot::RestoreRowData(TGdCustomGrid& Grid, int Row, const TRowEntry& Entry)
+{
+    const TGdGridRow* existing = Grid.FindRowData(Row);
+    const bool hadData = Entry.PageBreak || !Entry.Caption.empty() || !Entry.Tag.empty() || Entry.Style;
+    if (!hadData && (!existing || (!existing->GetPageBreak() && existing->GetCaption().empty() && existing->GetTag().empty() &&
+                                   !existing->FindStyle())))
+        return;
+    TGdGridRow& data = Grid.Rows(Row);
+    data.SetPageBreak(Entry.PageBreak);
+    data.SetCaption(Entry.Caption);
+    data.SetTag(Entry.Tag);
+    if (Entry.Style)
+        data.GetStyle().Assign(*Entry.Style);
+    else if (data.FindStyle())
+        data.GetStyle().Assign(TGdGridStyle());
 }
