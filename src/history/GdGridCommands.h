@@ -265,6 +265,24 @@ private:
     std::vector<int> FOrder;
 };
 
+// A new default row height: rows at the old default take it. Undo gives the old default back
+// and the new height to the rows that had it before.
+class TGdGridDefaultRowHeightCommand final : public TGdGridBaseCommand {
+public:
+    TGdGridDefaultRowHeightCommand(TGdCustomGrid& Grid, int Height);
+    WideString GetDescription() const override { return u"默认行高"; }
+    WideString GetCommandName() const override { return u"TGdGridDefaultRowHeightCommand"; }
+
+protected:
+    void DoExecute() override;
+    void DoUndo() override;
+
+private:
+    int FOldHeight;
+    int FNewHeight;
+    std::vector<int> FRowsAtNewHeight; // rows that had the new height before the change
+};
+
 // A change of one cell's own style; undo gives the cell back the whole style it had.
 class TGdGridCellStyleBaseCommand : public TGdGridCellBaseCommand {
 protected:

@@ -1,3 +1,4 @@
+#include "history/GdGridCommands.h"
 #include "support/TestSheet.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,26 @@ TEST(SnapshotNotes, UndoingARowDeletionBringsBackTheRowsOwnData)
     EXPECT_EQ(restored->FindStyle()->GetHorzAlign(), TGdGridHorzAlign::haRight);
     EXPECT_EQ(sheet.Text(u"A3"), u"x");
     EXPECT_EQ(sheet.Grid.FindRowData(4), nullptr) << "a row that had no data gets none";
+}
+
+} // namespace
+
+namespace {
+
+TEST(DefaultRowHeightCommand, IsOneStepThatGivesEveryRowItsHeightBack)
+{
+    TTestSheet sheet(4, 12);
+    sheet.Grid.SetRowHeight(5, 30);
+    sheet.Grid.SetRowHeight(6, 25);
+    const int oldDefault = sheet.Grid.GetDefaultRowHeight();
+    ExpectUndoRedoRoundTrip(sheet, [&] { sheet.History.ExecuteGridCommand(std::make_unique<TGdGridDefaultRowHeightCommand>(sheet.Grid, 30)); });
+    EXPECT_EQ(sheet.Grid.GetDefaultRowHeight(), 30);
+    EXPECT_EQ(sheet.Grid.GetRowHeights(6), 25);
+    sheet.History.Undo();
+    EXPECT_EQ(sheet.Grid.GetDefaultRowHeight(), oldDefault);
+    EXPECT_EQ(sheet.Grid.GetRowHeights(5), 30) << "a row that had the new height keeps it";
+    EXPECT_EQ(sheet.Grid.GetRowHeights(7), oldDefault);
+    EXPECT_EQ(sheet.History.ListRedo().front(), u"默认行高");
 }
 
 } // namespace
