@@ -66,14 +66,6 @@ std::vector<TBand> CoverBands(const std::vector<TRect>& Ranges, TGdScratchIntLis
     return bands;
 }
 
-std::vector<TRect> SelectedRects(const TGdCustomGrid& Sheet)
-{
-    const TGdGridSelection& selection = Sheet.GetSelection();
-    std::vector<TRect> rects;
-    for (int i = 0; i < selection.GetRangeCount(); ++i) rects.push_back(selection.GetRanges(i).GetInclusiveRect());
-    return rects;
-}
-
 // The sheet's update bracket around a walk, left also when a callback throws.
 class TUpdateBracket {
 public:
@@ -94,9 +86,17 @@ private:
 
 } // namespace
 
+std::vector<TRect> SelectedRanges(const TGdCustomGrid& Sheet)
+{
+    const TGdGridSelection& selection = Sheet.GetSelection();
+    std::vector<TRect> rects;
+    for (int i = 0; i < selection.GetRangeCount(); ++i) rects.push_back(selection.GetRanges(i).GetInclusiveRect());
+    return rects;
+}
+
 bool TGridHelper::ForEachSelectedCell(TGdCustomGrid& Sheet, bool NoUpdateLock, const TCellVisit& Callback)
 {
-    return ForEachCellIn(Sheet, SelectedRects(Sheet), NoUpdateLock, Callback);
+    return ForEachCellIn(Sheet, SelectedRanges(Sheet), NoUpdateLock, Callback);
 }
 
 bool TGridHelper::ForEachCellIn(TGdCustomGrid& Sheet, const std::vector<TRect>& Ranges, bool NoUpdateLock,
@@ -114,7 +114,7 @@ bool TGridHelper::ForEachCellIn(TGdCustomGrid& Sheet, const std::vector<TRect>& 
 
 bool TGridHelper::ForEachSelectedStoredCell(TGdCustomGrid& Sheet, bool NoUpdateLock, const TStoredCellVisit& Callback)
 {
-    const std::vector<TBand> bands = CoverBands(SelectedRects(Sheet), FLists);
+    const std::vector<TBand> bands = CoverBands(SelectedRanges(Sheet), FLists);
     const TCells& store = Sheet.GetCellStore();
     TUpdateBracket bracket(Sheet, NoUpdateLock);
     std::vector<TGdCell*> cells;
@@ -135,7 +135,7 @@ bool TGridHelper::ForEachSelectedStoredCell(TGdCustomGrid& Sheet, bool NoUpdateL
 
 bool TGridHelper::ForEachSelectedCol(TGdCustomGrid& Sheet, bool Reverse, bool NoUpdateLock, const TColVisit& Callback)
 {
-    const std::vector<TRect> rects = SelectedRects(Sheet);
+    const std::vector<TRect> rects = SelectedRanges(Sheet);
     TGdIntList& breaks = FLists.GetScratchIntList1();
     AddBreaks(breaks, rects, &TRect::Left, &TRect::Right);
     std::vector<const TRect*> all;

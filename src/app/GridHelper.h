@@ -9,6 +9,9 @@ class TGdCell;
 class TGdCustomGrid;
 class TGdScratchIntLists;
 
+// The inclusive rectangles of a sheet's selection, its extra ranges first.
+std::vector<TRect> SelectedRanges(const TGdCustomGrid& Sheet);
+
 // Walks over what a sheet's selection covers. Ranges may overlap: each cell or column is visited
 // once, whatever number of ranges hold it. A callback returns false to stop the walk, which then
 // returns false. Unless NoUpdateLock, the walk runs inside the sheet's update bracket, which is

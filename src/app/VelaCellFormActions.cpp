@@ -99,19 +99,16 @@ void TVelaCellForm::BuildActions()
     format("actFormatText", u"文本", u"@");
     SheetAction("eCheckBoxType", u"复选框格式", [this] { SetCellTypes(true); }).Hint = u"复选框类型";
     SheetAction("eEditType", u"文本格式", [this] { SetCellTypes(false); }).Hint = u"文本框类型";
-    const auto fontStyle = [this](const char* name, const char16_t* caption, TFontStyle style) {
-        TVelaAction& action = SheetAction(name, caption, [this, style] {
+    const auto fontStyle = [this](const char* name, const char16_t* caption, TFontStyle style, void (TGdGridSelection::*set)(bool)) {
+        TVelaAction& action = SheetAction(name, caption, [this, style, set] {
             TGdGridSelection& selection = FCurrentSheet->GetSelection();
-            const bool on = !selection.GetCurrentFont().GetStyle().Contains(style);
-            if (style == fsBold) selection.SetBold(on);
-            if (style == fsItalic) selection.SetItalic(on);
-            if (style == fsUnderline) selection.SetUnderline(on);
+            (selection.*set)(!selection.GetCurrentFont().GetStyle().Contains(style));
         });
         action.Checked = [this, style] { return FCurrentSheet && FCurrentSheet->GetSelection().GetCurrentFont().GetStyle().Contains(style); };
     };
-    fontStyle("actEDataFontB", u"粗体", fsBold);
-    fontStyle("actEDataFontI", u"斜体", fsItalic);
-    fontStyle("actEDataFontU", u"下划线", fsUnderline);
+    fontStyle("actEDataFontB", u"粗体", fsBold, &TGdGridSelection::SetBold);
+    fontStyle("actEDataFontI", u"斜体", fsItalic, &TGdGridSelection::SetItalic);
+    fontStyle("actEDataFontU", u"下划线", fsUnderline, &TGdGridSelection::SetUnderline);
     const auto horzAlign = [this](const char* name, const char16_t* caption, TGdGridHorzAlign align) {
         TVelaAction& action = SheetAction(name, caption, [this, align] {
             FCurrentSheet->GetSelection().SetHorzAlign(CurrentHorzAlign() == align ? TGdGridHorzAlign::haGeneral : align);

@@ -11,13 +11,6 @@
 
 namespace {
 
-std::vector<TRect> RangeRects(const TGdGridSelection& Selection)
-{
-    std::vector<TRect> rects;
-    for (int i = 0; i < Selection.GetRangeCount(); ++i) rects.push_back(Selection.GetRanges(i).GetInclusiveRect());
-    return rects;
-}
-
 WideString SumFormula(int Col1, int Row1, int Col2, int Row2)
 {
     return Utf8ToWide("=SUM(" + CellName(Col1, Row1) + ":" + CellName(Col2, Row2) + ")");
@@ -100,7 +93,7 @@ void TVelaCellForm::ClearCells(bool Content, bool Style)
 {
     TGdCustomGrid& sheet = *FCurrentSheet;
     TGdEditScope scope;
-    scope.CellRects = RangeRects(sheet.GetSelection());
+    scope.CellRects = SelectedRanges(sheet);
     const WideString text = Content && Style ? u"清空全部" : Content ? u"清空内容" : u"清空格式";
     // Only the stored cells: an empty position has nothing to clear.
     sheet.RecordEdit(scope, text, [&] {
@@ -155,7 +148,7 @@ void TVelaCellForm::FillRange(int DX, int DY)
 {
     TGdCustomGrid& sheet = *FCurrentSheet;
     const bool rows = DY != 0;
-    const std::vector<TRect> ranges = RangeRects(sheet.GetSelection());
+    const std::vector<TRect> ranges = SelectedRanges(sheet);
     AsOneStep(u"填充", [&] {
         for (const TRect& range : ranges) {
             if (!CheckTwoLines(range, rows, rows ? u"请选择两行以上的矩形区域" : u"请选择两列以上的矩形区域")) return;
@@ -177,7 +170,7 @@ void TVelaCellForm::FillRange(int DX, int DY)
 void TVelaCellForm::SumRanges(bool Rows, bool Cols)
 {
     TGdCustomGrid& sheet = *FCurrentSheet;
-    const std::vector<TRect> ranges = RangeRects(sheet.GetSelection());
+    const std::vector<TRect> ranges = SelectedRanges(sheet);
     const auto columnSums = [&sheet](const TRect& r) {
         for (int col = r.Left; col <= r.Right; ++col) sheet.EnterCellText(col, r.Bottom, SumFormula(col, r.Top, col, r.Bottom - 1));
     };

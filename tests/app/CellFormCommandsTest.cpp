@@ -405,3 +405,45 @@ TEST_F(CellFormCommandsTest, TheActionTableHasCaptionsShortcutsAndPlaces)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CellFormCommandsTest, FormattingCommandsAreOneStepAndToggleTheirCheckMarks)
+{
+    struct Case {
+        const char* Action;
+        std::function<bool(const TGdCell&)> Applied;
+        bool Toggles; // a second click takes it back
+    };
+    const Case cases[] = {
+        {"actEDataFontB", [](const TGdCell& c) { return c.GetFont().GetStyle().Contains(fsBold); }, true},
+        {"actEDataFontU", [](const TGdCell& c) { return c.GetFont().GetStyle().Contains(fsUnderline); }, true},
+        {"actEDataAlignCenter", [](const TGdCell& c) { return c.GetStyle().GetHorzAlign() == TGdGridHorzAlign::haCenter; }, true},
+        {"actEDataHAlignBottom", [](const TGdCell& c) { return c.GetStyle().GetVertAlign() == TGdGridVertAlign::vaBottom; }, false},
+        {"actEDataWrapText", [](const TGdCell& c) { return c.GetStyle().WrapText(); }, true},
+        {"actFormatRMB", [](const TGdCell& c) { return c.GetStyle().GetFormatString() == u"￥#,##0.00;￥-#,##0.00"; }, false},
+        {"actThousandFormat", [](const TGdCell& c) { return c.GetStyle().GetFormatString() == u"#,##0.00_ "; }, false},
+        {"actEDataMergeAlignCenter",
+         [](const TGdCell& c) { return c.GetStyle().GetHorzAlign() == TGdGridHorzAlign::haCenter && c.IsUnionMainCell(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Action);
+        Fresh();
+        Select({u"B2:C3"});
+        const std::vector<std::string> before = GridState(Sheet());
+        const std::size_t steps = Form.UndoList().size();
+        Form.Run(c.Action);
+        EXPECT_TRUE(c.Applied(Cell(u"B2")));
+        if (Form.Action(c.Action)->Checked) {
+            EXPECT_TRUE(Form.Action(c.Action)->IsChecked());
+        }
+        if (c.Toggles) {
+            Form.Run(c.Action);
+            EXPECT_FALSE(c.Applied(Cell(u"B2")));
+            Form.Run("actUndo");
+        }
+        ExpectOneStepUndoing(before, steps);
+    }
+}
+
+} // namespace
