@@ -49,8 +49,13 @@ std::unique_ptr<TVelaSheetControl> TVelaCellForm::MakeControl(bool WithStartShee
 
 void TVelaCellForm::InstallEvents(TVelaSheetControl& Control)
 {
-    // Sheets the user or a command adds start as the start-up sheets do.
-    Control.OnNewSheet = [](TVelaSheetControl&, TVelaGridSheet& sheet) { ApplyStartupSheetSettings(sheet); };
+    // Sheets the user or a command adds start as the start-up sheets do; that is no step to undo.
+    Control.OnNewSheet = [](TVelaSheetControl&, TVelaGridSheet& sheet) {
+        IGdGridCommandSink* history = sheet.GetCommandSink();
+        sheet.SetCommandSink(nullptr);
+        ApplyStartupSheetSettings(sheet);
+        sheet.SetCommandSink(history);
+    };
     Control.OnChange = [this](TVelaSheetControl& sender) {
         if (&sender == FControl.get()) SheetControlChange();
     };

@@ -447,3 +447,50 @@ TEST_F(CellFormCommandsTest, FormattingCommandsAreOneStepAndToggleTheirCheckMark
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CellFormCommandsTest, TheUndoListsGoBackAndForthSeveralSteps)
+{
+    Enter(u"A1", u"1");
+    Enter(u"A2", u"2");
+    Select({u"A1:A2"});
+    Form.Run("actEDataFontB");
+    ASSERT_EQ(Form.UndoList().size(), 3u);
+    EXPECT_TRUE(Form.RedoList().empty());
+    Form.UndoSteps(2);
+    EXPECT_EQ(Text(u"A2"), u"");
+    EXPECT_FALSE(Cell(u"A1").GetFont().GetStyle().Contains(fsBold));
+    EXPECT_EQ(Form.RedoList().size(), 2u);
+    Form.RedoSteps(1);
+    EXPECT_EQ(Text(u"A2"), u"2");
+    EXPECT_TRUE(Form.Action("actRedo")->IsEnabled());
+    Form.RedoSteps(5);
+    EXPECT_FALSE(Form.Action("actRedo")->IsEnabled());
+}
+
+TEST_F(CellFormCommandsTest, InsertingRowsAndColumnsGoesBeforeTheCurrentCell)
+{
+    Enter(u"B2", u"x");
+    Select({u"B2"});
+    Form.Run("actExcelInsertRow");
+    EXPECT_EQ(Text(u"B3"), u"x");
+    Form.Run("actExcelInsertCol");
+    EXPECT_EQ(Text(u"C3"), u"x");
+    Form.UndoSteps(2);
+    EXPECT_EQ(Text(u"B2"), u"x");
+}
+
+TEST_F(CellFormCommandsTest, SheetsAreAddedAndDeletedAndTheLastOneGoneLeavesNothingToActOn)
+{
+    Form.Run("actAddSheet");
+    EXPECT_EQ(Form.SheetControl().SheetCount(), 4);
+    EXPECT_EQ(Form.CurrentSheet()->GetCaption(), u"Sheet4");
+    for (int i = 0; i < 4; ++i) Form.Run("actnDeleteSheet");
+    EXPECT_EQ(Form.SheetControl().SheetCount(), 0);
+    EXPECT_EQ(Form.CurrentSheet(), nullptr);
+    EXPECT_FALSE(Form.Action("actSumAll")->IsEnabled());
+    EXPECT_TRUE(Form.Action("actFileNew")->IsEnabled());
+}
+
+} // namespace

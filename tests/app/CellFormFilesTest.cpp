@@ -14,6 +14,9 @@ TEST_F(CellFormTest, StartsWithThreeSheetsUnnamed)
     EXPECT_EQ(Form.CurrentSheet(), &Form.SheetControl().Sheets(0));
     EXPECT_EQ(Form.NameBoxText(), u"A1");
     EXPECT_FALSE(Form.IsModified());
+    EXPECT_TRUE(Form.UndoList().empty()) << "setting up the sheets is nothing to undo";
+    Form.Run("actAddSheet");
+    EXPECT_TRUE(Form.UndoList().empty());
 }
 
 TEST_F(CellFormTest, AStartArgumentOpensWhenItIsTheOnlyOne)
