@@ -5,9 +5,9 @@
 #include "app/VelaAction.h"
 #include "app/VelaWorkbookFiles.h"
 #include "platform/Color.h"
-#include "style/GdGridStyle.h"
 #include "platform/GdPopupMenu.h"
 #include "platform/GdPrompts.h"
+#include "style/GdGridStyle.h"
 #include "workbook/VelaSheet.h"
 
 #include <functional>
@@ -100,7 +100,8 @@ public:
     TColor BorderColor() const { return FBorderColor; }
     void SetBorderColor(TColor Color) { FBorderColor = Color; }
     int BorderTag() const { return FBorderTag; }
-    // A button of the border menu: it becomes the menu button's choice, and the borders apply.
+    // A button of the border menu (beside "actBorderLine" on the format toolbar, with the line
+    // style and colour combos): it becomes the menu button's choice, and the borders apply.
     void BorderButtonClicked(int Tag);
     // The captions of the border buttons by tag.
     static const std::vector<WideString>& BorderButtonCaptions();

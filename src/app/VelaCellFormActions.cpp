@@ -1,10 +1,10 @@
 #include "app/VelaCellForm.h"
 
-#include "platform/GdError.h"
 #include "platform/TextCodec.h"
 #include "workbook/VelaSheetControl.h"
 
 #include <cstring>
+#include <stdexcept>
 
 TVelaAction& TVelaCellForm::WindowAction(std::string Name, WideString Caption, std::function<void()> Execute)
 {
@@ -54,7 +54,6 @@ void TVelaCellForm::BuildActions()
 
     // Editing.
     SheetAction("actExcelInsertRow", u"行", [this] { InsertLinesAtCurrent(true); });
-    SheetAction("actnInsertRow", u"插入行(&I)", [this] { InsertLinesAtCurrent(true); });
     SheetAction("actExcelInsertCol", u"列", [this] { InsertLinesAtCurrent(false); });
     SheetAction("actAddSheet", u"工作表", [this] { AddSheet(); });
     SheetAction("actnDeleteRow", u"删除行", [this] { FCurrentSheet->GetSelection().DeleteSelectedRows(); });
@@ -63,7 +62,6 @@ void TVelaCellForm::BuildActions()
     SheetAction("actExcelClearContent", u"清空内容", [this] { ClearCells(true, false); });
     SheetAction("actExcelClearStyle", u"清空格式", [this] { ClearCells(false, true); });
     SheetAction("actExcelClearAll", u"清空全部", [this] { ClearCells(true, true); });
-    SheetAction("actnClearValue", u"清除内容", [this] { FCurrentSheet->GetSelection().ClearContents(true); });
     SheetAction("actPasteToUp", u"向上填充", [this] { FillRange(0, -1); });
     SheetAction("actPasteToBottom", u"向下填充", [this] { FillRange(0, 1); });
     SheetAction("actPasteToLeft", u"向左填充", [this] { FillRange(-1, 0); });
@@ -260,7 +258,7 @@ void TVelaCellForm::BuildPlaces()
     Place(pkToolbar, u"常用工具栏", {"actEDataDescSort", "actEDataAscSort"});
     Place(pkToolbar, u"格式工具栏", {"actEDataFontB", "actEDataFontI", "actEDataFontU", "actExcelBrushFill", "actFontColor",
                                   "-", "actEDataAlignLeft", "actEDataAlignCenter", "actEDataAlignRight", "actEDataHAlignTop",
-                                  "actEDataHAlignCenter", "actEDataHAlignBottom"});
+                                  "actEDataHAlignCenter", "actEDataHAlignBottom", "-", "actBorderLine"});
     Place(pkToolbar, u"格式工具栏\\货币", {"actFormatRMB", "actFormatDollar"});
     Place(pkToolbar, u"格式工具栏", {"actPercentFormat", "actThousandFormat"});
     Place(pkToolbar, u"合并拆分工具栏", {"actEDataMerge", "actEDataSplit", "actEDataCellsVertMerge", "actEDataCellsHorzMerge",

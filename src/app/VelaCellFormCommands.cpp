@@ -2,7 +2,6 @@
 
 #include "cells/GdCellTypeManager.h"
 #include "core/GdCellNames.h"
-#include "platform/GdError.h"
 #include "platform/TextCodec.h"
 #include "workbook/VelaSheetControl.h"
 

@@ -494,3 +494,27 @@ TEST_F(CellFormCommandsTest, SheetsAreAddedAndDeletedAndTheLastOneGoneLeavesNoth
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CellFormCommandsTest, EveryActionShowsSomewhereAndTheLayoutNamesOnlyActions)
+{
+    for (const TVelaAction& action : Form.Actions()) EXPECT_FALSE(action.Places.empty()) << action.Name;
+    std::size_t separators = 0;
+    for (const TVelaCellForm::TLayoutEntry& entry : Form.Layout()) {
+        if (entry.Action.empty()) {
+            ++separators;
+            EXPECT_TRUE(entry.Place.Path.ends_with(u"\\-"));
+        } else {
+            EXPECT_NE(Form.Action(entry.Action), nullptr) << entry.Action;
+        }
+    }
+    EXPECT_GT(separators, 10u);
+    const TGdMenuItem& grid = Form.GridMenu().Items();
+    std::vector<std::string> top;
+    for (int i = 0; i < grid.Count(); ++i) top.push_back(WideToUtf8(grid.Items(i).Caption));
+    EXPECT_EQ(top, (std::vector<std::string>{"剪切", "复制", "粘帖", "选择性粘贴", "-", "插入", "删除", "清除", "-", "合并单元格",
+                                             "拆分单元格", "隐藏", "取消隐藏", "-", "设置单元格格式"}));
+}
+
+} // namespace
