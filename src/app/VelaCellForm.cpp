@@ -253,6 +253,19 @@ void TVelaCellForm::FormulaOk()
     RefreshFormulaBar();
 }
 
+void TVelaCellForm::FormulaReturn(TShiftState Shift)
+{
+    if (!FCurrentSheet) return;
+    // Without an open editor the text goes in first; with one, Return commits it.
+    if (!FCurrentSheet->IsEditing()) FormulaOk();
+    Guard([this, Shift] {
+        TVirtualKey key = VK_RETURN;
+        FCurrentSheet->KeyDown(key, Shift);
+    });
+    FFormulaEditing = FCurrentSheet->IsEditing();
+    RefreshFormulaBar();
+}
+
 void TVelaCellForm::FormulaCancel()
 {
     if (!FCurrentSheet) return;

@@ -7,6 +7,7 @@
 #include "platform/Color.h"
 #include "platform/GdPopupMenu.h"
 #include "platform/GdPrompts.h"
+#include "platform/Keys.h"
 #include "style/GdGridStyle.h"
 #include "workbook/VelaSheet.h"
 
@@ -86,7 +87,10 @@ public:
     void FormulaTextEdited(const WideString& Text);
     void FormulaEditFocused(bool Focused);
     void FormulaOk();
+    // Escape in the formula edit does the same.
     void FormulaCancel();
+    // Return in the formula edit: commits and moves as Return in the grid does.
+    void FormulaReturn(TShiftState Shift);
     // A mouse button is held on the sheet while the selection changes (the name box shows the
     // size of the range being dragged out).
     void SetSelectingWithMouse(bool Down);

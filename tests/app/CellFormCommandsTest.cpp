@@ -333,6 +333,10 @@ TEST_F(CellFormCommandsTest, TheFormulaBarFollowsTheCurrentCellAndEditsIt)
     Form.FormulaCancel();
     EXPECT_EQ(Text(u"B2"), u"5");
     EXPECT_EQ(Form.FormulaText(), u"=2+3");
+    Form.FormulaTextEdited(u"7");
+    Form.FormulaReturn({});
+    EXPECT_EQ(Text(u"B2"), u"7");
+    EXPECT_EQ(Form.NameBoxText(), u"B3") << "Return moves on as in the grid";
 }
 
 TEST_F(CellFormCommandsTest, DeletingColumnsTakesEachSelectedColumnOnceAsOneStep)

@@ -239,6 +239,16 @@ TEST_F(CellFormTest, ADropOpensTheFirstFileUnlessItIsTheOpenOne)
     upper.replace(upper.size() - 10, 5, "FIRST");
     Form.DropFiles({upper});
     EXPECT_EQ(Files.Loads.size(), 1u) << "the open file, letter case aside";
+
+    // A long path is taken whole.
+    std::string folder = Folder;
+    for (int i = 0; folder.size() < 300; ++i) folder += "/" + std::string(40, static_cast<char>('a' + i));
+    std::filesystem::create_directories(folder);
+    const std::string deep = folder + "/deep.vela";
+    std::ofstream(deep) << "deep";
+    Form.DropFiles({deep});
+    EXPECT_EQ(Form.FileName(), deep);
+    EXPECT_EQ(Text(u"A1"), u"deep");
 }
 
 } // namespace
