@@ -3,6 +3,7 @@
 #include "app/GdScratchIntLists.h"
 #include "app/GridHelper.h"
 #include "app/VelaAction.h"
+#include "app/VelaProductInfo.h"
 #include "app/VelaWorkbookFiles.h"
 #include "platform/Color.h"
 #include "platform/GdPopupMenu.h"
@@ -20,15 +21,6 @@ class TGdCustomGrid;
 class TGdGlobalSheetManager;
 class TVelaGridSheet;
 class TVelaSheetControl;
-
-// What the build tells the window: the version the About box shows and the addresses the help
-// commands open (an empty address disables its command).
-struct TVelaProductInfo {
-    WideString Version;
-    std::string HelpUrl;
-    std::string ContactUrl; // a mailto: address
-    std::string UpdateUrl;
-};
 
 // The application's main window without its widgets: the open workbook, the file commands and
 // the question whether to save, the formula bar and name box, and every command of the menus,

@@ -252,3 +252,19 @@ TEST_F(CellFormTest, ADropOpensTheFirstFileUnlessItIsTheOpenOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST(VelaProductInfo, TheBuildGivesTheVersionAndLeavesUnsetAddressesEmpty)
+{
+    const TVelaProductInfo info = BuiltProductInfo();
+    EXPECT_FALSE(info.Version.empty());
+    TGdGlobalSheetManager manager;
+    TScriptedPrompts prompts;
+    TFakeWorkbookFiles files;
+    TVelaCellForm form(manager, {&prompts}, files, info);
+    EXPECT_EQ(form.Action("actEHelpChm")->IsEnabled(), !info.HelpUrl.empty());
+    EXPECT_EQ(form.Action("actEHelpUpdate")->IsEnabled(), !info.UpdateUrl.empty());
+}
+
+} // namespace
