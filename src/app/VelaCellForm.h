@@ -63,7 +63,7 @@ public:
     void CloseWorkbook();
     // The window is about to close: asks to save; false keeps it open.
     bool CloseQuery();
-    // Files dropped on the window: the first one opens.
+    // Files dropped on the window: the first one opens, unless it is the open workbook's.
     void DropFiles(const std::vector<std::string>& Names);
 
     // Formula bar.

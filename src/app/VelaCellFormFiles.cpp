@@ -140,7 +140,7 @@ bool TVelaCellForm::CloseQuery()
 
 void TVelaCellForm::DropFiles(const std::vector<std::string>& Names)
 {
-    if (Names.empty() || SameNameIgnoringCase(Names.front(), FFileName)) return;
+    if (Names.empty() || (FCurrentSheet && SameNameIgnoringCase(Names.front(), FFileName))) return;
     EndEditing();
     if (FCurrentSheet && AskSaveWorkbook() == TGdAnswer::Cancel) return;
     OpenFile(Names.front());

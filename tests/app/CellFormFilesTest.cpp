@@ -239,6 +239,10 @@ TEST_F(CellFormTest, ADropOpensTheFirstFileUnlessItIsTheOpenOne)
     upper.replace(upper.size() - 10, 5, "FIRST");
     Form.DropFiles({upper});
     EXPECT_EQ(Files.Loads.size(), 1u) << "the open file, letter case aside";
+    Form.Run("actFileClose");
+    Form.DropFiles({first});
+    EXPECT_EQ(Files.Loads.size(), 2u) << "once closed, the same file opens again";
+    EXPECT_TRUE(Form.IsWorkbookOpen());
 
     // A long path is taken whole.
     std::string folder = Folder;
