@@ -113,7 +113,8 @@ void TVelaCellForm::SetCellTypes(bool CheckBox)
     const TGdCellClass* lineClass = CheckBox ? &TGdCellTypeManager::ClassOfType(cellCheckBox) : nullptr;
     const TGdGridSelection& selection = sheet.GetSelection();
     AsOneStep(u"设置单元格类型", [&] {
-        // Whole columns and rows take the type as theirs, so the cost is the lines, not the area.
+        // Whole columns and rows take the type as theirs, so the cost is the lines, not the area;
+        // the positions in them with a type of their own follow.
         std::vector<TRect> cellRanges;
         for (int i = 0; i < selection.GetRangeCount(); ++i) {
             const TGdGridRange& range = selection.GetRanges(i);
@@ -123,7 +124,9 @@ void TVelaCellForm::SetCellTypes(bool CheckBox)
                 for (int row = range.GetTop(); row <= range.GetBottom(); ++row) sheet.SetRowCellClass(row, lineClass);
             } else {
                 cellRanges.push_back(range.GetInclusiveRect());
+                continue;
             }
+            for (const TPoint& own : sheet.OwnCellClassPositions(range.GetInclusiveRect())) sheet.SetCellType(own.X, own.Y, type);
         }
         FGridHelper.ForEachCellIn(sheet, cellRanges, false, [type](TGdCustomGrid& grid, int row, int col) {
             static_cast<TGdCustomDataGrid&>(grid).SetCellType(col, row, type);

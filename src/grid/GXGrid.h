@@ -148,6 +148,8 @@ public:
     const TGdCellClass& GetCellClass(int Col, int Row) const;
     // The class set for that very position (SetCellClass), or nil.
     const TGdCellClass* GetOwnCellClass(int Col, int Row) const { return FClassManager.Infos().GetCellClass(Col, Row); }
+    // The positions inside the inclusive rectangle that have a class set for them, rows first.
+    std::vector<TPoint> OwnCellClassPositions(const TRect& Inclusive) const { return FClassManager.Infos().OwnClassPositions(Inclusive); }
 
     // The items a data grid's column offers the cell at (Col, Row) when it has none of its own;
     // none here.

@@ -193,6 +193,13 @@ TEST_F(CellFormCommandsTest, CellTypesApplyToCellsOrToWholeLines)
     EXPECT_EQ(Cell(u"D39").GetCellType(), cellCheckBox);
     Form.Run("eEditType");
     EXPECT_EQ(Cell(u"D5").GetCellType(), cellTextBox);
+
+    Select({u"B7"});
+    Form.Run("eCheckBoxType");
+    Sheet().GetSelection().SetCurrent({2, 1});
+    Sheet().GetSelection().SelectColumns(-1, -1);
+    Form.Run("eEditType");
+    EXPECT_EQ(Cell(u"B7").GetCellType(), cellTextBox) << "a cell's own type gives way to its column's";
 }
 
 TEST_F(CellFormCommandsTest, BordersFollowTheButtonTheLineStyleAndTheColour)

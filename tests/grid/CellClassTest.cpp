@@ -56,6 +56,17 @@ TEST(CellClassRegistry, LookupOrder)
     EXPECT_EQ(grid.GetColumnCellClass(5), nullptr) << "the default class is not stored";
 }
 
+TEST(CellClassRegistry, OwnClassPositionsListOnlyPositionsInsideTheRectangle)
+{
+    TTestGrid grid;
+    const TGdCellClass& marker = CellClassOf<TMarkerCell>();
+    for (const TPoint at : {TPoint{3, 1}, TPoint{2, 2}, TPoint{5, 2}, TPoint{2, 9}}) grid.SetCellClass(at.X, at.Y, &marker);
+    grid.SetColumnCellClass(2, &marker); // a column's class is not a position's
+    const std::vector<TPoint> inside = grid.OwnCellClassPositions({2, 1, 4, 8});
+    EXPECT_EQ(inside, (std::vector<TPoint>{{3, 1}, {2, 2}}));
+    EXPECT_TRUE(grid.OwnCellClassPositions({6, 1, 1000, 1000000}).empty());
+}
+
 TEST(CellClassRegistry, RetypingKeepsValueStyleMergeNameNotesAndDependents)
 {
     TTestGrid grid;

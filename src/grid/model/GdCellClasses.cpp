@@ -46,6 +46,20 @@ const TGdCellClass* TCellInfos::GetCellClass(int Col, int Row) const
     return row ? row->Get(Col) : nullptr;
 }
 
+std::vector<TPoint> TCellInfos::OwnClassPositions(const TRect& Inclusive) const
+{
+    std::vector<TPoint> positions;
+    const int lastRow = std::min(Inclusive.Bottom, FCellClasses.LastIndex());
+    for (int row = std::max(Inclusive.Top, 0); row <= lastRow; ++row) {
+        const TClassRow* classes = FCellClasses.Get(row);
+        if (!classes) continue;
+        const int lastCol = std::min(Inclusive.Right, classes->Count() - 1);
+        for (int col = std::max(Inclusive.Left, 0); col <= lastCol; ++col)
+            if (classes->Get(col)) positions.push_back({col, row});
+    }
+    return positions;
+}
+
 void TCellInfos::SetCellClass(int Col, int Row, const TGdCellClass* Class)
 {
     if (Class) {

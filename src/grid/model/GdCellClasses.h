@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GdObjectList.h"
+#include "platform/Geometry.h"
 
 #include <span>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     // The entry at From moves to To; the entries between close up.
     void Move(int From, int To);
     bool IsEmpty() const { return FItems.empty(); }
+    // One past the last index that holds a class.
+    int Count() const { return static_cast<int>(FItems.size()); }
 
 private:
     std::vector<const TGdCellClass*> FItems;
@@ -40,6 +43,9 @@ public:
     const TGdCellClass& GetDataClass() const { return FDataClass; }
     const TGdCellClass* GetCellClass(int Col, int Row) const;
     void SetCellClass(int Col, int Row, const TGdCellClass* Class);
+    // The positions inside the inclusive rectangle with a class of their own, rows first; the
+    // cost is the classes stored, not the area.
+    std::vector<TPoint> OwnClassPositions(const TRect& Inclusive) const;
     const TGdCellClass* GetColumnClass(int Col) const { return FColumnClasses.Get(Col); }
     void SetColumnClass(int Col, const TGdCellClass* Class) { FColumnClasses.Put(Col, Class); }
     const TGdCellClass* GetRowClass(int Row) const { return FRowClasses.Get(Row); }
