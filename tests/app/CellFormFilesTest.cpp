@@ -1,5 +1,7 @@
 #include "CellFormFixture.h"
 
+#include "app/VelaWorkbookFileIo.h"
+
 namespace {
 
 const WideString Unnamed = u"维表2010 - 未命名";
@@ -269,6 +271,34 @@ TEST(VelaProductInfo, TheBuildGivesTheVersionAndLeavesUnsetAddressesEmpty)
     TVelaCellForm form(manager, {&prompts}, files, info);
     EXPECT_EQ(form.Action("actEHelpChm")->IsEnabled(), !info.HelpUrl.empty());
     EXPECT_EQ(form.Action("actEHelpUpdate")->IsEnabled(), !info.UpdateUrl.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(VelaWorkbookFileIo, AWorkbookSavedAsXlsOpensAgainAndOtherFormatsAreRefused)
+{
+    const std::string folder = ::testing::TempDir() + "cellform-xls";
+    std::filesystem::create_directories(folder);
+    TGdGlobalSheetManager manager;
+    TScriptedPrompts prompts;
+    TVelaWorkbookFileIo files;
+    TVelaCellForm form(manager, {&prompts, nullptr, &TestTextMetrics()}, files, {});
+    form.Show({});
+    form.CurrentSheet()->EnterCellText(1, 1, u"12");
+    form.CurrentSheet()->EnterCellText(1, 2, u"=A1*2");
+    prompts.Expect(TScriptedPrompts::TFileAnswer(folder + "/book.xls"));
+    ASSERT_TRUE(form.SaveFileAs());
+    form.Run("actFileNew");
+    ASSERT_TRUE(form.OpenFile(folder + "/book.xls"));
+    EXPECT_EQ(form.CurrentSheet()->Cells(1, 2).GetText(), u"24");
+    EXPECT_EQ(form.SheetControl().SheetCount(), 3);
+
+    prompts.Expect(TScriptedPrompts::TFileAnswer(folder + "/book.vela"));
+    EXPECT_FALSE(form.SaveFileAs());
+    EXPECT_EQ(form.FileName(), folder + "/book.xls");
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
