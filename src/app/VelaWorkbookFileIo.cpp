@@ -1,5 +1,6 @@
 #include "app/VelaWorkbookFileIo.h"
 
+#include "io/GdGridFile.h"
 #include "io/VlGridExcelRW.h"
 #include "platform/GdError.h"
 
@@ -11,12 +12,20 @@ namespace {
 
 void TVelaWorkbookFileIo::Load(const std::string& Path, TVelaFileFormat Format, TVelaSheetControl& Control)
 {
-    if (Format != TVelaFileFormat::vffXls) Unsupported();
-    LoadXlsWorkbook(Control, Path);
+    switch (Format) {
+    case TVelaFileFormat::vffNative: return LoadSheetControlFromFile(Control, Path);
+    case TVelaFileFormat::vffXls: return LoadXlsWorkbook(Control, Path);
+    case TVelaFileFormat::vffText: break;
+    }
+    Unsupported();
 }
 
 void TVelaWorkbookFileIo::Save(const std::string& Path, TVelaFileFormat Format, TVelaSheetControl& Control)
 {
-    if (Format != TVelaFileFormat::vffXls) Unsupported();
-    SaveXlsWorkbook(Control, Path);
+    switch (Format) {
+    case TVelaFileFormat::vffNative: return SaveSheetControlToFile(Control, Path);
+    case TVelaFileFormat::vffXls: return SaveXlsWorkbook(Control, Path);
+    case TVelaFileFormat::vffText: break;
+    }
+    Unsupported();
 }

@@ -277,27 +277,30 @@ TEST(VelaProductInfo, TheBuildGivesTheVersionAndLeavesUnsetAddressesEmpty)
 
 namespace {
 
-TEST(VelaWorkbookFileIo, AWorkbookSavedAsXlsOpensAgainAndOtherFormatsAreRefused)
+TEST(VelaWorkbookFileIo, AWorkbookSavedAsNativeOrXlsOpensAgainAndTextIsRefused)
 {
-    const std::string folder = ::testing::TempDir() + "cellform-xls";
+    const std::string folder = ::testing::TempDir() + "cellform-files";
     std::filesystem::create_directories(folder);
-    TGdGlobalSheetManager manager;
-    TScriptedPrompts prompts;
-    TVelaWorkbookFileIo files;
-    TVelaCellForm form(manager, {&prompts, nullptr, &TestTextMetrics()}, files, {});
-    form.Show({});
-    form.CurrentSheet()->EnterCellText(1, 1, u"12");
-    form.CurrentSheet()->EnterCellText(1, 2, u"=A1*2");
-    prompts.Expect(TScriptedPrompts::TFileAnswer(folder + "/book.xls"));
-    ASSERT_TRUE(form.SaveFileAs());
-    form.Run("actFileNew");
-    ASSERT_TRUE(form.OpenFile(folder + "/book.xls"));
-    EXPECT_EQ(form.CurrentSheet()->Cells(1, 2).GetText(), u"24");
-    EXPECT_EQ(form.SheetControl().SheetCount(), 3);
+    for (const char* name : {"/book.vela", "/book.xls"}) {
+        SCOPED_TRACE(name);
+        TGdGlobalSheetManager manager;
+        TScriptedPrompts prompts;
+        TVelaWorkbookFileIo files;
+        TVelaCellForm form(manager, {&prompts, nullptr, &TestTextMetrics()}, files, {});
+        form.Show({});
+        form.CurrentSheet()->EnterCellText(1, 1, u"12");
+        form.CurrentSheet()->EnterCellText(1, 2, u"=A1*2");
+        prompts.Expect(TScriptedPrompts::TFileAnswer(folder + name));
+        ASSERT_TRUE(form.SaveFileAs());
+        form.Run("actFileNew");
+        ASSERT_TRUE(form.OpenFile(folder + name));
+        EXPECT_EQ(form.CurrentSheet()->Cells(1, 2).GetText(), u"24");
+        EXPECT_EQ(form.SheetControl().SheetCount(), 3);
 
-    prompts.Expect(TScriptedPrompts::TFileAnswer(folder + "/book.vela"));
-    EXPECT_FALSE(form.SaveFileAs());
-    EXPECT_EQ(form.FileName(), folder + "/book.xls");
+        prompts.Expect(TScriptedPrompts::TFileAnswer(folder + "/book.txt"));
+        EXPECT_FALSE(form.SaveFileAs());
+        EXPECT_EQ(form.FileName(), folder + name);
+    }
     std::filesystem::remove_all(folder);
 }
 
