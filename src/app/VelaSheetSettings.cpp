@@ -1,6 +1,21 @@
 #include "app/VelaSheetSettings.h"
 
 #include "grid/GXGrid.h"
+#include "workbook/VelaSheetControl.h"
+
+namespace {
+
+constexpr int StartupSheetCount = 3;
+
+// The sheet font, also the tabs' font.
+TGdFont StartupFont(TGdFont Font)
+{
+    Font.SetName("宋体");
+    Font.SetHeight(-14);
+    return Font;
+}
+
+} // namespace
 
 void ApplyStartupSheetSettings(TGdCustomGrid& Grid)
 {
@@ -9,10 +24,7 @@ void ApplyStartupSheetSettings(TGdCustomGrid& Grid)
     Grid.SetRowCount(StartupSheetRows + 1);
     Grid.SetDefaultColWidth(73);
     Grid.SetDefaultFixedRowHeight(17);
-    TGdFont font = Grid.GetFont();
-    font.SetName("宋体");
-    font.SetHeight(-14);
-    Grid.SetFont(font);
+    Grid.SetFont(StartupFont(Grid.GetFont()));
     Grid.SetVisualStyle(TGdGridVisualStyle::vsExcel2007);
     Grid.GetFixedCellStyle().SetUseGradientColorValue(true);
     Grid.SetIsProtected(true);
@@ -23,4 +35,30 @@ void ApplyStartupSheetSettings(TGdCustomGrid& Grid)
     optionsEx.Include(goxSupportFormula).Include(goxAutoCalculate);
     Grid.SetOptionsEx(optionsEx);
     Grid.EndUpdate();
+}
+
+void WithoutEditHistory(TGdCustomGrid& Grid, const std::function<void()>& Change)
+{
+    IGdGridCommandSink* history = Grid.GetCommandSink();
+    Grid.SetCommandSink(nullptr);
+    try {
+        Change();
+    } catch (...) {
+        Grid.SetCommandSink(history);
+        throw;
+    }
+    Grid.SetCommandSink(history);
+}
+
+void ApplyStartupWorkbookSettings(TVelaSheetControl& Control)
+{
+    Control.SetSheetBaseName(u"Sheet");
+    Control.SetVisualStyle(TGdGridVisualStyle::vsExcel2007);
+    Control.SetHorzScrollBarLength(StartupHorzScrollBarLength);
+    Control.SetFont(StartupFont(Control.GetFont()));
+    Control.OnNewSheet = [](TVelaSheetControl&, TVelaGridSheet& Sheet) {
+        WithoutEditHistory(Sheet, [&Sheet] { ApplyStartupSheetSettings(Sheet); });
+    };
+    for (int i = 0; i < StartupSheetCount; ++i) Control.AddSheet();
+    Control.ActivateSheetIndex(0);
 }

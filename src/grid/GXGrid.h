@@ -388,6 +388,8 @@ public:
     bool OwnsFormulaHost() const { return FOwnFormulaHost != nullptr; }
     IGdGridCommandSink* GetCommandSink() const { return FCommandSink; }
     void SetCommandSink(IGdGridCommandSink* Sink) { FCommandSink = Sink; }
+    IVelaGridEventSink* GetEventSink() const { return FEventSink; }
+    void SetEventSink(IVelaGridEventSink* Sink) { FEventSink = Sink; }
     TGdNameCells& GetNameCells() { return FNameCells; }
     TGdCellFormats& GetCellFormats() { return FFormats; }
     const TGdCellFormats& GetCellFormats() const { return FFormats; }
@@ -411,8 +413,11 @@ public:
     // The smallest first column (row) that still fills the client area scrolled to the end.
     int MaxLeftCol() const;
     int MaxTopRow() const;
-    // Sets the scroll bars' ranges, pages and positions from the view.
+    // Sets the scroll bars' ranges, pages and positions from the view, and tells the event sink.
     void UpdateScrollBars();
+    // The horizontal scroll information of the view, also while the own bar is hidden (then with
+    // the columns in view as the page); not visible when every column fits.
+    TGdScrollInfo HorzScrollInfo() const;
 
     // Layout arithmetic of the current view, in client pixels.
     TGdAxisLayout ColumnLayout() const { return {FColumnSizes, FViewLockCol, FLeftCol, FColCount}; }
@@ -788,6 +793,7 @@ private:
     const TGdLocale* FLocale = &TGdLocale::ChineseSimplified();
     const IGdClock* FClock = nullptr;
     IGdGridCommandSink* FCommandSink = nullptr;
+    IVelaGridEventSink* FEventSink = nullptr;
     IGdPrompts* FPrompts = nullptr;
     TGdPopupMenu* FPopupMenu = nullptr;
     const IGdTextMetrics* FTextMetrics = nullptr;

@@ -3,6 +3,7 @@
 #include "core/GdCellFormula.h"
 #include "core/GdRecalcGraph.h"
 #include "grid/model/GdGridClasses.h"
+#include "platform/GdScrollInfo.h"
 #include "platform/Geometry.h"
 #include "platform/WideString.h"
 #include "style/GdStyleRecord.h"
@@ -60,6 +61,15 @@ class IGdGridCommand {
 public:
     virtual ~IGdGridCommand() = default;
     virtual void Execute() = 0;
+};
+
+// What a grid tells the window that shows it among others (a workbook's sheet control).
+class IVelaGridEventSink {
+public:
+    virtual ~IVelaGridEventSink() = default;
+    // The horizontal scroll information changed; while the grid's own bar is hidden, the page is
+    // the number of columns in view.
+    virtual void HorzScrollInfoChanged(TGdCustomGrid& Grid, const TGdScrollInfo& Info) = 0;
 };
 
 // The edit history as a grid's cells use it: each call records an undoable command that performs

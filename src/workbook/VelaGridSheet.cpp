@@ -21,6 +21,7 @@ TVelaGridSheet::TVelaGridSheet(TVelaSheetControl& Control)
     SetColCount(20);
     SetAutoRowHeight(true);
     SetIsProtected(false);
+    SetBorderStyle(TGdBorderStyle::bsNone); // the control draws the frame
     FCommander.FillMenu(GetDefaultPopupMenu());
     FManager.RegisterSheet(*this);
 }
@@ -35,7 +36,11 @@ TVelaGridSheet::~TVelaGridSheet()
 
 TGdSheetFormulas& TVelaGridSheet::Formulas() const { return static_cast<TGdSheetFormulas&>(*GetFormulaHost()); }
 
-void TVelaGridSheet::SetCaption(const WideString& Caption) { FCaption = Caption; }
+void TVelaGridSheet::SetCaption(const WideString& Caption)
+{
+    FCaption = Caption;
+    if (FControl) FControl->SheetCaptionChanged(*this);
+}
 
 void TVelaGridSheet::SetTabVisible(bool Visible)
 {

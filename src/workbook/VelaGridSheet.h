@@ -4,6 +4,7 @@
 #include "cells/GdGridCommander.h"
 
 #include <functional>
+#include <memory>
 
 class TGdGlobalSheetManager;
 class TGdSheetFormulas;
@@ -49,4 +50,6 @@ private:
     WideString FCaption;
     bool FTabVisible = true;
     TGdGridCommander FCommander{*this};
+    // The window its control shows it in; goes before the grid it shows.
+    std::unique_ptr<IGdChildWindow> FWindow;
 };

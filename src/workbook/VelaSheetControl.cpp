@@ -13,6 +13,8 @@ TVelaSheetControl::TVelaSheetControl(TGdGlobalSheetManager& Manager, const TVela
 {
     FServices.History = &FHistory;
     ServeEngine();
+    ConnectTabStrip();
+    SyncTabStrip();
     FManager.RegisterControl(*this);
 }
 
@@ -93,6 +95,7 @@ void TVelaSheetControl::MoveSheet(TVelaGridSheet& Sheet, int Index)
     FSheets.erase(FSheets.begin() + from);
     FSheets.insert(FSheets.begin() + Index, std::move(moved));
     if (current) FTabIndex = current->TabPosition();
+    SyncTabStrip();
     if (OnChange) OnChange(*this);
 }
 
@@ -135,6 +138,7 @@ void TVelaSheetControl::SetActiveSheet(TVelaGridSheet* Sheet)
     FChangingActive = true;
     ChangeActiveSheet(Sheet);
     FTabIndex = Sheet ? Sheet->TabPosition() : -1;
+    SyncTabStrip();
     FChangingActive = false;
     if (OnChange) OnChange(*this);
 }
@@ -150,6 +154,7 @@ void TVelaSheetControl::SetTabIndex(int Position)
 {
     const int count = TabCount();
     FTabIndex = Position >= 0 && Position < count ? Position : (count > 0 ? 0 : -1);
+    SyncTabStrip();
     if (FChangingActive) return;
     if (TVelaGridSheet* sheet = SheetAtTab(FTabIndex)) SetActiveSheet(sheet);
 }
@@ -165,6 +170,7 @@ TVelaGridSheet* TVelaSheetControl::SheetAtTab(int Position) const
 
 void TVelaSheetControl::TabsChanged()
 {
+    SyncTabStrip();
     if (IsUpdating()) return;
     SetActiveSheet(SheetAtTab(FTabIndex));
 }
@@ -175,12 +181,17 @@ void TVelaSheetControl::EndUpdate()
     if (--FUpdateLock == 0) TabsChanged();
 }
 
-void TVelaSheetControl::SetShowNewTab(bool Show) { FShowNewTab = Show; }
+void TVelaSheetControl::SetShowNewTab(bool Show)
+{
+    FShowNewTab = Show;
+    SyncTabStrip();
+}
 
 void TVelaSheetControl::SetShowTabset(bool Show)
 {
     FShowTabset = Show;
     for (const auto& sheet : FSheets) ApplyTabsetToSheet(*sheet);
+    LayoutWindows();
 }
 
 void TVelaSheetControl::SetIsSheetProtected(bool Protected)
@@ -194,6 +205,7 @@ void TVelaSheetControl::SetVisualStyle(TGdGridVisualStyle Style)
     if (FVisualStyle == Style) return;
     FVisualStyle = Style;
     for (const auto& sheet : FSheets) sheet->SetVisualStyle(Style);
+    if (Host()) Host()->FrameChanged(); // the frame's colour follows the look
 }
 
 void TVelaSheetControl::SheetTabVisibilityChanged(TVelaGridSheet& Sheet)
@@ -209,6 +221,8 @@ void TVelaSheetControl::Attach(std::unique_ptr<TVelaGridSheet> Sheet)
 {
     TVelaGridSheet& sheet = *Sheet;
     FSheets.push_back(std::move(Sheet));
+    sheet.SetEventSink(this);
+    CreateWindows();
     sheet.SetIsProtected(FIsSheetProtected);
     for (const auto& apply : FSheetEvents) apply(sheet);
     if (sheet.TabShown()) {
@@ -230,13 +244,17 @@ std::unique_ptr<TVelaGridSheet> TVelaSheetControl::Detach(TVelaGridSheet& Sheet)
     FSheets.erase(FSheets.begin() + index);
     Sheet.FControl = nullptr;
     Sheet.SetCommandSink(nullptr);
+    Sheet.SetEventSink(nullptr);
     if (position >= 0) HideTab(position);
-    if (!wasActive) return detached;
-    ChangeActiveSheet(nullptr);
-    if (successor) {
+    if (wasActive) ChangeActiveSheet(nullptr);
+    Sheet.FWindow.reset();
+    if (!wasActive) {
+        SyncTabStrip();
+    } else if (successor) {
         SetActiveSheet(successor);
     } else {
         FTabIndex = -1;
+        SyncTabStrip();
         if (OnChange) OnChange(*this);
     }
     return detached;
@@ -284,6 +302,8 @@ void TVelaSheetControl::ChangeActiveSheet(TVelaGridSheet* Sheet)
 {
     TVelaGridSheet* old = FActiveSheet;
     FActiveSheet = Sheet;
+    ShowActiveSheetWindow(old);
+    FollowActiveSheetScrolling(Sheet ? Sheet->HorzScrollInfo() : TGdScrollInfo{});
     if (old && old->OnHide) old->OnHide(*old);
     if (Sheet && Sheet->OnShow) Sheet->OnShow(*Sheet);
 }

@@ -6,6 +6,7 @@
 #include "history/GdGridUnRedo.h"
 #include "platform/GdControl.h"
 #include "workbook/GdFormulaCalcGraph.h"
+#include "workbook/GdTabScrollControl.h"
 #include "workbook/VelaGridSheet.h"
 #include "workbook/VelaSheet.h"
 
@@ -22,7 +23,9 @@ class TGdSheetFormulas;
 // formulas read other sheets, and one set of grid event handlers every sheet gets. The tabs are
 // the shown sheets (those with TabVisible) in list order, followed by the new-sheet tab "*" while
 // ShowNewTab is on; tab position k is the k-th shown sheet everywhere.
-class TVelaSheetControl : public TGdControl {
+// In a window, the active sheet shows in a child window above the tab strip, which lives in one
+// of its own along the bottom edge; the strip's scroll bar scrolls the active sheet sideways.
+class TVelaSheetControl : public TGdControl, private IVelaGridEventSink {
 public:
     // The manager and the services must outlive the control; the services' history is replaced
     // by the control's own.
@@ -98,6 +101,26 @@ public:
     const WideString& GetFileName() const { return FFileName; }
     void SetFileName(const WideString& Name) { FFileName = Name; }
 
+    // The window.
+    TGdTabScrollControl& TabStrip() { return FTabStrip; }
+    TGdBorderStyle GetBorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TGdBorderStyle Style);
+    // The width of the strip's scroll bar.
+    int GetHorzScrollBarLength() const { return FTabStrip.GetHorzScrollBarLength(); }
+    void SetHorzScrollBarLength(int Width) { FTabStrip.SetHorzScrollBarLength(Width); }
+    // The tabs' font.
+    const TGdFont& GetFont() const { return FTabStrip.GetFont(); }
+    void SetFont(const TGdFont& Font) { FTabStrip.SetFont(Font); }
+    // The child window showing a sheet of the control; nil while the control has no window.
+    IGdChildWindow* SheetWindow(const TVelaGridSheet& Sheet) const;
+    IGdChildWindow* TabStripWindow() const { return FStripWindow.get(); }
+
+    // TGdControl
+    void Paint(TGdCanvas& Canvas, const TRect& UpdateRect) override;
+    void Resize() override;
+    TGdWindowFrame Frame() const override;
+    void FocusIn() override;
+
     // A grid event handler for every sheet, now and later: each sheet's Event becomes Handler.
     template <class TEvent>
     void SetSheetEvent(TEvent TGdCustomGrid::*Event, std::type_identity_t<TEvent> Handler)
@@ -116,6 +139,7 @@ public:
 
     // What the sheets tell their control.
     void SheetTabVisibilityChanged(TVelaGridSheet& Sheet);
+    void SheetCaptionChanged(TVelaGridSheet& Sheet);
     // Global sheet indexes changed (a sheet went): what the engine keeps by index is dropped.
     void SheetsRenumbered();
 
@@ -135,6 +159,17 @@ private:
     // A sheet's name as a formula of this workbook writes it, unquoted.
     WideString SheetReferenceName(int GlobalIndex) const;
     TGdSheetFormulas* FormulasOf(int GlobalIndex) const;
+    // The window: child windows made once the control has a host, the strip's tabs following the
+    // sheets, the layout, and the strip's bar following the active sheet.
+    void ConnectTabStrip();
+    void CreateWindows();
+    void CreateSheetWindow(TVelaGridSheet& Sheet);
+    void LayoutWindows();
+    void SyncTabStrip();
+    void ShowActiveSheetWindow(TVelaGridSheet* Old);
+    void FollowActiveSheetScrolling(const TGdScrollInfo& Info);
+    void FocusActiveSheet();
+    void HorzScrollInfoChanged(TGdCustomGrid& Grid, const TGdScrollInfo& Info) override;
 
     TGdGlobalSheetManager& FManager;
     TVelaSheetServices FServices;
@@ -156,4 +191,7 @@ private:
     bool FShowTabset = true;
     bool FIsSheetProtected = true;
     TGdGridVisualStyle FVisualStyle = TGdGridVisualStyle::vsDefault;
+    TGdBorderStyle FBorderStyle = TGdBorderStyle::bsSingle;
+    TGdTabScrollControl FTabStrip;
+    std::unique_ptr<IGdChildWindow> FStripWindow; // after the strip: goes first
 };

@@ -2,13 +2,11 @@
 
 #include "app/VelaSheetSettings.h"
 #include "app/qt/AppTitle.h"
-#include "grid/GXGrid.h"
-#include "history/GdGridUnRedo.h"
 #include "platform/GdError.h"
 #include "platform/qt/QtControlHost.h"
 #include "platform/qt/QtPrompts.h"
-#include "workbook/GdFormulaCalcGraph.h"
-#include "workbook/VelaSheet.h"
+#include "workbook/GdGlobalSheetManager.h"
+#include "workbook/VelaSheetControl.h"
 
 #include <QAction>
 #include <QScreen>
@@ -16,30 +14,40 @@
 TVelaMainWindow::TVelaMainWindow(const std::function<void(TGdCustomGrid&)>& PrepareSheet, QWidget* parent)
     : QMainWindow(parent),
       FPrompts(std::make_unique<TQtPrompts>(this)),
-      FHistory(std::make_unique<TVelaGridCommandHistory>()),
-      FCalcGraph(std::make_unique<TGdFormulaCalcGraph>()),
-      FGrid(MakeSheet(*FCalcGraph, {FPrompts.get(), nullptr, nullptr, nullptr, &FClock}))
+      FManager(std::make_unique<TGdGlobalSheetManager>()),
+      FSheets(std::make_unique<TVelaSheetControl>(*FManager, TVelaSheetServices{FPrompts.get(), nullptr, nullptr, nullptr, &FClock}))
 {
     setWindowTitle(ApplicationTitle());
-    ApplyStartupSheetSettings(*FGrid);
-    if (PrepareSheet) PrepareSheet(*FGrid);
-    FGrid->SetCommandSink(FHistory.get()); // the startup settings are no edit to undo
-    FGridHost = new TGdQtControlHost(*FGrid, this);
-    setCentralWidget(FGridHost);
+    ApplyStartupWorkbookSettings(*FSheets);
+    if (PrepareSheet) {
+        TGdCustomGrid& first = FSheets->Sheets(0);
+        WithoutEditHistory(first, [&] { PrepareSheet(first); });
+    }
+    FSheetsHost = new TGdQtControlHost(*FSheets, this);
+    setCentralWidget(FSheetsHost);
     resize(DefaultWidth, DefaultHeight);
 
     FUndoAction = new QAction(QStringLiteral("撤销"), this);
     FUndoAction->setShortcut(QKeySequence::Undo);
-    connect(FUndoAction, &QAction::triggered, this, [this] { RunCommand([this] { FHistory->Undo(); }); });
+    connect(FUndoAction, &QAction::triggered, this, [this] { RunCommand([this] { FSheets->Undo(); }); });
     FRedoAction = new QAction(QStringLiteral("恢复"), this);
     FRedoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    connect(FRedoAction, &QAction::triggered, this, [this] { RunCommand([this] { FHistory->Redo(); }); });
+    connect(FRedoAction, &QAction::triggered, this, [this] { RunCommand([this] { FSheets->Redo(); }); });
     addActions({FUndoAction, FRedoAction});
 }
 
-// The host widget goes first: it detaches itself from the grid it shows. The grid goes before
-// the history it records into.
-TVelaMainWindow::~TVelaMainWindow() { delete FGridHost; }
+// The host widget goes first, with the sheets' and the strip's windows inside it; then the
+// sheets, before the manager they are registered with.
+TVelaMainWindow::~TVelaMainWindow() { delete FSheetsHost; }
+
+TGdCustomDataGrid& TVelaMainWindow::Grid() const
+{
+    TVelaGridSheet* sheet = FSheets->GetActiveSheet();
+    if (sheet == nullptr) throw EGdError(u"no active sheet");
+    return *sheet;
+}
+
+QWidget* TVelaMainWindow::GridWidget() const { return dynamic_cast<TGdQtControlHost*>(Grid().Host()); }
 
 void TVelaMainWindow::RunCommand(const std::function<void()>& Command)
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cells/VelaDataGrid.h"
 #include "platform/GdClock.h"
 
 #include <QMainWindow>
@@ -9,20 +8,22 @@
 #include <memory>
 
 class QAction;
+class TGdCustomDataGrid;
 class TGdCustomGrid;
-class TGdFormulaCalcGraph;
+class TGdGlobalSheetManager;
 class TGdQtControlHost;
 class TQtPrompts;
-class TVelaGridCommandHistory;
+class TVelaSheetControl;
 
-// The application's main window: for now one sheet's data grid filling it, scrollable with its
-// scroll bars and the wheel, with its edit history: Ctrl+Z undoes, Ctrl+Y redoes (a sort by a
-// column header's sort button too).
+// The application's main window: a workbook filling it, Sheet1 to Sheet3 with their tabs along
+// the bottom (a click switches sheets, "*" adds one, a double click renames), each sheet
+// scrollable with its scroll bars and the wheel, with one edit history for all sheets: Ctrl+Z
+// undoes, Ctrl+Y redoes, showing the sheet they change.
 class TVelaMainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // PrepareSheet fills the new sheet before its edit history is attached (a demonstration).
+    // PrepareSheet fills the first sheet before its edit history is attached (a demonstration).
     explicit TVelaMainWindow(const std::function<void(TGdCustomGrid&)>& PrepareSheet = nullptr, QWidget* parent = nullptr);
     ~TVelaMainWindow() override;
 
@@ -31,8 +32,10 @@ public:
 
     // Centres the window on the screen it is on.
     void CenterOnScreen();
-    TVelaDataGrid& Grid() const { return *FGrid; }
-    TVelaGridCommandHistory& History() const { return *FHistory; }
+    TVelaSheetControl& Sheets() const { return *FSheets; }
+    // The active sheet and the widget showing it.
+    TGdCustomDataGrid& Grid() const;
+    QWidget* GridWidget() const;
     QAction& UndoAction() const { return *FUndoAction; }
     QAction& RedoAction() const { return *FRedoAction; }
 
@@ -40,12 +43,11 @@ private:
     // Runs an edit command of the window; what it throws is shown in an error box.
     void RunCommand(const std::function<void()>& Command);
 
-    std::unique_ptr<TQtPrompts> FPrompts; // where the grid reports what the user's actions met
-    std::unique_ptr<TVelaGridCommandHistory> FHistory; // outlives the grid, which leaves it when destroyed
-    std::unique_ptr<TGdFormulaCalcGraph> FCalcGraph;   // the workbook's recalculation graph, outlives the grid
-    TGdSystemClock FClock;                             // today's date for TODAY and dates typed without a year
-    std::unique_ptr<TVelaDataGrid> FGrid;
+    std::unique_ptr<TQtPrompts> FPrompts; // where the sheets report what the user's actions met
+    TGdSystemClock FClock;                // today's date for TODAY and dates typed without a year
+    std::unique_ptr<TGdGlobalSheetManager> FManager; // the open workbooks' sheets, outlives them
+    std::unique_ptr<TVelaSheetControl> FSheets;
     QAction* FUndoAction; // owned by the window
     QAction* FRedoAction;
-    TGdQtControlHost* FGridHost; // owned by the window as its central widget
+    TGdQtControlHost* FSheetsHost; // owned by the window as its central widget
 };

@@ -165,14 +165,21 @@ void TGdCustomGrid::UpdateScrollBars()
         const int rowsInView = last.Y - FTopRow + 1 - FRowHeights.HiddenCount(FTopRow, last.Y + 1);
         vertical = {0, shownRows - 1, rowsInView, ShownRowsBefore(FTopRow), true};
     }
-    TGdScrollInfo horizontal;
-    const int maxLeft = MaxLeftCol();
-    if (!FOptionsEx.Contains(goxHideHorzScrollBar) && maxLeft > FViewLockCol)
-        horizontal = {FViewLockCol, FColCount - 1, FColCount - maxLeft, FLeftCol, true};
+    const TGdScrollInfo horizontal = FOptionsEx.Contains(goxHideHorzScrollBar) ? TGdScrollInfo{} : HorzScrollInfo();
     if (Host()->GetScrollInfo(TGdScrollBarKind::sbVertical) != vertical)
         Host()->SetScrollInfo(TGdScrollBarKind::sbVertical, vertical);
     if (Host()->GetScrollInfo(TGdScrollBarKind::sbHorizontal) != horizontal)
         Host()->SetScrollInfo(TGdScrollBarKind::sbHorizontal, horizontal);
+    if (FEventSink) FEventSink->HorzScrollInfoChanged(*this, HorzScrollInfo());
+}
+
+TGdScrollInfo TGdCustomGrid::HorzScrollInfo() const
+{
+    const int maxLeft = MaxLeftCol();
+    if (maxLeft <= FViewLockCol) return {};
+    if (!FOptionsEx.Contains(goxHideHorzScrollBar)) return {FViewLockCol, FColCount - 1, FColCount - maxLeft, FLeftCol, true};
+    const int inView = LastVisibleCell(true).X - FLeftCol + 1;
+    return {FViewLockCol, FColCount - 1, std::max(1, inView), FLeftCol, true};
 }
 
 void TGdCustomGrid::Resize()
@@ -203,7 +210,7 @@ void TGdCustomGrid::FillClientWithLastLines()
 
 void TGdCustomGrid::ScrollColumns(TGdScrollCode Code, int Position)
 {
-    const int page = std::max(1, Host() ? Host()->GetScrollInfo(TGdScrollBarKind::sbHorizontal).Page : 1);
+    const int page = std::max(1, HorzScrollInfo().Page);
     const int maxLeft = MaxLeftCol();
     switch (Code) {
     case TGdScrollCode::scLineUp: SetLeftCol(FLeftCol - 1); break;

@@ -83,7 +83,7 @@ TEST_F(DemoCells, ClickTogglesACheckBoxAndCtrlZRestoresIt)
     window.show();
     QApplication::processEvents();
     TGdCustomGrid& grid = window.Grid();
-    QWidget* gridWidget = window.centralWidget();
+    QWidget* gridWidget = window.GridWidget();
     const std::optional<TRect> box = CheckBoxRect(grid.CellInsideRect(2, drCheckBox), true, grid.GetZoom());
     ASSERT_TRUE(box);
     const int frame = grid.Frame().Width;
@@ -108,7 +108,7 @@ TEST_F(DemoCells, ComboButtonOpensTheListAndAnItemClickSetsTheValue)
     QApplication::processEvents();
     const bool activeBefore = window.isActiveWindow();
     TGdCustomGrid& grid = window.Grid();
-    QWidget* gridWidget = window.centralWidget();
+    QWidget* gridWidget = window.GridWidget();
     const int frame = grid.Frame().Width;
     grid.GetSelection().SetCurrent({2, drComboBox});
     auto& combo = dynamic_cast<TGdComboBoxCell&>(grid.Cells(2, drComboBox));

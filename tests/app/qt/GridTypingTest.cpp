@@ -30,7 +30,7 @@ TEST_F(GridTyping, TypesIntoACellAndCommits)
     TVelaMainWindow window;
     window.show();
     QApplication::processEvents();
-    QWidget* gridWidget = window.centralWidget();
+    QWidget* gridWidget = window.GridWidget();
     TGdCustomGrid& grid = window.Grid();
 
     SendKey(gridWidget, Qt::Key_A, QStringLiteral("a"));

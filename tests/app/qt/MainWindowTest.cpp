@@ -2,7 +2,7 @@
 
 #include "support/VelaApplicationTest.h"
 #include "cells/GdDataHeaderCell2.h"
-#include "cells/VelaDataGrid.h"
+#include "cells/GdDataGrid.h"
 #include "grid/GXGrid.h"
 
 #include <QAction>
@@ -106,13 +106,13 @@ TEST_F(MainWindow, SortButtonSortsAndCtrlZUndoes)
     TVelaMainWindow window;
     window.show();
     QApplication::processEvents();
-    TVelaDataGrid& grid = window.Grid();
+    TGdCustomDataGrid& grid = window.Grid();
     grid.EnterCellText(1, 1, u"1");
     grid.EnterCellText(1, 2, u"2");
     const std::optional<TRect> button = TGdDataHeaderCell2::SortButtonRect(grid, 1, 0, grid.CellInsideRect(1, 0), 100);
     ASSERT_TRUE(button);
     const QPointF at((button->Left + button->Right) / 2, (button->Top + button->Bottom) / 2);
-    QWidget* widget = window.centralWidget();
+    QWidget* widget = window.GridWidget();
     QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
@@ -130,7 +130,7 @@ TEST_F(MainWindow, ContextMenuInsertsARow)
     TVelaMainWindow window;
     window.show();
     QApplication::processEvents();
-    TVelaDataGrid& grid = window.Grid();
+    TGdCustomDataGrid& grid = window.Grid();
     grid.EnterCellText(1, 2, u"甲");
     const TRect cell = grid.CellInsideRect(1, 2);
     QStringList shown;

@@ -1,0 +1,188 @@
+#include "support/TestWorkbook.h"
+
+#include "platform/headless/FakeChildControls.h"
+#include "platform/headless/FakeWindowHost.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// With the fixed metrics "Sheet1" is 60 pixels wide and the strip 17 pixels high: the navigation
+// buttons take 68, so the tabs start at 68, 119 and 170, and "*" at 221; the tab area ends at
+// 400 - 17 (the sheet's vertical bar) - 150 (the strip's bar) - 5 = 228.
+constexpr int TabX[] = {90, 140, 190, 225};
+
+// A workbook of three sheets in a 400 x 300 window.
+class SheetControlWindow : public ::testing::Test {
+protected:
+    SheetControlWindow()
+    {
+        Host.Resize({400, 300});
+        Book.Control.ActivateSheetIndex(0);
+    }
+
+    static TGdFakeChildWindow& Fake(IGdChildWindow* Window)
+    {
+        auto* fake = dynamic_cast<TGdFakeChildWindow*>(Window);
+        if (!fake) throw std::logic_error("no window");
+        return *fake;
+    }
+    TGdFakeWindowHost& StripHost() { return Fake(Book.Control.TabStripWindow()).ContentHost(); }
+    template <typename FakeChild>
+    FakeChild* StripChild()
+    {
+        for (IGdChildControl* child : StripHost().Children())
+            if (auto* fake = dynamic_cast<FakeChild*>(child)) return fake;
+        return nullptr;
+    }
+    void ClickTab(int Tab)
+    {
+        Book.Control.TabStrip().MouseDown(TMouseButton::mbLeft, {}, TabX[Tab], 5);
+        Book.Control.TabStrip().MouseUp(TMouseButton::mbLeft, {}, TabX[Tab], 5);
+    }
+    bool Shows(int Sheet) { return Book.Control.SheetWindow(Book.Sheet(Sheet))->IsVisible(); }
+
+    TGdGlobalSheetManager Manager;
+    TTestWorkbook Book{Manager, 3};
+    TGdFakeWindowHost Host{Book.Control};
+};
+
+} // namespace
+
+TEST_F(SheetControlWindow, ActiveSheetFillsTheAreaAboveTheStrip)
+{
+    ASSERT_NE(Book.Control.TabStripWindow(), nullptr);
+    EXPECT_EQ(Book.Control.TabStripWindow()->GetBounds(), (TRect{0, 283, 400, 300}));
+    EXPECT_TRUE(Book.Control.TabStripWindow()->IsVisible());
+    EXPECT_EQ(Book.Control.SheetWindow(Book.Sheet(0))->GetBounds(), (TRect{0, 0, 400, 283}));
+    EXPECT_EQ(Book.Sheet(0).Host()->ClientSize(), (TSize{400, 283}));
+    EXPECT_TRUE(Shows(0));
+    EXPECT_FALSE(Shows(1));
+    EXPECT_FALSE(Shows(2));
+
+    Host.Resize({500, 200});
+    EXPECT_EQ(Book.Control.SheetWindow(Book.Sheet(0))->GetBounds(), (TRect{0, 0, 500, 183}));
+    Book.Control.SetShowTabset(false);
+    EXPECT_FALSE(Book.Control.TabStripWindow()->IsVisible());
+    EXPECT_EQ(Book.Control.SheetWindow(Book.Sheet(0))->GetBounds(), (TRect{0, 0, 500, 200}));
+}
+
+TEST_F(SheetControlWindow, TabsFollowTheSheetsCaptionsAndOrder)
+{
+    const auto captions = [this] {
+        std::vector<WideString> texts;
+        for (const TGdSheetTab& tab : Book.Control.TabStrip().Tabs()) texts.push_back(tab.Caption);
+        return texts;
+    };
+    EXPECT_EQ(captions(), (std::vector<WideString>{u"Sheet1", u"Sheet2", u"Sheet3", u"*"}));
+    Book.Sheet(1).SetCaption(u"一月");
+    Book.Sheet(2).SetTabVisible(false);
+    Book.Control.MoveSheet(Book.Sheet(0), 1);
+    EXPECT_EQ(captions(), (std::vector<WideString>{u"一月", u"Sheet1", u"*"}));
+    EXPECT_EQ(Book.Control.TabStrip().GetTabIndex(), 1) << "the current tab stays on the active sheet";
+    Book.Control.SetShowNewTab(false);
+    EXPECT_EQ(captions(), (std::vector<WideString>{u"一月", u"Sheet1"}));
+}
+
+TEST_F(SheetControlWindow, TabClicksSwitchSheetsAndStarAddsOne)
+{
+    Book.Control.SheetWindow(Book.Sheet(0))->SetFocus();
+    ClickTab(2);
+    EXPECT_EQ(Book.Control.GetActiveSheet(), &Book.Sheet(2));
+    EXPECT_TRUE(Shows(2));
+    EXPECT_FALSE(Shows(0));
+    EXPECT_TRUE(Book.Control.SheetWindow(Book.Sheet(2))->Focused());
+    EXPECT_EQ(Book.Control.TabStrip().GetTabIndex(), 2);
+
+    ClickTab(3);
+    ASSERT_EQ(Book.Control.SheetCount(), 4);
+    EXPECT_EQ(Book.Sheet(3).GetCaption(), u"Sheet4");
+    EXPECT_EQ(Book.Control.GetActiveSheet(), &Book.Sheet(3));
+    EXPECT_TRUE(Shows(3));
+    EXPECT_FALSE(Shows(2));
+    EXPECT_EQ(Book.Control.SheetWindow(Book.Sheet(3))->GetBounds(), (TRect{0, 0, 400, 283}));
+}
+
+TEST_F(SheetControlWindow, DeletingTheActiveSheetShowsTheNextAndDropsItsWindow)
+{
+    const std::size_t children = Host.Children().size();
+    Book.Control.DeleteSheet(0);
+    EXPECT_EQ(Host.Children().size(), children - 1);
+    EXPECT_EQ(Book.Control.GetActiveSheet(), &Book.Sheet(0));
+    EXPECT_EQ(Book.Sheet(0).GetCaption(), u"Sheet2");
+    EXPECT_TRUE(Shows(0));
+}
+
+TEST_F(SheetControlWindow, StripBarScrollsTheActiveSheetAndFollowsIt)
+{
+    auto* bar = StripChild<TGdFakeScrollBar>();
+    ASSERT_NE(bar, nullptr);
+    TVelaGridSheet& sheet = Book.Sheet(0);
+    EXPECT_EQ(bar->GetScrollInfo(), sheet.HorzScrollInfo());
+    EXPECT_TRUE(bar->GetScrollInfo().Visible);
+    EXPECT_FALSE(sheet.Host()->GetScrollInfo(TGdScrollBarKind::sbHorizontal).Visible) << "the sheet's own bar is hidden";
+
+    bar->Scroll(TGdScrollCode::scThumbPosition, 5);
+    EXPECT_EQ(sheet.GetLeftCol(), 5);
+    EXPECT_EQ(bar->GetScrollInfo().Position, 5);
+    bar->Scroll(TGdScrollCode::scPageUp, 0);
+    EXPECT_EQ(sheet.GetLeftCol(), 1) << "a page is the columns in view";
+
+    sheet.SetLeftCol(3); // the sheet scrolled by itself (keys, a click)
+    EXPECT_EQ(bar->GetScrollInfo().Position, 3);
+
+    Book.Sheet(1).SetColCount(2); // everything fits
+    Book.Control.ActivateSheetIndex(1);
+    EXPECT_FALSE(bar->GetScrollInfo().Visible);
+    Book.Sheet(0).SetLeftCol(4); // an inactive sheet does not move the bar
+    EXPECT_FALSE(bar->GetScrollInfo().Visible);
+}
+
+TEST_F(SheetControlWindow, DoubleClickRenamesThroughTheEdit)
+{
+    TGdTabScrollControl& strip = Book.Control.TabStrip();
+    strip.DblClick(TMouseButton::mbLeft, {ssDouble}, TabX[1], 5);
+    EXPECT_EQ(Book.Control.GetActiveSheet(), &Book.Sheet(1));
+    auto* edit = StripChild<TGdFakeEdit>();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->IsVisible());
+
+    edit->Type(u"sheet3"); // replaces the selected caption; another sheet has it
+    edit->PressKey(VK_RETURN);
+    EXPECT_TRUE(edit->IsVisible());
+    EXPECT_EQ(Book.Errors(), (std::vector<WideString>{u"工作表名称已存在"}));
+    EXPECT_EQ(Book.Sheet(1).GetCaption(), u"Sheet2");
+
+    edit->SetText(u"汇总");
+    edit->PressKey(VK_RETURN);
+    EXPECT_FALSE(edit->IsVisible());
+    EXPECT_EQ(Book.Sheet(1).GetCaption(), u"汇总");
+    EXPECT_EQ(strip.Tabs()[1].Caption, u"汇总");
+    EXPECT_TRUE(Book.Control.SheetWindow(Book.Sheet(1))->Focused()) << "the sheet takes the focus back";
+}
+
+TEST_F(SheetControlWindow, FrameFollowsBorderStyleAndLook)
+{
+    struct TCase {
+        TGdBorderStyle Border;
+        TGdGridVisualStyle Look;
+        TGdWindowFrame Frame;
+    };
+    const TCase cases[] = {
+        {TGdBorderStyle::bsSingle, TGdGridVisualStyle::vsExcel2007, {1, 0x00AF8C68}},
+        {TGdBorderStyle::bsSingle, TGdGridVisualStyle::vsDefault, {1, clWindowFrame}},
+        {TGdBorderStyle::bsNone, TGdGridVisualStyle::vsExcel2007, {0, clNone}},
+    };
+    for (const TCase& c : cases) {
+        const int changes = Host.FrameChangeCount();
+        Book.Control.SetBorderStyle(c.Border);
+        Book.Control.SetVisualStyle(c.Look);
+        const TGdWindowFrame frame = Book.Control.Frame();
+        EXPECT_EQ(frame.Width, c.Frame.Width);
+        EXPECT_EQ(frame.Color, c.Frame.Color);
+        EXPECT_GT(Host.FrameChangeCount(), changes);
+        EXPECT_EQ(Book.Sheet(0).Frame().Width, 0) << "the sheets draw none";
+    }
+}
