@@ -5,6 +5,7 @@
 #include "platform/GdError.h"
 #include "platform/qt/QtControlHost.h"
 #include "platform/qt/QtPrompts.h"
+#include "platform/qt/QtTextMetrics.h"
 #include "workbook/GdGlobalSheetManager.h"
 #include "workbook/VelaSheetControl.h"
 
@@ -15,7 +16,7 @@ TVelaMainWindow::TVelaMainWindow(const std::function<void(TGdCustomGrid&)>& Prep
     : QMainWindow(parent),
       FPrompts(std::make_unique<TQtPrompts>(this)),
       FManager(std::make_unique<TGdGlobalSheetManager>()),
-      FSheets(std::make_unique<TVelaSheetControl>(*FManager, TVelaSheetServices{FPrompts.get(), nullptr, nullptr, nullptr, &FClock}))
+      FSheets(std::make_unique<TVelaSheetControl>(*FManager, TVelaSheetServices{FPrompts.get(), nullptr, &TGdQtTextMetrics::Shared(), nullptr, &FClock}))
 {
     setWindowTitle(ApplicationTitle());
     ApplyStartupWorkbookSettings(*FSheets);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cells/GdDataGrid.h"
 #include "platform/GdClock.h"
 
 #include <QMainWindow>
@@ -8,8 +9,6 @@
 #include <memory>
 
 class QAction;
-class TGdCustomDataGrid;
-class TGdCustomGrid;
 class TGdGlobalSheetManager;
 class TGdQtControlHost;
 class TQtPrompts;
