@@ -36,6 +36,9 @@ public:
     // to on the grid itself, in the order written; what cannot be read yet (a formula still being
     // typed) ends the list. An engine that shows no references gives none.
     virtual std::vector<TRect> FormulaReferences(WideStringView, const TGdCell&) const { return {}; }
+    // Calls Visit once for every formula cell of another grid (a workbook's other sheet) that
+    // reads a cell or range of this grid. A grid computing alone has none.
+    virtual void ForEachReaderElsewhere(const std::function<void(TGdCell&)>&) const {}
 };
 
 enum class TGdGridAxis : std::uint8_t { gaColumns, gaRows };

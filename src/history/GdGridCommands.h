@@ -159,6 +159,8 @@ public:
     TGdGridAxis GetAxis() const { return FAxis; }
     int GetFirst() const { return FFirst; }
     int GetCount() const { return FCount; }
+    // Also related to the grids whose formulas a deletion broke: their going takes the command.
+    bool IsRelatedTo(const void* Object) const override;
 
 protected:
     TGdGridLinesCommand(TGdCustomGrid& Grid, TGdGridAxis Axis, int First, int Count, bool Insert);
@@ -168,6 +170,7 @@ protected:
 
 private:
     struct TFormulaEntry {
+        TGdCustomGrid* Grid; // this grid, or another that reads it
         int Col;
         int Row;
         WideString Text;
@@ -179,7 +182,8 @@ private:
     // The last column and row a cell may stand in.
     static int LastPossibleCol(const TGdCustomGrid& Grid);
     static int LastPossibleRow(const TGdCustomGrid& Grid);
-    // The formulas outside the band, at their positions before the deletion.
+    // The formulas outside the band, at their positions before the deletion, and those of other
+    // grids reading this one.
     std::vector<TFormulaEntry> FormulasOutsideBand() const;
     // Keeps those whose text the deletion changed.
     void KeepChangedFormulas(std::vector<TFormulaEntry> Before);

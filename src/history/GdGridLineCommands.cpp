@@ -108,8 +108,12 @@ std::vector<TGdGridLinesCommand::TFormulaEntry> TGdGridLinesCommand::FormulasOut
     FGrid.GetCellStore().ForEachIn(0, 0, LastPossibleCol(FGrid), LastPossibleRow(FGrid), [&](TGdCell& cell) {
         const int line = rows ? cell.GetRow() : cell.GetCol();
         if (cell.IsFormula() && (line < FFirst || line >= FFirst + FCount))
-            formulas.push_back({cell.GetCol(), cell.GetRow(), cell.GetFormula()});
+            formulas.push_back({&FGrid, cell.GetCol(), cell.GetRow(), cell.GetFormula()});
     });
+    if (const IGdGridFormulaHost* host = FGrid.GetFormulaHost())
+        host->ForEachReaderElsewhere([&formulas](TGdCell& cell) {
+            formulas.push_back({&cell.GetGrid(), cell.GetCol(), cell.GetRow(), cell.GetFormula()});
+        });
     return formulas;
 }
 
@@ -122,8 +126,8 @@ void TGdGridLinesCommand::KeepChangedFormulas(std::vector<TFormulaEntry> Before)
         int col = entry.Col;
         int row = entry.Row;
         int& line = rows ? row : col;
-        if (line >= FFirst + FCount) line -= FCount;
-        const TGdCell* cell = FGrid.FindCell(col, row);
+        if (entry.Grid == &FGrid && line >= FFirst + FCount) line -= FCount;
+        const TGdCell* cell = entry.Grid->FindCell(col, row);
         return cell && cell->IsFormula() && cell->GetFormula() == entry.Text;
     });
     FBrokenFormulas = std::move(Before);
@@ -132,10 +136,16 @@ void TGdGridLinesCommand::KeepChangedFormulas(std::vector<TFormulaEntry> Before)
 void TGdGridLinesCommand::RestoreFormulas() const
 {
     for (const TFormulaEntry& entry : FBrokenFormulas) {
-        TGdCell& cell = FGrid.Cells(entry.Col, entry.Row);
+        TGdCell& cell = entry.Grid->Cells(entry.Col, entry.Row);
         if (!cell.IsFormula() || cell.GetFormula() != entry.Text)
-            cell.SetFormulaEx(entry.Text, -1, !FGrid.IsUpdating(), -1);
+            cell.SetFormulaEx(entry.Text, -1, !entry.Grid->IsUpdating(), -1);
     }
+}
+
+bool TGdGridLinesCommand::IsRelatedTo(const void* Object) const
+{
+    return TGdGridBaseCommand::IsRelatedTo(Object) ||
+           std::any_of(FBrokenFormulas.begin(), FBrokenFormulas.end(), [Object](const TFormulaEntry& entry) { return entry.Grid == Object; });
 }
 
 void TGdGridMoveLineCommand::Move(int From, int To) const

@@ -6,6 +6,8 @@
 #include "workbook/GdFormulaFormat.h"
 
 #include <algorithm>
+#include <limits>
+#include <unordered_set>
 
 namespace {
 
@@ -481,6 +483,22 @@ void TGdDataGridFormulas::FollowLines(TGdGridAxis Axis, const std::function<TGdL
             if (TGdGridFormulaItem* item = ItemOnGraph(*reader, Graph())) readers.push_back(item);
     for (TGdSharedArea* area : deleted) ReleaseReaders(*area, [](const TGdGridFormulas&) { return true; }, readers);
     if (!readers.empty()) Graph().FormulasChanged(readers);
+}
+
+// The readers of the grid's cells and of its ranges that other registries on the graph hold.
+void TGdDataGridFormulas::ForEachReaderElsewhere(const std::function<void(TGdCell&)>& Visit) const
+{
+    std::unordered_set<const TGdGridFormulaItem*> seen;
+    const auto visitReaders = [&](const auto& read) {
+        for (const TGdValue* reader : read.GetDependents()) {
+            const TGdGridFormulaItem* item = ItemOnGraph(*reader, Graph());
+            if (!item || &item->GetRegistry() == this || !seen.insert(item).second) continue;
+            if (auto* cell = dynamic_cast<TGdCell*>(item->GetOwner())) Visit(*cell);
+        }
+    };
+    FAreas.ForEachLive([&](TGdSharedArea& area) { visitReaders(area); });
+    FGrid.GetCellStore().ForEachIn(0, 0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+                                   [&](TGdCell& cell) { visitReaders(cell); });
 }
 
 void TGdDataGridFormulas::ReleaseReaders(TGdSharedArea& Area, const std::function<bool(const TGdGridFormulas&)>& Keep,

@@ -180,6 +180,7 @@ public:
     IGdRecalcGraph& RecalcGraph() override { return Graph(); }
     void ForEachAreaDependent(const TGdCell& Cell, const std::function<void(TGdValue&)>& Visit) const override;
     std::vector<TRect> FormulaReferences(WideStringView Text, const TGdCell& Cell) const override;
+    void ForEachReaderElsewhere(const std::function<void(TGdCell&)>& Visit) const override;
 
     void ReportCycle() override;
     void SetDynamicReads(TGdGridFormulaItem& Item, const std::vector<TGdFormulaValue>& References) override;

@@ -176,6 +176,65 @@ TEST(SheetFormulasTest, ASumOverAnotherSheetFollowsItsInsertedRows)
     EXPECT_EQ(Narrow(book.Formula(0, u"B1")), "SUM(#REF!)");
 }
 
+// Undoing a deletion of rows or columns gives the formulas of other sheets what they read back,
+// as it does on the sheet itself; a formula elsewhere that the deletion only moved is left alone.
+TEST(SheetFormulasTest, UndoingALineDeletionRestoresOtherSheetsReferences)
+{
+    struct TCase {
+        const char* Label;
+        bool Rows;
+        WideString Formula, Broken, Value;
+    };
+    const std::vector<TCase> cases{
+        {"a cell in the row", true, u"=Sheet1!B5*2", u"#REF!*2", u"10"},
+        {"a range inside the row", true, u"=SUM(Sheet1!B5:C5)", u"SUM(#REF!)", u"5"},
+        {"a cell in the column", false, u"=Sheet1!B5+1", u"#REF!+1", u"6"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Label);
+        TGdGlobalSheetManager manager;
+        TTestWorkbook book(manager, 2);
+        book.Enter(0, u"B5", u"5");
+        book.Enter(0, u"B9", u"1");
+        book.Enter(1, u"A1", c.Formula);
+        book.Enter(1, u"A2", u"=Sheet1!B9");
+        ASSERT_EQ(book.Text(1, u"A1"), c.Value);
+        if (c.Rows)
+            book.Sheet(0).DeleteRows(5, 1);
+        else
+            book.Sheet(0).DeleteColumns(2, 1);
+        EXPECT_EQ(book.Formula(1, u"A1"), c.Broken);
+        EXPECT_EQ(book.Text(1, u"A1"), u"#REF!");
+        book.Control.Undo();
+        EXPECT_EQ(book.Formula(1, u"A1"), c.Formula.substr(1));
+        EXPECT_EQ(book.Text(1, u"A1"), c.Value);
+        EXPECT_EQ(book.Formula(1, u"A2"), u"Sheet1!B9");
+        book.Control.Redo();
+        EXPECT_EQ(book.Formula(1, u"A1"), c.Broken);
+        book.Control.Undo();
+        EXPECT_EQ(book.Text(1, u"A1"), c.Value);
+        book.Enter(0, u"B5", u"7"); // reads the cell again, not a copy
+        EXPECT_NE(book.Text(1, u"A1"), c.Value);
+    }
+}
+
+// A sheet whose formula a deletion broke takes the deletion's undo with it when it goes: nothing
+// is left to restore into it.
+TEST(SheetFormulasTest, DeletingTheReadingSheetDropsTheDeletionsUndo)
+{
+    TGdGlobalSheetManager manager;
+    TTestWorkbook book(manager, 3);
+    book.Enter(0, u"B5", u"5");
+    book.Enter(2, u"A1", u"=Sheet1!B5");
+    book.Sheet(0).DeleteRows(5, 1);
+    TVelaGridCommandHistory& history = book.Control.CommandHistory();
+    ASSERT_EQ(history.GetCount(), 3);
+    book.Control.DeleteSheet(2);
+    EXPECT_EQ(history.GetCount(), 1) << "the sheet's entry and the deletion that broke its formula go";
+    book.Control.Undo();
+    EXPECT_EQ(book.Text(0, u"B5"), u"");
+}
+
 TEST(SheetFormulasTest, UndoReachesEverySheetAndSkipsADeletedOne)
 {
     TGdGlobalSheetManager manager;
