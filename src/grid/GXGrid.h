@@ -12,6 +12,7 @@
 #include "grid/model/GdGridRowCol.h"
 #include "grid/model/GdGridSelection.h"
 #include "grid/model/GdNameCells.h"
+#include "grid/model/GdPictureList.h"
 #include "grid/model/GdRowHeights.h"
 #include "core/GdSizes.h"
 #include "grid/model/GdUnion.h"
@@ -164,7 +165,7 @@ public:
 
     // The grid's pictures, which picture cells show by number. Entries may be nil. The operations
     // are virtual: sheets share their sheet control's list.
-    virtual int ImageCount() const { return static_cast<int>(FImages.size()); }
+    virtual int ImageCount() const { return FImages.Count(); }
     // The picture of that number; nil for a nil entry and for any index outside the list.
     virtual const TGdPicture* Images(int Index) const;
     // Negative, 0 or positive as row Row1 sorts before, with or after Row2 (ascending): per key
@@ -676,6 +677,8 @@ public:
     std::function<void(TGdCustomGrid& Sender)> OnKillFocus;
 
 protected:
+    // Raises the picture list's range error for an index outside it.
+    void CheckImageIndex(int Index) const;
     // After a cell's value changed (not while updating): fires the value-changed events (not
     // re-entrantly, data cells only) and repaints the cell.
     virtual void CellValueChanged(TGdCell& Cell);
@@ -721,8 +724,6 @@ private:
     void NotifyRowsReordered(int Top, int Bottom);
     // EGdError while a cell holds a formula (the formula engine cannot change then).
     void CheckNoFormulas() const;
-    // Raises the picture list's range error for an index outside it.
-    void CheckImageIndex(int Index) const;
     // A picture file read and decoded, or EGdError naming the file.
     TGdPicture ReadPictureFile(const std::string& Path) const;
     // A new order of the rows from Top on, through the edit history when the grid has one.
@@ -764,7 +765,7 @@ private:
     TGdNameCells FNameCells;
     TGdCellGroups FCellGroups;
     std::vector<IGdGridChart*> FCharts;
-    std::vector<std::optional<TGdPicture>> FImages;
+    TGdPictureList FImages; // the grid's own; a sheet uses its workbook's
     const IGdPictureDecoder* FPictureDecoder = nullptr;
     TCellClassManager FClassManager;
     TGdGridColumnList FColumns;

@@ -12,7 +12,8 @@ TVelaGridSheet::TVelaGridSheet(TVelaSheetControl& Control)
               Control.Services().Prompts);
       }),
       FControl(&Control),
-      FManager(Control.Manager())
+      FManager(Control.Manager()),
+      FPictures(Control.Pictures())
 {
     ApplySheetServices(*this, Control.Services());
     SetOptions(GetOptions().Include(goUnequalRowHeight));
@@ -68,4 +69,22 @@ int TVelaGridSheet::TabPosition() const
         position += sheet.TabShown();
     }
     return -1;
+}
+
+int TVelaGridSheet::ImageCount() const { return FPictures.Count(); }
+
+const TGdPicture* TVelaGridSheet::Images(int Index) const { return FPictures.At(Index); }
+
+int TVelaGridSheet::AddImage(std::optional<TGdPicture> Picture) { return FPictures.Add(std::move(Picture)); }
+
+void TVelaGridSheet::ReplaceImage(int Index, std::optional<TGdPicture> Picture)
+{
+    FPictures.Replace(Index, std::move(Picture));
+    if (FControl) FControl->PicturesChanged();
+}
+
+void TVelaGridSheet::ClearImages()
+{
+    FPictures.Clear();
+    if (FControl) FControl->PicturesChanged();
 }

@@ -38,6 +38,13 @@ public:
     int TabPosition() const;
     bool TabShown() const { return FControl && FTabVisible; }
 
+    // The pictures are the workbook's: every sheet of the control works on the same list.
+    int ImageCount() const override;
+    const TGdPicture* Images(int Index) const override;
+    int AddImage(std::optional<TGdPicture> Picture) override;
+    void ReplaceImage(int Index, std::optional<TGdPicture> Picture) override;
+    void ClearImages() override;
+
     // The sheet became shown or hidden as the active sheet changed.
     std::function<void(TVelaGridSheet& Sender)> OnShow;
     std::function<void(TVelaGridSheet& Sender)> OnHide;
@@ -47,6 +54,7 @@ private:
 
     TVelaSheetControl* FControl;
     TGdGlobalSheetManager& FManager;
+    TGdPictureList& FPictures; // the control's, which outlives its sheets
     WideString FCaption;
     bool FTabVisible = true;
     TGdGridCommander FCommander{*this};

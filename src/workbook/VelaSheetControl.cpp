@@ -208,6 +208,11 @@ void TVelaSheetControl::SetVisualStyle(TGdGridVisualStyle Style)
     if (Host()) Host()->FrameChanged(); // the frame's colour follows the look
 }
 
+void TVelaSheetControl::PicturesChanged()
+{
+    for (const auto& sheet : FSheets) sheet->InvalidateGrid();
+}
+
 void TVelaSheetControl::SheetTabVisibilityChanged(TVelaGridSheet& Sheet)
 {
     if (Sheet.GetTabVisible())

@@ -38,6 +38,9 @@ public:
     TGdGridCalcExpress& Engine() { return FEngine; }
     TGdUserFunctionList& UserFunctions() { return FUserFunctions; }
     TVelaGridCommandHistory& CommandHistory() { return FHistory; }
+    // The pictures every sheet's picture cells show by number; the sheets' picture operations
+    // act on it.
+    TGdPictureList& Pictures() { return FPictures; }
     // The user's undo and redo: the sheet the command changes becomes active first, so the user
     // sees the change.
     void Undo();
@@ -140,6 +143,8 @@ public:
     // What the sheets tell their control.
     void SheetTabVisibilityChanged(TVelaGridSheet& Sheet);
     void SheetCaptionChanged(TVelaGridSheet& Sheet);
+    // A picture was replaced or the list emptied: every sheet repaints.
+    void PicturesChanged();
     // Global sheet indexes changed (a sheet went): what the engine keeps by index is dropped.
     void SheetsRenumbered();
 
@@ -177,6 +182,7 @@ private:
     TVelaGridCommandHistory FHistory;
     TGdUserFunctionList FUserFunctions;
     TGdGridCalcExpress FEngine;
+    TGdPictureList FPictures;
     std::vector<std::unique_ptr<TVelaGridSheet>> FSheets;
     std::vector<std::function<void(TGdCustomGrid&)>> FSheetEvents;
     TVelaGridSheet* FActiveSheet = nullptr;

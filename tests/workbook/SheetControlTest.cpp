@@ -285,6 +285,36 @@ TEST(SheetControlTest, DeletingASheetTakesItsCommandsOutOfTheSharedHistory)
     EXPECT_EQ(book.Text(0, u"A1"), u"");
 }
 
+// Every sheet's picture operations reach the workbook's one list; emptying one sheet's cells
+// leaves the pictures the other sheets show.
+TEST(SheetControlTest, SheetsShareOnePictureList)
+{
+    TGdGlobalSheetManager manager;
+    TTestWorkbook book(manager, 2);
+    EXPECT_EQ(book.Sheet(0).AddImage(TGdPicture::FromBitmap(TGdBitmap(3, 2))), 0);
+    EXPECT_EQ(book.Sheet(1).AddImage(std::nullopt), 1);
+    EXPECT_EQ(book.Sheet(0).ImageCount(), 2);
+    EXPECT_EQ(book.Control.Pictures().Count(), 2);
+    ASSERT_NE(book.Sheet(1).Images(0), nullptr);
+    EXPECT_EQ(book.Sheet(1).Images(0)->Width(), 3);
+    EXPECT_TRUE(book.Sheet(0).HasImage(1));
+    EXPECT_EQ(book.Sheet(0).Images(1), nullptr);
+
+    book.Sheet(1).ReplaceImage(1, TGdPicture::FromBitmap(TGdBitmap(5, 5)));
+    ASSERT_NE(book.Sheet(0).Images(1), nullptr);
+    try {
+        book.Sheet(0).ReplaceImageFromFile(2, "/no/such/file.png");
+        ADD_FAILURE() << "an index outside the list is refused before the file is read";
+    } catch (const EGdRangeError& error) {
+        EXPECT_EQ(error.Message(), u"指定的图片序号超出了列表范围2");
+    }
+
+    book.Sheet(0).ClearCellStore();
+    EXPECT_EQ(book.Sheet(1).ImageCount(), 2);
+    book.Sheet(1).ClearImages();
+    EXPECT_EQ(book.Sheet(0).ImageCount(), 0);
+}
+
 TEST(GlobalSheetManagerTest, GlobalIndexesFollowCreationAcrossWorkbooks)
 {
     TGdGlobalSheetManager manager;

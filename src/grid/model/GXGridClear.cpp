@@ -10,7 +10,7 @@ void TGdCustomGrid::ClearCellStore()
     if (FCommandSink) FCommandSink->RemoveCommandsOf(*this);
     TGdRecalcHold recalcHold(GetRecalcGraph()); // readers elsewhere recalculate once every cell is gone
     FUnions.Clear();
-    ClearImages();
+    FImages.Clear(); // the grid's own: a list the grid shares with others stays
     FClassManager.Infos().Clear();
     FPendingRowFits.clear();
     FCells.Clear();

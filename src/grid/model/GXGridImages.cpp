@@ -6,18 +6,9 @@
 #include "platform/GdInputFile.h"
 #include "platform/TextCodec.h"
 
-const TGdPicture* TGdCustomGrid::Images(int Index) const
-{
-    if (Index < 0 || Index >= static_cast<int>(FImages.size())) return nullptr;
-    const std::optional<TGdPicture>& entry = FImages[static_cast<std::size_t>(Index)];
-    return entry ? &*entry : nullptr;
-}
+const TGdPicture* TGdCustomGrid::Images(int Index) const { return FImages.At(Index); }
 
-int TGdCustomGrid::AddImage(std::optional<TGdPicture> Picture)
-{
-    FImages.push_back(std::move(Picture));
-    return static_cast<int>(FImages.size()) - 1;
-}
+int TGdCustomGrid::AddImage(std::optional<TGdPicture> Picture) { return FImages.Add(std::move(Picture)); }
 
 int TGdCustomGrid::AddImageFromFile(const std::string& FileName)
 {
@@ -26,8 +17,7 @@ int TGdCustomGrid::AddImageFromFile(const std::string& FileName)
 
 void TGdCustomGrid::ReplaceImage(int Index, std::optional<TGdPicture> Picture)
 {
-    CheckImageIndex(Index);
-    FImages[static_cast<std::size_t>(Index)] = std::move(Picture);
+    FImages.Replace(Index, std::move(Picture));
     InvalidateGrid();
 }
 
@@ -39,13 +29,14 @@ void TGdCustomGrid::ReplaceImageFromFile(int Index, const std::string& FileName)
 
 void TGdCustomGrid::ClearImages()
 {
-    FImages.clear();
+    FImages.Clear();
     InvalidateGrid();
 }
 
+// The list the grid works on may be another's (a sheet's workbook's).
 void TGdCustomGrid::CheckImageIndex(int Index) const
 {
-    if (!HasImage(Index)) throw EGdRangeError(u"指定的图片序号超出了列表范围" + Utf8ToWide(std::to_string(Index)));
+    if (!HasImage(Index)) RaisePictureIndexError(Index);
 }
 
 TGdPicture TGdCustomGrid::ReadPictureFile(const std::string& Path) const
