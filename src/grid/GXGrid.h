@@ -530,6 +530,9 @@ public:
     // open (a refused or failing commit).
     void ShowEditor();
     bool HideEditor(bool Commit);
+    // The name a range picked for a formula (inclusive) goes in as: the cell's, also for a whole
+    // merge, else the range's.
+    std::string PickedRangeName(const TRect& Picked) const;
     bool IsEditing() const { return FGridState == gsEditing; }
     TGdEditor& GetInplaceEditor();
     // The cell that tracks the mouse (a pressed button): it gets the moves and the button-up.

@@ -73,6 +73,8 @@ public:
     // The horizontal scroll information changed; while the grid's own bar is hidden, the page is
     // the number of columns in view.
     virtual void HorzScrollInfoChanged(TGdCustomGrid& Grid, const TGdScrollInfo& Info) = 0;
+    // The selection rectangle (inclusive) changed, as OnSelectionChange tells.
+    virtual void SelectionChanged(TGdCustomGrid& Grid, const TRect& Range) = 0;
 };
 
 // The edit history as a grid's cells use it: each call records an undoable command that performs

@@ -88,3 +88,13 @@ void TVelaGridSheet::ClearImages()
     FPictures.Clear();
     if (FControl) FControl->PicturesChanged();
 }
+
+void TVelaGridSheet::KeyDown(TVirtualKey& Key, TShiftState Shift)
+{
+    if (Key == VK_RETURN && FControl && FControl->IsPickingOn(*this)) {
+        Key = 0;
+        FControl->EndRangePicking();
+        return;
+    }
+    TGdCustomDataGrid::KeyDown(Key, Shift);
+}

@@ -45,6 +45,9 @@ public:
     void ReplaceImage(int Index, std::optional<TGdPicture> Picture) override;
     void ClearImages() override;
 
+    // Enter while a range is picked here for another sheet's formula ends the picking.
+    void KeyDown(TVirtualKey& Key, TShiftState Shift) override;
+
     // The sheet became shown or hidden as the active sheet changed.
     std::function<void(TVelaGridSheet& Sender)> OnShow;
     std::function<void(TVelaGridSheet& Sender)> OnHide;

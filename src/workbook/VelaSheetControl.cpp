@@ -135,6 +135,11 @@ void TVelaSheetControl::SetActiveSheet(TVelaGridSheet* Sheet)
 {
     if (Sheet && Sheet->FControl != this) return;
     if (Sheet == FActiveSheet) return;
+    if (!LeaveEditingSheet()) {
+        SyncTabStrip(); // the tab goes back to the sheet that stays
+        return;
+    }
+    if (Sheet == FEditingSheet) FEditingSheet = nullptr;
     FChangingActive = true;
     ChangeActiveSheet(Sheet);
     FTabIndex = Sheet ? Sheet->TabPosition() : -1;
@@ -250,6 +255,7 @@ std::unique_ptr<TVelaGridSheet> TVelaSheetControl::Detach(TVelaGridSheet& Sheet)
     Sheet.FControl = nullptr;
     Sheet.SetCommandSink(nullptr);
     Sheet.SetEventSink(nullptr);
+    if (FEditingSheet == &Sheet) FEditingSheet = nullptr;
     if (position >= 0) HideTab(position);
     if (wasActive) ChangeActiveSheet(nullptr);
     Sheet.FWindow.reset();

@@ -98,6 +98,14 @@ public:
     void SetShowTabset(bool Show);
     bool GetIsSheetProtected() const { return FIsSheetProtected; }
     void SetIsSheetProtected(bool Protected);
+    // Cross-sheet range picking: the sheet whose editor holds a formula while the user picks a
+    // range on another sheet (nil otherwise). Leaving a sheet whose formula can take a reference
+    // starts it; each selection on the active sheet then goes into the formula as a reference
+    // with the sheet's name; Enter there ends it.
+    TVelaGridSheet* GetEditingSheet() const { return FEditingSheet; }
+    bool IsPickingOn(const TVelaGridSheet& Sheet) const;
+    // Back to the editing sheet, whose editor commits the formula.
+    void EndRangePicking();
     TGdGridVisualStyle GetVisualStyle() const { return FVisualStyle; }
     void SetVisualStyle(TGdGridVisualStyle Style);
     // The workbook file last loaded or saved; references from other workbooks name it.
@@ -175,6 +183,10 @@ private:
     void FollowActiveSheetScrolling(const TGdScrollInfo& Info);
     void FocusActiveSheet();
     void HorzScrollInfoChanged(TGdCustomGrid& Grid, const TGdScrollInfo& Info) override;
+    void SelectionChanged(TGdCustomGrid& Grid, const TRect& Range) override;
+    // The active sheet's editor before another sheet becomes active: a formula that can take a
+    // reference stays open for picking, any other edit commits; false when the commit failed.
+    bool LeaveEditingSheet();
 
     TGdGlobalSheetManager& FManager;
     TVelaSheetServices FServices;
@@ -186,6 +198,7 @@ private:
     std::vector<std::unique_ptr<TVelaGridSheet>> FSheets;
     std::vector<std::function<void(TGdCustomGrid&)>> FSheetEvents;
     TVelaGridSheet* FActiveSheet = nullptr;
+    TVelaGridSheet* FEditingSheet = nullptr;
     int FTabIndex = -1;
     int FShownTabs = 0; // tabs of sheets, "*" aside
     int FNameCounter = 0;

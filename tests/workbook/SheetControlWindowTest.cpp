@@ -186,3 +186,49 @@ TEST_F(SheetControlWindow, FrameFollowsBorderStyleAndLook)
         EXPECT_EQ(Book.Sheet(0).Frame().Width, 0) << "the sheets draw none";
     }
 }
+
+// While a formula is typed on Sheet1, what is selected on another sheet goes into it with the
+// sheet's name, quoted when the name needs it; Enter there brings the formula's sheet back and
+// commits it. Leaving a sheet in the middle of any other edit commits the edit.
+TEST_F(SheetControlWindow, PicksARangeOnAnotherSheetIntoTheFormula)
+{
+    TVelaGridSheet& first = Book.Sheet(0);
+    TVelaGridSheet& second = Book.Sheet(1);
+    second.SetCaption(u"1月");
+    Book.Enter(1, u"B2", u"2");
+    first.GetSelection().SetCurrent({1, 1});
+    char16_t equals = u'=';
+    first.KeyPress(equals);
+    TGdFakeEdit* edit = nullptr;
+    for (IGdChildControl* child : Fake(Book.Control.SheetWindow(first)).ContentHost().Children())
+        if (auto* fake = dynamic_cast<TGdFakeEdit*>(child)) edit = fake;
+    ASSERT_NE(edit, nullptr);
+    edit->Type(u"1+");
+
+    ClickTab(1);
+    EXPECT_EQ(Book.Control.GetActiveSheet(), &second);
+    EXPECT_EQ(Book.Control.GetEditingSheet(), &first);
+    EXPECT_TRUE(first.IsEditing());
+    second.GetSelection().SetCurrent({3, 3});
+    second.GetSelection().ExtendTo({4, 4});
+    EXPECT_EQ(edit->GetText(), u"=1+'1月'!C3:D4");
+    second.GetSelection().SetCurrent({2, 2}); // another pick replaces the one before
+    EXPECT_EQ(edit->GetText(), u"=1+'1月'!B2");
+
+    TVirtualKey enter = VK_RETURN;
+    second.KeyDown(enter, {});
+    EXPECT_EQ(Book.Control.GetActiveSheet(), &first);
+    EXPECT_EQ(Book.Control.GetEditingSheet(), nullptr);
+    EXPECT_FALSE(first.IsEditing());
+    EXPECT_EQ(Book.Formula(0, u"A1"), u"1+'1月'!B2");
+    EXPECT_EQ(Book.Text(0, u"A1"), u"3");
+    EXPECT_EQ(second.GetSelection().GetCurrent(), (TPoint{2, 2})) << "Enter did not move on the picked sheet";
+
+    first.GetSelection().SetCurrent({1, 2});
+    char16_t letter = u'x';
+    first.KeyPress(letter);
+    ClickTab(2);
+    EXPECT_FALSE(first.IsEditing());
+    EXPECT_EQ(Book.Text(0, u"A2"), u"x");
+    EXPECT_EQ(Book.Control.GetEditingSheet(), nullptr);
+}

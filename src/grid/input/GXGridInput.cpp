@@ -2,6 +2,7 @@
 // the editor's entries open, close and read the in-place editor.
 #include "grid/GXGrid.h"
 
+#include "core/GdCellNames.h"
 #include "grid/view/GXGridViewParts.h"
 #include "grid/input/GdCellMaskEdit.h"
 #include "grid/input/GdEditor.h"
@@ -101,3 +102,10 @@ void TGdCustomGrid::FocusOut()
 void TGdCustomGrid::SetCaptureCell(TGdCell* Cell) { FInput->SetCaptureCell(Cell); }
 
 TGdCell* TGdCustomGrid::GetCaptureCell() const { return FInput->GetCaptureCell(); }
+
+std::string TGdCustomGrid::PickedRangeName(const TRect& Picked) const
+{
+    const TRect range{Picked.Left, Picked.Top, Picked.Right + 1, Picked.Bottom + 1};
+    const bool single = (Picked.Left == Picked.Right && Picked.Top == Picked.Bottom) || FUnions.FindByRect(range) != nullptr;
+    return single ? CellName(Picked.Left, Picked.Top) : RangeName(Picked.Left, Picked.Top, Picked.Right, Picked.Bottom);
+}

@@ -313,11 +313,7 @@ void TGdGridInput::PickTo(TPoint Cell)
     const TRect picked{range.Left, range.Top, range.Right - 1, range.Bottom - 1};
     if (picked == FDragRect) return;
     SetDragRect(picked);
-    TPoint main{picked.Left, picked.Top};
-    FGrid.GetUnions().MainCellPosition(main);
-    const bool single = FGrid.GetUnions().FindByRect(range) != nullptr || (picked.Left == picked.Right && picked.Top == picked.Bottom);
-    const std::string name = single ? CellName(picked.Left, picked.Top) : RangeName(picked.Left, picked.Top, picked.Right, picked.Bottom);
-    Editor().InsertReference(Utf8ToWide(name));
+    Editor().InsertReference(Utf8ToWide(FGrid.PickedRangeName(picked)));
 }
 
 void TGdGridInput::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)

@@ -77,7 +77,9 @@ void TGdGridSelection::SetSelectionRect(const TRect& Rect)
     const TRect old = GetInclusiveRect();
     FRect = rect;
     FGrid.InvalidateSelectionChange(old, GetInclusiveRect());
-    if (!FGrid.IsUpdating() && FGrid.OnSelectionChange) FGrid.OnSelectionChange(FGrid, GetInclusiveRect());
+    if (FGrid.IsUpdating()) return;
+    if (FGrid.OnSelectionChange) FGrid.OnSelectionChange(FGrid, GetInclusiveRect());
+    if (IVelaGridEventSink* sink = FGrid.GetEventSink()) sink->SelectionChanged(FGrid, GetInclusiveRect());
 }
 
 void TGdGridSelection::Invalidate()
