@@ -136,3 +136,26 @@ TEST_F(WorkbookWindow, UndoAndRedoWorkAcrossSheetsShowingTheSheet)
     EXPECT_EQ(Sheets().GetActiveSheet(), &Sheets().Sheets(0));
     EXPECT_EQ(Sheets().Sheets(0).Cells(1, 1).GetText(), u"甲");
 }
+
+// A formula typed on Sheet1 takes a cell clicked on Sheet2; Enter there commits it on Sheet1.
+TEST_F(WorkbookWindow, PicksACellOnAnotherSheetIntoTheFormula)
+{
+    Sheets().Sheets(1).EnterCellText(2, 2, u"20");
+    QTest::keyClick(Window.GridWidget(), Qt::Key_Equal, Qt::NoModifier);
+    auto* edit = Window.GridWidget()->findChild<QPlainTextEdit*>();
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, QStringLiteral("1+"));
+
+    ClickTab(1);
+    TVelaGridSheet& second = Sheets().Sheets(1);
+    const TRect cell = second.CellInsideRect(2, 2);
+    QTest::mouseClick(Window.GridWidget(), Qt::LeftButton, {}, QPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("=1+Sheet2!B2"));
+    QTest::keyClick(Window.GridWidget(), Qt::Key_Return);
+
+    TVelaGridSheet& first = Sheets().Sheets(0);
+    EXPECT_EQ(Sheets().GetActiveSheet(), &first);
+    EXPECT_FALSE(first.IsEditing());
+    EXPECT_EQ(first.Cells(1, 1).GetFormula(), u"1+Sheet2!B2");
+    EXPECT_EQ(first.Cells(1, 1).GetText(), u"21");
+}
