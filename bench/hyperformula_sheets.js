@@ -104,6 +104,8 @@ const oursMs = (name) => {
   const perMs = { ns: 1e6, us: 1e3, ms: 1, s: 1e-3 }[bench.time_unit];
   return bench.cpu_time / perMs;
 };
+// Milliseconds with three decimals, or two significant digits below a hundredth.
+const ms = (value) => (value < 0.01 ? value.toPrecision(2) : value.toFixed(3));
 const version = require(path.join(__dirname, 'node_modules', 'hyperformula', 'package.json')).version;
 console.log(`CPU time in ms on ${sheetCount} sheets, medians of three, vela against hyperformula ${version}`);
 for (const [what, name, theirs] of [
@@ -115,7 +117,7 @@ for (const [what, name, theirs] of [
   [`delete a sheet ${readers} formulas read`, `BM_SheetsDeleteReferenced/${readers}`, remove],
 ]) {
   const mine = oursMs(name);
-  console.log(`${what}: vela ${mine.toFixed(3)}   hyperformula ${theirs.toFixed(3)}   ${(theirs / mine).toFixed(1)}x`);
+  console.log(`${what}: vela ${ms(mine)}   hyperformula ${ms(theirs)}   ${(theirs / mine).toFixed(1)}x`);
 }
 const single = oursMs('BM_ChainChangeHead');
 const across = oursMs('BM_SheetsChainChangeHead');
@@ -127,4 +129,4 @@ console.log(`sheet deletion with ${readers / 10} readers ${small.toFixed(3)}, wi
             `${(large / small).toFixed(1)}x for 10x the readers`);
 const renameSmall = oursMs(`BM_SheetsRenameReferenced/${readers / 10}`);
 const renameLarge = oursMs(`BM_SheetsRenameReferenced/${readers}`);
-console.log(`sheet rename with ${readers / 10} readers ${renameSmall.toFixed(4)}, with ${readers} ${renameLarge.toFixed(4)}`);
+console.log(`sheet rename with ${readers / 10} readers ${ms(renameSmall)}, with ${readers} ${ms(renameLarge)}`);
