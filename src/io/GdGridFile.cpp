@@ -10,6 +10,8 @@
 #include "platform/TextCodec.h"
 #include "workbook/VelaSheetControl.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::size_t HeadSize = 8;
@@ -72,10 +74,11 @@ void TGdGridFile::ReadIntoSheetControl(TVelaSheetControl& Control)
         Control.ClearSheets();
         TGdFormulaFixup fixup;
         TGdSheetBuilder builder(FModel.Globals, FPixelsPerInch);
+        bool picturesPlaced = false; // the sheets share one picture list
         for (const TGdSheetModel& model : FModel.Sheets) {
             TVelaGridSheet& sheet = Control.Sheets(Control.AddSheet(model.Name));
             sheet.SetTabVisible(!model.Hidden);
-            ReplacePictures(sheet, FModel.Globals);
+            if (!std::exchange(picturesPlaced, true)) ReplacePictures(sheet, FModel.Globals);
             builder.Fill(sheet, model, [&](const auto& visit) { ReadCells(model, visit); }, &fixup);
         }
         fixup.Apply();
