@@ -174,7 +174,7 @@ private:
         std::vector<TGdFormulaValue> args(static_cast<std::size_t>(ArgCount(token, *function)));
         for (std::size_t i = args.size(); i-- > 0;) args[i] = PopArgument(function->ParamType(i), function->TakesErrors);
 
-        TGdFormulaFunctionCaller caller{FEngine, FPosition, *function};
+        TGdFormulaFunctionCaller caller{FEngine, FPosition, *function, FResolvedReferences};
         TGdFormulaValue result;
         function->Call(caller, args, result);
         if (function->ResultType != TGdFuncParamType::ptVar && !result.Is(TGdFormulaValueKind::fvkError) &&

@@ -23,6 +23,9 @@ struct TGdFormulaFunctionCaller {
     TGdGridCalcExpress& Engine;
     TGdFormulaPosition Position;
     const TGdFormulaFunctionDefine& Function;
+    // Where a function records the references it read besides its arguments, so that the formula
+    // recalculates when they change; nil when nobody listens.
+    std::vector<TGdFormulaValue>* ReadReferences = nullptr;
 };
 
 using TGdFormulaFunction =

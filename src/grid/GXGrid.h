@@ -254,6 +254,8 @@ public:
     bool GetRowVisible(int Row) const { return FRowHeights.GetVisible(Row); }
     // Hiding keeps the height, so a shown row returns to it.
     void SetRowVisible(int Row, bool Visible);
+    // The raw change, outside the edit history (a view that derives hiding from its own model).
+    void DoSetRowVisible(int Row, bool Visible);
     // The columns and rows below the counts that take no pixels, derived from the sizes.
     int GetHiddenColCount() const { return FColWidths.CountZeroSizes(0, FColCount); }
     int GetHiddenRowCount() const { return FRowHeights.HiddenCount(); }
@@ -299,8 +301,8 @@ public:
 
     // Structural operations as the user asks for them: through the edit history when the grid
     // has one, otherwise directly.
-    void InsertRows(int Index, int Count);
-    void DeleteRows(int Index, int Count);
+    virtual void InsertRows(int Index, int Count);
+    virtual void DeleteRows(int Index, int Count);
     void InsertColumns(int Index, int Count);
     void DeleteColumns(int Index, int Count);
     // The raw operations the history's commands perform. Rows may be appended at RowCount;
@@ -702,6 +704,8 @@ protected:
     virtual int DockedBottomHeight() const { return 0; }
     // The current cell moved from Old: the old cell is told it is left, the new one entered.
     void CurrentChanged(TPoint Old);
+    // EGdError "该操作不允许有合并单元格" when a merge meets any line from From to To.
+    void CheckNoMergeBetween(TGdGridAxis Axis, int From, int To) const;
 
 private:
     // Tells the host when the window's frame differs from OldFrame.
@@ -721,7 +725,6 @@ private:
     void ApplyFixedColWidths();
     void ApplyFixedRowHeights();
     void SizeStored(TGdGridAxis Axis, int Index, int Value);
-    void CheckNoMergeBetween(TGdGridAxis Axis, int From, int To) const;
     void NotifyLinesShifted(TGdGridAxis Axis, int Index, int Delta);
     void NotifyLineMoved(TGdGridAxis Axis, int From, int To);
     void NotifyRowsReordered(int Top, int Bottom);

@@ -127,12 +127,16 @@ void TGdCustomGrid::SetRowVisible(int Row, bool Visible)
 {
     CheckPosition(0, Row);
     if (Visible == GetRowVisible(Row)) return;
-    RecordEdit(RowBand(Row, 1), Visible ? u"取消隐藏行" : u"隐藏行", [&] {
-        const int shownBefore = GetRowHeights(Row);
-        FRowHeights.SetVisible(Row, Visible);
-        const int shown = GetRowHeights(Row);
-        if (shown != shownBefore) SizeStored(TGdGridAxis::gaRows, Row, shown);
-    });
+    RecordEdit(RowBand(Row, 1), Visible ? u"取消隐藏行" : u"隐藏行", [&] { DoSetRowVisible(Row, Visible); });
+}
+
+void TGdCustomGrid::DoSetRowVisible(int Row, bool Visible)
+{
+    CheckPosition(0, Row);
+    const int shownBefore = GetRowHeights(Row);
+    FRowHeights.SetVisible(Row, Visible);
+    const int shown = GetRowHeights(Row);
+    if (shown != shownBefore) SizeStored(TGdGridAxis::gaRows, Row, shown);
 }
 
 void TGdCustomGrid::SetDefaultColWidth(int Width)

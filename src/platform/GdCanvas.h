@@ -30,9 +30,10 @@ constexpr unsigned DT_CALCRECT = 0x0400;
 constexpr unsigned DT_NOPREFIX = 0x0800;
 
 // Standard control glyphs the cell types draw: themed where the surface has a theme, otherwise
-// in the classic 3-D frame style.
-enum class TGdGlyphKind { gkCheckBox, gkRadioButton, gkPushButton, gkComboButton, gkSpinUp, gkSpinDown };
-enum TGdGlyphStateItem { gsChecked, gsHot, gsPressed, gsDisabled };
+// in the classic 3-D frame style. A tree branch is an outline's expand button (gsChecked: opened);
+// gsMixed draws a check box neither checked nor unchecked.
+enum class TGdGlyphKind { gkCheckBox, gkRadioButton, gkPushButton, gkComboButton, gkSpinUp, gkSpinDown, gkTreeBranch };
+enum TGdGlyphStateItem { gsChecked, gsHot, gsPressed, gsDisabled, gsMixed };
 using TGdGlyphState = TGdSet<TGdGlyphStateItem>;
 
 enum class TGdGradientDirection { gdVertical, gdHorizontal };

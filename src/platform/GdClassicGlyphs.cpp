@@ -69,6 +69,20 @@ void Button(TGdCanvas& canvas, const TRect& r, bool pressed)
     DrawEdge(canvas, r.Inflate(-1, -1), cl3DLight, clBtnShadow);
 }
 
+// An outline's expand button: a box in the button-shadow colour filled with the window colour,
+// a minus, and for a closed branch the bar that makes it a plus; 9 x 9 at the classic size.
+void TreeBranch(TGdCanvas& canvas, const TRect& r, bool opened)
+{
+    FillWith(canvas, r, clBtnShadow);
+    FillWith(canvas, r.Inflate(-1, -1), clWindow);
+    const int cx = (r.Left + r.Right - 1) / 2;
+    const int cy = (r.Top + r.Bottom - 1) / 2;
+    const int arm = std::max(1, (r.Width() - 5) / 2);
+    canvas.SetBrush(TGdBrush::Solid(clBlack));
+    canvas.FillRect({cx - arm, cy, cx + arm + 1, cy + 1});
+    if (!opened) canvas.FillRect({cx, cy - arm, cx + 1, cy + arm + 1});
+}
+
 } // namespace
 
 void TGdCanvas::DrawClassicGlyph(const TRect& r, TGdGlyphKind kind, TGdGlyphState state)
@@ -89,8 +103,11 @@ void TGdCanvas::DrawClassicGlyph(const TRect& r, TGdGlyphKind kind, TGdGlyphStat
             const auto sy = [&](int v) { return r.Top + MulDiv(v, r.Height(), 13); };
             SetPen({ink, 1, TPenStyle::psSolid});
             for (int i = 0; i < 3; ++i) Polyline({{sx(3), sy(5) + i}, {sx(5), sy(7) + i}, {sx(10), sy(2) + i}});
+        } else if (state.Contains(gsMixed)) {
+            FillWith(*this, r.Inflate(-MulDiv(3, r.Width(), 13), -MulDiv(3, r.Height(), 13)), clBtnShadow);
         }
         break;
+    case TGdGlyphKind::gkTreeBranch: TreeBranch(*this, r, state.Contains(gsChecked)); break;
     case TGdGlyphKind::gkRadioButton:
         Ellipse(*this, r, face, clBtnShadow);
         if (state.Contains(gsChecked)) {

@@ -158,6 +158,8 @@ public:
     TGdCustomGrid& GetGrid() const { return FGrid; }
     TGdGridCalcExpress& Engine() { return *GetEngine(); }
     TGdFormulaAreas& Areas() { return FAreas; }
+    // The user functions of the grid's own engine; nil when it shares another's.
+    TGdUserFunctionList* UserFunctions() { return FOwnEngine ? &FOwnEngine->Functions : nullptr; }
 
     // The grid's cells as an engine reads them, in client coordinates.
     IGdFormulaCell* CellAt(int ClientCol, int ClientRow);

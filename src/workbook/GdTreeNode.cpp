@@ -128,7 +128,6 @@ TGdTreeNode* TGdTreeNode::InsertNode(int Position, std::unique_ptr<TGdTreeNode> 
     std::vector<TGdTreeNode*> block;
     Node->CollectBlock(block);
     const int count = static_cast<int>(block.size());
-    if (count > tree.MaxCount - tree.Count()) throw EGdTree(u"树的节点数超出表格的最大行数");
     tree.FListeners.NotifyChanging(tree, GdTreeChange::Inserted, flat, count);
 
     TGdTreeNode* node = Node.get();

@@ -36,6 +36,7 @@ inline constexpr std::uint8_t Collapsing = 10;
 inline constexpr std::uint8_t Collapsed = 11;   // also sent when collapsing failed
 inline constexpr std::uint8_t LoadChildren = 12; // a lazy node is expanded: add its children now
 inline constexpr std::uint8_t TextChanged = 13;
+inline constexpr std::uint8_t NodeRepaint = 14; // listeners repaint the node (never sent by the tree)
 inline constexpr std::uint8_t CheckChanged = 15;
 // Every sibling group was reordered at once; TGdTree::ReorderedFrom() gives, for each new flat
 // index, the row the node had before. Index 0, Count = the node count.
@@ -229,8 +230,6 @@ public:
     bool CascadeChecks = true;
     bool StrictFields = true;
     int RowOffset = 0;
-    // The most rows the tree may hold (a view's limit); insertions beyond it are refused.
-    int MaxCount = 1 << 30;
 
     TGdTreeListenerManager& Listeners() { return FListeners; }
     virtual void Notify(std::uint8_t Kind, int Index, int Count, int Extra);

@@ -204,13 +204,10 @@ TEST(TreeModelTest, BadInputIsRefusedWithItsMessage) {
     tree.StrictFields = false;
     EXPECT_EQ(message([&] { tree.Nodes(0)->GetFieldValue(u"Name", value); }), u"no error");
     EXPECT_TRUE(value.IsEmptyOrNull());
-    tree.MaxCount = 1;
-    EXPECT_NE(message([&] { tree.AddChild(nullptr); }), u"no error");
-    EXPECT_EQ(tree.Count(), 1);
     EXPECT_EQ(tree.GetNode(1), nullptr);
 }
 
-TEST(TreeModelTest, ListenerCanRefuseAMoveBeforeAnythingChanges) {
+TEST(TreeModelTest, ListenerCanRefuseAChangeBeforeAnythingChanges) {
     struct TRefusing : TRecordingListener {
         void TreeChanging(TGdTree&, std::uint8_t, int, int) override { throw EGdTree(u"no"); }
     } listener;
@@ -219,8 +216,13 @@ TEST(TreeModelTest, ListenerCanRefuseAMoveBeforeAnythingChanges) {
     tree.Listeners().AddListener(&listener);
     TGdTreeNode* parent = Top(tree, 1);
     EXPECT_THROW(parent->MoveUp(), EGdTree);
+    EXPECT_THROW(Top(tree, 0)->MoveDown(), EGdTree);
+    EXPECT_THROW(tree.AddChild(parent), EGdTree);
+    EXPECT_THROW(tree.SortSiblings([](const TGdTreeNode&, const TGdTreeNode&) { return false; }), EGdTree);
     EXPECT_EQ(parent->Index(), 1);
     EXPECT_EQ(Top(tree, 1), parent);
+    EXPECT_EQ(parent->ChildCount(), 2);
+    EXPECT_EQ(tree.Count(), 4);
     EXPECT_TRUE(listener.Changes.empty());
     tree.Listeners().RemoveListener(&listener);
 }

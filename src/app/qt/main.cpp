@@ -3,6 +3,7 @@
 #include "app/qt/DemoSurface.h"
 #include "app/qt/VelaMainWindow.h"
 #include "platform/qt/QtControlHost.h"
+#include "workbook/GdTreeDemo.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -39,6 +40,15 @@ int main(int argc, char* argv[])
         TGdQtControlHost host(demo);
         host.setWindowTitle(QStringLiteral("绘图演示"));
         host.resize(TDemoSurfaceControl::Width, TDemoSurfaceControl::Height);
+        host.show();
+        return QApplication::exec();
+    }
+    // Hidden developer option: a tree grid with a sample outline.
+    if (arguments.contains(QStringLiteral("--demo-tree"))) {
+        TGdTreeDemo demo;
+        TGdQtControlHost host(demo.Grid());
+        host.setWindowTitle(QStringLiteral("树形表格演示"));
+        host.resize(TGdTreeDemo::Width, TGdTreeDemo::Height);
         host.show();
         return QApplication::exec();
     }

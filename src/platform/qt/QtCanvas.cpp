@@ -215,7 +215,9 @@ void TGdQtCanvas::DrawGlyph(const TRect& rect, TGdGlyphKind kind, TGdGlyphState 
     option.rect = ToQRect(rect);
     option.palette = FThemeWidget != nullptr ? FThemeWidget->palette() : QApplication::palette();
     option.state = state.Contains(gsDisabled) ? QStyle::State_None : QStyle::State_Enabled;
-    option.state |= state.Contains(gsChecked) ? QStyle::State_On : QStyle::State_Off;
+    option.state |= state.Contains(gsChecked)  ? QStyle::State_On
+                    : state.Contains(gsMixed) ? QStyle::State_NoChange
+                                              : QStyle::State_Off;
     if (state.Contains(gsHot)) option.state |= QStyle::State_MouseOver;
     if (state.Contains(gsPressed)) option.state |= QStyle::State_Sunken;
     else option.state |= QStyle::State_Raised;
@@ -227,6 +229,15 @@ void TGdQtCanvas::DrawGlyph(const TRect& rect, TGdGlyphKind kind, TGdGlyphState 
         style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, FPainter, FThemeWidget);
         break;
     case TGdGlyphKind::gkPushButton: style->drawControl(QStyle::CE_PushButtonBevel, &option, FPainter, FThemeWidget); break;
+    case TGdGlyphKind::gkTreeBranch: {
+        QStyleOption branch;
+        branch.rect = option.rect;
+        branch.palette = option.palette;
+        branch.state = QStyle::State_Enabled | QStyle::State_Children;
+        if (state.Contains(gsChecked)) branch.state |= QStyle::State_Open;
+        style->drawPrimitive(QStyle::PE_IndicatorBranch, &branch, FPainter, FThemeWidget);
+        break;
+    }
     case TGdGlyphKind::gkComboButton:
     case TGdGlyphKind::gkSpinUp:
     case TGdGlyphKind::gkSpinDown: {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/GdPicture.h"
+#include "workbook/GdFormulaCalcGraph.h"
+#include "workbook/GdTreeGrid.h"
+
+#include <memory>
+#include <vector>
+
+class IGdPrompts;
+
+// A tree grid with a sample outline for trying the tree out: nested nodes with check boxes and
+// drawn images, a node whose children load when it is first expanded, a number column and a
+// footer row summing the top-level nodes.
+class TGdTreeDemo {
+public:
+    explicit TGdTreeDemo(IGdPrompts* Prompts = nullptr);
+    TGdTreeGrid& Grid() const { return *FGrid; }
+
+    static constexpr int TextCol = 1;
+    static constexpr int AmountCol = 2;
+    static constexpr int Width = 640;
+    static constexpr int Height = 480;
+
+private:
+    void BuildOutline();
+
+    TGdFormulaCalcGraph FGraph;
+    std::vector<TGdPicture> FImages;
+    std::unique_ptr<TGdTreeGrid> FGrid;
+};
