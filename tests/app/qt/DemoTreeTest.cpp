@@ -1,4 +1,6 @@
+#include "cells/GdFooterGrid.h"
 #include "platform/qt/QtControlHost.h"
+#include "support/VelaApplicationTest.h"
 #include "workbook/GdTreeCell.h"
 #include "workbook/GdTreeDemo.h"
 
@@ -9,7 +11,9 @@
 
 namespace {
 
-TEST(DemoTree, ClickOnAButtonCollapsesItsNode)
+using DemoTree = VelaApplicationTest;
+
+TEST_F(DemoTree, ClickOnAButtonCollapsesItsNode)
 {
     TGdTreeDemo demo;
     TGdTreeGrid& grid = demo.Grid();
@@ -34,9 +38,10 @@ TEST(DemoTree, ClickOnAButtonCollapsesItsNode)
     EXPECT_TRUE(grid.GetRowVisible(row + 1));
 }
 
-TEST(DemoTree, LazyRegionLoadsItsChildrenOnFirstExpand)
+TEST_F(DemoTree, LazyRegionLoadsItsChildrenOnFirstExpand)
 {
     TGdTreeDemo demo;
+    TGdQtControlHost host(demo.Grid());
     TGdTree& tree = demo.Grid().GetTree();
     TGdTreeNode* lazy = tree.Root()->LastChild();
     ASSERT_TRUE(lazy->LazyChildren());
