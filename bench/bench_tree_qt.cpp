@@ -115,13 +115,13 @@ void SortTree(benchmark::State& State, int Count)
 
 // The same shape in the toolkit's model and view.
 struct TQtSetup {
+    QApplication& App = Application(); // before any widget
     QStandardItemModel Model;
     QTreeView View;
     std::vector<QStandardItem*> Items;
 
     explicit TQtSetup(int Count)
     {
-        Application();
         for (const int parent : Shape(Count)) {
             auto* item = new QStandardItem(QStringLiteral("x"));
             if (parent < 0)
