@@ -41,16 +41,16 @@ std::optional<TXlsWorkbookBuilder::TCachedResult> CachedResult(const TGdFormulaV
 std::uint16_t TVelaGridExcelHelper::FontIndexOf(const TGdFontData& font)
 {
     TXlsWorkbookBuilder& builder = FWorkbook.Builder();
-    TXlsFontSpec spec;
-    spec.Name = Utf8ToWide(font.Name);
-    spec.HeightTwips = static_cast<std::uint16_t>(std::clamp(MulDiv(std::abs(font.Height), 1440, font.PixelsPerInch), 20, 8191));
-    spec.ColorIndex = font.Color == clWindowText ? 0x7FFF : builder.ColorIndex(ColorToRGB(font.Color));
-    spec.Bold = font.Style.Contains(fsBold);
-    spec.Italic = font.Style.Contains(fsItalic);
-    spec.Underline = font.Style.Contains(fsUnderline);
-    spec.StrikeOut = font.Style.Contains(fsStrikeOut);
-    spec.Charset = font.Charset;
-    return builder.FontIndex(spec);
+    TXlsFontSpec xlsFont;
+    xlsFont.Name = Utf8ToWide(font.Name);
+    xlsFont.HeightTwips = static_cast<std::uint16_t>(std::clamp(MulDiv(std::abs(font.Height), 1440, font.PixelsPerInch), 20, 8191));
+    xlsFont.ColorIndex = font.Color == clWindowText ? 0x7FFF : builder.ColorIndex(ColorToRGB(font.Color));
+    xlsFont.Bold = font.Style.Contains(fsBold);
+    xlsFont.Italic = font.Style.Contains(fsItalic);
+    xlsFont.Underline = font.Style.Contains(fsUnderline);
+    xlsFont.StrikeOut = font.Style.Contains(fsStrikeOut);
+    xlsFont.Charset = font.Charset;
+    return builder.FontIndex(xlsFont);
 }
 
 // The XF of a cell's own style and font with the background it shows; cells sharing style, font
