@@ -85,11 +85,10 @@ void FillWorkbook(TTestWorkbook& book, const IGdPictureDecoder& decoder)
     TGdFont font = book.Sheet(0).GetFont();
     font.SetName("黑体");
     font.SetHeight(-16);
-    for (int i = 0; i < 3; ++i) {
-        book.Sheet(i).SetFont(font);
-        book.Sheet(i).AddImage(TGdPicture::FromBitmap(TGdBitmap(3, 2, 0x00FF00)));
-        book.Sheet(i).AddImage(TGdPicture::FromBytes({'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'}, decoder));
-    }
+    for (int i = 0; i < 3; ++i) book.Sheet(i).SetFont(font);
+    // The sheets share the workbook's picture list.
+    book.Sheet(0).AddImage(TGdPicture::FromBitmap(TGdBitmap(3, 2, 0x00FF00)));
+    book.Sheet(0).AddImage(TGdPicture::FromBytes({'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'}, decoder));
 }
 
 TEST_F(GridFileWorkbook, AWorkbookComesBackWhole)
