@@ -34,6 +34,7 @@ TEST(XlsBadFiles, EachIsRefusedWithItsMessageInBoundedMemory)
         const TMeasuredCliResult result = RunCliMeasured({"cat", BadDir + file});
         EXPECT_EQ(result.Status, 1);
         EXPECT_EQ(result.Output, "velacli: cat: " + BadDir + file + ": " + message + "\n");
+        EXPECT_GT(result.PeakKiB, 0);
         EXPECT_LT(result.PeakKiB, MaxPeakKiB);
     }
 }
