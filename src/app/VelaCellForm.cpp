@@ -35,8 +35,7 @@ TVelaCellForm::~TVelaCellForm()
 std::unique_ptr<TVelaSheetControl> TVelaCellForm::MakeControl(bool WithStartSheets)
 {
     auto control = std::make_unique<TVelaSheetControl>(FManager, FServices);
-    control->SetSheetBaseName(u"Sheet");
-    control->SetVisualStyle(TGdGridVisualStyle::vsExcel2007);
+    ApplyStartupWorkbookLook(*control);
     if (WithStartSheets) {
         InstallEvents(*control);
         control->BeginUpdate();
@@ -51,10 +50,7 @@ void TVelaCellForm::InstallEvents(TVelaSheetControl& Control)
 {
     // Sheets the user or a command adds start as the start-up sheets do; that is no step to undo.
     Control.OnNewSheet = [](TVelaSheetControl&, TVelaGridSheet& sheet) {
-        IGdGridCommandSink* history = sheet.GetCommandSink();
-        sheet.SetCommandSink(nullptr);
-        ApplyStartupSheetSettings(sheet);
-        sheet.SetCommandSink(history);
+        WithoutEditHistory(sheet, [&sheet] { ApplyStartupSheetSettings(sheet); });
     };
     Control.OnChange = [this](TVelaSheetControl& sender) {
         if (&sender == FControl.get()) SheetControlChange();
@@ -214,7 +210,9 @@ void TVelaCellForm::NameBoxEntered(const WideString& Text)
     } else {
         FPrompts.ShowError(u"单元格表示非法！(范例: C3)");
     }
+    // The same cell chosen again shows what it holds now.
     ShowCurrentAddress();
+    RefreshFormulaBar();
 }
 
 void TVelaCellForm::FormulaTextEdited(const WideString& Text)

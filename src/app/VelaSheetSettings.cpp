@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int StartupSheetCount = 3;
-
 // The sheet font, also the tabs' font.
 TGdFont StartupFont(TGdFont Font)
 {
@@ -50,15 +48,10 @@ void WithoutEditHistory(TGdCustomGrid& Grid, const std::function<void()>& Change
     Grid.SetCommandSink(history);
 }
 
-void ApplyStartupWorkbookSettings(TVelaSheetControl& Control)
+void ApplyStartupWorkbookLook(TVelaSheetControl& Control)
 {
     Control.SetSheetBaseName(u"Sheet");
     Control.SetVisualStyle(TGdGridVisualStyle::vsExcel2007);
     Control.SetHorzScrollBarLength(StartupHorzScrollBarLength);
     Control.SetFont(StartupFont(Control.GetFont()));
-    Control.OnNewSheet = [](TVelaSheetControl&, TVelaGridSheet& Sheet) {
-        WithoutEditHistory(Sheet, [&Sheet] { ApplyStartupSheetSettings(Sheet); });
-    };
-    for (int i = 0; i < StartupSheetCount; ++i) Control.AddSheet();
-    Control.ActivateSheetIndex(0);
 }

@@ -20,7 +20,6 @@ void ApplyStartupSheetSettings(TGdCustomGrid& Grid);
 // Runs Change on a grid with its edit history detached, so that it is no step to undo.
 void WithoutEditHistory(TGdCustomGrid& Grid, const std::function<void()>& Change);
 
-// Gives a workbook the application's settings (sheets named Sheet1, Sheet2 …, the spreadsheet
-// look, the tabs in 宋体, a 377-pixel scroll bar beside them), makes every sheet it adds from
-// now on a start-up sheet (no step to undo), and adds Sheet1 to Sheet3 with the first active.
-void ApplyStartupWorkbookSettings(TVelaSheetControl& Control);
+// Gives a workbook the application's look: sheets named Sheet1, Sheet2 …, the spreadsheet style,
+// the tabs in 宋体 and a 377-pixel scroll bar beside them.
+void ApplyStartupWorkbookLook(TVelaSheetControl& Control);

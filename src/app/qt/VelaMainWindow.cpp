@@ -1,62 +1,174 @@
 #include "app/qt/VelaMainWindow.h"
 
+#include "app/VelaCellForm.h"
 #include "app/VelaSheetSettings.h"
-#include "app/qt/AppTitle.h"
+#include "app/qt/VelaActionBinder.h"
+#include "app/qt/VelaFormatControls.h"
+#include "app/qt/VelaFormulaBar.h"
+#include "app/qt/VelaHistoryMenu.h"
 #include "platform/GdError.h"
 #include "platform/qt/QtControlHost.h"
+#include "platform/qt/QtPictureDecoder.h"
 #include "platform/qt/QtPrompts.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/QtTextMetrics.h"
 #include "workbook/GdGlobalSheetManager.h"
 #include "workbook/VelaSheetControl.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
 
-TVelaMainWindow::TVelaMainWindow(const std::function<void(TGdCustomGrid&)>& PrepareSheet, QWidget* parent)
-    : QMainWindow(parent),
-      FPrompts(std::make_unique<TQtPrompts>(this)),
-      FManager(std::make_unique<TGdGlobalSheetManager>()),
-      FSheets(std::make_unique<TVelaSheetControl>(*FManager, TVelaSheetServices{FPrompts.get(), nullptr, &TGdQtTextMetrics::Shared(), nullptr, &FClock}))
+namespace {
+
+const QString CommonToolbar = QStringLiteral("常用工具栏");
+const QString FormatToolbar = QStringLiteral("格式工具栏");
+const QString MergeToolbar = QStringLiteral("合并拆分工具栏");
+
+// The local files among dropped URLs, in their order.
+std::vector<std::string> LocalFiles(const QMimeData& Data)
 {
-    setWindowTitle(ApplicationTitle());
-    ApplyStartupWorkbookSettings(*FSheets);
-    if (PrepareSheet) {
-        TGdCustomGrid& first = FSheets->Sheets(0);
-        WithoutEditHistory(first, [&] { PrepareSheet(first); });
-    }
-    FSheetsHost = new TGdQtControlHost(*FSheets, this);
-    setCentralWidget(FSheetsHost);
-    resize(DefaultWidth, DefaultHeight);
-
-    FUndoAction = new QAction(QStringLiteral("撤销"), this);
-    FUndoAction->setShortcut(QKeySequence::Undo);
-    connect(FUndoAction, &QAction::triggered, this, [this] { RunCommand([this] { FSheets->Undo(); }); });
-    FRedoAction = new QAction(QStringLiteral("恢复"), this);
-    FRedoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    connect(FRedoAction, &QAction::triggered, this, [this] { RunCommand([this] { FSheets->Redo(); }); });
-    addActions({FUndoAction, FRedoAction});
+    std::vector<std::string> names;
+    for (const QUrl& url : Data.urls())
+        if (url.isLocalFile()) names.push_back(url.toLocalFile().toStdString());
+    return names;
 }
 
-// The host widget goes first, with the sheets' and the strip's windows inside it; then the
-// sheets, before the manager they are registered with.
-TVelaMainWindow::~TVelaMainWindow() { delete FSheetsHost; }
+} // namespace
+
+TVelaMainWindow::TVelaMainWindow(const std::function<void(TGdCustomGrid&)>& PrepareSheet, QWidget* parent)
+    : TVelaMainWindow(TVelaMainWindowSetup{{}, PrepareSheet, nullptr, nullptr}, parent)
+{
+}
+
+TVelaMainWindow::TVelaMainWindow(TVelaMainWindowSetup Setup, QWidget* parent)
+    : QMainWindow(parent),
+      FSetup(std::move(Setup)),
+      FQtPrompts(FSetup.Prompts ? nullptr : std::make_unique<TQtPrompts>(this)),
+      FPrompts(FSetup.Prompts ? *FSetup.Prompts : *FQtPrompts),
+      FPictures(std::make_unique<TGdQtPictureDecoder>()),
+      FManager(std::make_unique<TGdGlobalSheetManager>())
+{
+    const TVelaSheetServices services{&FPrompts, nullptr, &TGdQtTextMetrics::Shared(), FPictures.get(), &FClock};
+    FForm = std::make_unique<TVelaCellForm>(*FManager, services, FSetup.Files ? *FSetup.Files : FFileIo, BuiltProductInfo());
+    if (FSetup.PrepareSheet) {
+        TGdCustomGrid& first = FForm->SheetControl().Sheets(0);
+        WithoutEditHistory(first, [&] { FSetup.PrepareSheet(first); });
+    }
+    resize(DefaultWidth, DefaultHeight);
+    setAcceptDrops(true);
+    HostWorkbook(FForm->SheetControl());
+    BuildBars();
+    BuildStatusBar();
+
+    FForm->OnChanged = [this] { Refresh(); };
+    FForm->OnWorkbookReplaced = [this](TVelaSheetControl& control) { HostWorkbook(control); };
+    FForm->OnCloseWindow = [this] {
+        FCloseConfirmed = true;
+        close();
+    };
+    FForm->OnOpenUrl = [](const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); };
+    // What the sheets change without telling the controller (an edit typed into a cell) shows
+    // whenever the application waits for input.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] { Refresh(); });
+    qApp->installEventFilter(this);
+    Refresh();
+}
+
+// The formula bar goes first (its edit reports focus changes to the controller), then the host
+// widget with the sheets' and the strip's windows inside it, then the workbook itself.
+TVelaMainWindow::~TVelaMainWindow()
+{
+    qApp->removeEventFilter(this);
+    FForm->OnChanged = nullptr;
+    delete FFormulaToolbar;
+    delete takeCentralWidget();
+    FFormat.reset();
+    FForm.reset();
+}
+
+void TVelaMainWindow::BuildBars()
+{
+    FBinder = std::make_unique<TVelaActionBinder>(*FForm, *this);
+    // The merge toolbar sits to the right of the common one; the format toolbar and the formula
+    // bar each take a row of their own.
+    addToolBar(Toolbar(MergeToolbar));
+    addToolBarBreak();
+    addToolBar(Toolbar(FormatToolbar));
+    addToolBarBreak();
+    FFormat = std::make_unique<TVelaFormatControls>(*FForm, FPrompts, *FBinder);
+    if (QToolButton* undo = FBinder->ToolButton(CommonToolbar, "actUndo"))
+        AttachHistoryMenu(*undo, [this] { return FForm->UndoList(); }, [this](int steps) { FForm->UndoSteps(steps); });
+    if (QToolButton* redo = FBinder->ToolButton(CommonToolbar, "actRedo"))
+        AttachHistoryMenu(*redo, [this] { return FForm->RedoList(); }, [this](int steps) { FForm->RedoSteps(steps); });
+
+    FFormulaToolbar = addToolBar(QStringLiteral("公式输入栏"));
+    FFormulaToolbar->setMovable(false);
+    FFormulaBar = new TVelaFormulaBar(*FForm, FFormulaToolbar);
+    FFormulaBar->OnDone = [this] {
+        if (QWidget* grid = FForm->IsWorkbookOpen() ? GridWidget() : nullptr) grid->setFocus();
+    };
+    FFormulaToolbar->addWidget(FFormulaBar);
+}
+
+void TVelaMainWindow::BuildStatusBar()
+{
+    FProductLabel = new QLabel(QStringLiteral("  维图电子表格2010"), statusBar());
+    statusBar()->addWidget(FProductLabel);
+    auto* freeze = new QToolButton(statusBar());
+    freeze->setDefaultAction(Action("actViewLock"));
+    freeze->setAutoRaise(true);
+    statusBar()->addPermanentWidget(freeze);
+}
+
+void TVelaMainWindow::HostWorkbook(TVelaSheetControl& Control)
+{
+    QWidget* old = takeCentralWidget();
+    auto* host = new TGdQtControlHost(Control, this);
+    setCentralWidget(host);
+    delete old;
+    if (isVisible()) host->show();
+}
+
+TVelaSheetControl& TVelaMainWindow::Sheets() const { return FForm->SheetControl(); }
 
 TGdCustomDataGrid& TVelaMainWindow::Grid() const
 {
-    TVelaGridSheet* sheet = FSheets->GetActiveSheet();
+    TVelaGridSheet* sheet = Sheets().GetActiveSheet();
     if (sheet == nullptr) throw EGdError(u"no active sheet");
     return *sheet;
 }
 
 QWidget* TVelaMainWindow::GridWidget() const { return dynamic_cast<TGdQtControlHost*>(Grid().Host()); }
 
-void TVelaMainWindow::RunCommand(const std::function<void()>& Command)
+QAction* TVelaMainWindow::Action(std::string_view Name) const { return FBinder->Action(Name); }
+
+QToolBar* TVelaMainWindow::Toolbar(const QString& Name) const { return FBinder->Toolbar(Name); }
+
+void TVelaMainWindow::Refresh()
 {
-    try {
-        Command();
-    } catch (const EGdError& error) {
-        FPrompts->ShowError(error.Message());
-    }
+    if (!FBinder) return; // still being built
+    setWindowTitle(ToQString(FForm->Caption()) + QStringLiteral("[*]"));
+    setWindowModified(FForm->IsModified());
+    FBinder->Refresh();
+    FFormat->Refresh();
+    FFormulaBar->Refresh();
+    Toolbar(CommonToolbar)->setVisible(FForm->CommonToolbarVisible());
+    Toolbar(FormatToolbar)->setVisible(FForm->FormatToolbarVisible());
+    Toolbar(MergeToolbar)->setVisible(FForm->MergeToolbarVisible());
+    FFormulaToolbar->setVisible(FForm->FormulaBarVisible());
+    statusBar()->setVisible(FForm->StatusBarVisible());
+    if (QWidget* sheets = centralWidget()) sheets->setVisible(FForm->IsWorkbookOpen());
 }
 
 void TVelaMainWindow::CenterOnScreen()
@@ -66,4 +178,53 @@ void TVelaMainWindow::CenterOnScreen()
     QRect frame = frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
+}
+
+void TVelaMainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (FShown) return;
+    FShown = true;
+    FForm->Show(FSetup.Arguments);
+    if (FForm->IsWorkbookOpen()) GridWidget()->setFocus();
+}
+
+void TVelaMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (FCloseConfirmed || FForm->CloseQuery())
+        event->accept();
+    else
+        event->ignore();
+    FCloseConfirmed = false;
+}
+
+void TVelaMainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData() && !LocalFiles(*event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void TVelaMainWindow::dropEvent(QDropEvent* event)
+{
+    const std::vector<std::string> names = event->mimeData() ? LocalFiles(*event->mimeData()) : std::vector<std::string>{};
+    if (names.empty()) return;
+    event->acceptProposedAction();
+    FForm->DropFiles(names);
+}
+
+bool TVelaMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    // A key is about to be matched against the shortcuts: they act on the state of now.
+    if (type == QEvent::ShortcutOverride) Refresh();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && centralWidget() && centralWidget()->isAncestorOf(widget)) {
+            if (type == QEvent::MouseButtonPress)
+                FForm->SetSelectingWithMouse(true);
+            else
+                FForm->EndSelect();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/VelaWorkbookFileIo.h"
 #include "cells/GdDataGrid.h"
 #include "platform/GdClock.h"
 
@@ -7,23 +8,43 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
+class IGdPrompts;
 class QAction;
+class QLabel;
+class QToolBar;
 class TGdGlobalSheetManager;
 class TGdQtControlHost;
+class TGdQtPictureDecoder;
 class TQtPrompts;
+class TVelaActionBinder;
+class TVelaCellForm;
+class TVelaFormatControls;
+class TVelaFormulaBar;
 class TVelaSheetControl;
 
-// The application's main window: a workbook filling it, Sheet1 to Sheet3 with their tabs along
-// the bottom (a click switches sheets, "*" adds one, a double click renames), each sheet
-// scrollable with its scroll bars and the wheel, with one edit history for all sheets: Ctrl+Z
-// undoes, Ctrl+Y redoes, showing the sheet they change.
+// What the window is made with. Without prompts it asks through the toolkit's dialogs; without
+// files it reads and writes through the engine's file formats.
+struct TVelaMainWindowSetup {
+    std::vector<std::string> Arguments; // the command line: a single one is opened when first shown
+    std::function<void(TGdCustomGrid&)> PrepareSheet; // fills the first sheet, as no step to undo
+    IGdPrompts* Prompts = nullptr;
+    IVelaWorkbookFiles* Files = nullptr;
+};
+
+// The application's main window: the menus and the three toolbars, the formula bar, the workbook
+// (Sheet1 to Sheet3 with their tabs at the start) and the status bar, bound to the toolkit-free
+// controller that does every command. The caption names the file and marks unsaved changes;
+// closing asks to save them; a file dropped on the window opens.
 class TVelaMainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // PrepareSheet fills the first sheet before its edit history is attached (a demonstration).
     explicit TVelaMainWindow(const std::function<void(TGdCustomGrid&)>& PrepareSheet = nullptr, QWidget* parent = nullptr);
+    explicit TVelaMainWindow(TVelaMainWindowSetup Setup, QWidget* parent = nullptr);
     ~TVelaMainWindow() override;
 
     static constexpr int DefaultWidth = 927;
@@ -31,22 +52,51 @@ public:
 
     // Centres the window on the screen it is on.
     void CenterOnScreen();
-    TVelaSheetControl& Sheets() const { return *FSheets; }
+    TVelaCellForm& Form() const { return *FForm; }
+    TVelaSheetControl& Sheets() const;
     // The active sheet and the widget showing it.
     TGdCustomDataGrid& Grid() const;
     QWidget* GridWidget() const;
-    QAction& UndoAction() const { return *FUndoAction; }
-    QAction& RedoAction() const { return *FRedoAction; }
+    // The QAction of a controller's action; nil for an unknown name.
+    QAction* Action(std::string_view Name) const;
+    QAction& UndoAction() const { return *Action("actUndo"); }
+    QAction& RedoAction() const { return *Action("actRedo"); }
+    QToolBar* Toolbar(const QString& Name) const;
+    TVelaFormulaBar& FormulaBar() const { return *FFormulaBar; }
+    TVelaFormatControls& FormatControls() const { return *FFormat; }
+    // Shows the controller's state: caption, actions, formula bar, bars shown or hidden.
+    void Refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Notes the left button held down on the workbook (the name box shows the size being dragged);
+    // refreshes the actions before a key is matched against their shortcuts.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // No menu of the bars: their toggles are the controller's actions.
+    QMenu* createPopupMenu() override { return nullptr; }
 
 private:
-    // Runs an edit command of the window; what it throws is shown in an error box.
-    void RunCommand(const std::function<void()>& Command);
+    void BuildBars();
+    void BuildStatusBar();
+    // The workbook now shown gets a host widget as the central widget; the old one goes first.
+    void HostWorkbook(TVelaSheetControl& Control);
 
-    std::unique_ptr<TQtPrompts> FPrompts; // where the sheets report what the user's actions met
-    TGdSystemClock FClock;                // today's date for TODAY and dates typed without a year
+    TVelaMainWindowSetup FSetup;
+    std::unique_ptr<TQtPrompts> FQtPrompts;
+    IGdPrompts& FPrompts;
+    TGdSystemClock FClock;                       // today's date for TODAY and dates typed without a year
+    std::unique_ptr<TGdQtPictureDecoder> FPictures;
     std::unique_ptr<TGdGlobalSheetManager> FManager; // the open workbooks' sheets, outlives them
-    std::unique_ptr<TVelaSheetControl> FSheets;
-    QAction* FUndoAction; // owned by the window
-    QAction* FRedoAction;
-    TGdQtControlHost* FSheetsHost; // owned by the window as its central widget
+    TVelaWorkbookFileIo FFileIo;
+    std::unique_ptr<TVelaCellForm> FForm;
+    std::unique_ptr<TVelaActionBinder> FBinder;
+    std::unique_ptr<TVelaFormatControls> FFormat;
+    TVelaFormulaBar* FFormulaBar = nullptr; // owned by its toolbar
+    QToolBar* FFormulaToolbar = nullptr;    // owned by the window
+    QLabel* FProductLabel = nullptr;
+    bool FShown = false;
+    bool FCloseConfirmed = false; // "退出" asked already
 };

@@ -35,6 +35,14 @@ QString SubstituteFontFamily(const std::string& name)
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+QStringList MappedWindowsFontNames()
+{
+    QStringList names;
+    for (const TSubstitute& substitute : Substitutes)
+        names << QString::fromUtf8(substitute.Name.data(), static_cast<qsizetype>(substitute.Name.size()));
+    return names;
+}
+
 QFont ToQFont(const TGdFont& font)
 {
     const QString family = SubstituteFontFamily(font.GetName());

@@ -11,6 +11,9 @@
 // Arial and MS Sans Serif to a Latin sans); other names are used as they are.
 QString SubstituteFontFamily(const std::string& name);
 
+// The Windows font names mapped above, in their order (宋体 first), for font choosers.
+QStringList MappedWindowsFontNames();
+
 // The Qt font for a font: the substituted family (with a CJK fallback of the same role), its
 // pixel size from the height at the font's resolution, and its style and pitch.
 QFont ToQFont(const TGdFont& font);

@@ -25,7 +25,7 @@ TEST_F(MainWindow, OpensWithTitleAndSizeCentredAndCloses)
     window->show();
     QApplication::processEvents();
 
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("维图电子表格"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("维表2010 - 未命名[*]"));
     EXPECT_EQ(window->size(), QSize(927, 572));
     const QPoint centre = window->frameGeometry().center();
     const QPoint screenCentre = window->screen()->availableGeometry().center();
@@ -77,6 +77,7 @@ TEST_F(MainWindow, CtrlZUndoesAndCtrlYRedoesTheGridsEdits)
 
     window.Grid().EnterCellText(1, 1, u"00123");
     window.Grid().EnterCellText(1, 1, u"abc");
+    window.Refresh(); // as the window does whenever it waits for input
     window.UndoAction().trigger();
     EXPECT_EQ(window.Grid().Cells(1, 1).GetText(), u"123");
     window.UndoAction().trigger();
@@ -96,6 +97,7 @@ TEST_F(MainWindow, FormulasTypedIntoTheSheetShowTheirResults)
     EXPECT_EQ(window.Grid().Cells(1, 2).GetText(), u"6");
     window.Grid().EnterCellText(1, 1, u"5");
     EXPECT_EQ(window.Grid().Cells(1, 2).GetText(), u"15");
+    window.Refresh();
     window.UndoAction().trigger();
     EXPECT_EQ(window.Grid().Cells(1, 2).GetText(), u"6");
 }
@@ -119,12 +121,13 @@ TEST_F(MainWindow, SortButtonSortsAndCtrlZUndoes)
     QApplication::sendEvent(widget, &release);
     EXPECT_EQ(grid.Cells(1, 1).GetText(), u"2");
     EXPECT_EQ(grid.DataColumn(1).GetSortType(), cstDescending);
+    window.Refresh();
     window.UndoAction().trigger();
     EXPECT_EQ(grid.Cells(1, 1).GetText(), u"1");
 }
 
-// A right click on the sheet opens the grid's menu as a Qt menu; 插入行 picked there inserts a
-// row at the clicked cell, and Ctrl+Z takes it back.
+// A right click on the sheet opens the window's menu for the grid as a Qt menu; 插入 > 行 picked
+// there inserts a row at the clicked cell, and Ctrl+Z takes it back.
 TEST_F(MainWindow, ContextMenuInsertsARow)
 {
     TVelaMainWindow window;
@@ -134,24 +137,31 @@ TEST_F(MainWindow, ContextMenuInsertsARow)
     grid.EnterCellText(1, 2, u"甲");
     const TRect cell = grid.CellInsideRect(1, 2);
     QStringList shown;
-    QTimer::singleShot(50, qApp, [&shown] {
+    // Picks the item captioned Caption in the menu open at the time: a submenu opens, an
+    // action runs.
+    const auto pick = [](const QString& caption, QStringList* captions) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         for (QAction* action : menu->actions()) {
-            if (!action->isSeparator()) shown << action->text();
-            if (action->text() == QStringLiteral("插入行")) menu->setActiveAction(action);
+            if (captions && !action->isSeparator()) *captions << action->text();
+            if (action->text() == caption) menu->setActiveAction(action);
         }
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(menu, &enter);
-    });
+        QKeyEvent key(QEvent::KeyPress, menu->activeAction() && menu->activeAction()->menu() ? Qt::Key_Right : Qt::Key_Return,
+                      Qt::NoModifier);
+        QApplication::sendEvent(menu, &key);
+    };
+    QTimer::singleShot(50, qApp, [&] { pick(QStringLiteral("插入"), &shown); });
+    QTimer::singleShot(150, qApp, [&] { pick(QStringLiteral("行"), nullptr); });
     QTimer::singleShot(3000, qApp, [] {
         while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     });
     grid.MouseDown(TMouseButton::mbRight, {}, cell.Left + 5, cell.Top + 5);
     grid.MouseUp(TMouseButton::mbRight, {}, cell.Left + 5, cell.Top + 5);
-    EXPECT_TRUE(shown.contains(QStringLiteral("冻结行列")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("设置单元格格式")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("合并单元格")));
     EXPECT_EQ(grid.Cells(1, 3).GetText(), u"甲");
     EXPECT_EQ(grid.Cells(1, 2).GetText(), u"");
+    window.Refresh();
     window.UndoAction().trigger();
     EXPECT_EQ(grid.Cells(1, 2).GetText(), u"甲");
 }
