@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <utility>
 #include <cstdlib>
 
 namespace {
@@ -53,11 +54,13 @@ int main(int argc, char* argv[])
         return QApplication::exec();
     }
     // Hidden developer option: the sheet with a row of each standard cell type.
-    const bool demoCells = arguments.contains(QStringLiteral("--demo-cells"));
-    if (arguments.size() > (demoCells ? 2 : 1))
-        std::fprintf(stderr, "vela: opening workbooks is not available yet; starting with an empty window\n");
+    const QString demoCells = QStringLiteral("--demo-cells");
+    TVelaMainWindowSetup setup;
+    for (const QString& argument : arguments.mid(1))
+        if (argument != demoCells) setup.Arguments.push_back(argument.toStdString());
+    if (arguments.contains(demoCells)) setup.PrepareSheet = &FillDemoCells;
 
-    TVelaMainWindow window(demoCells ? &FillDemoCells : nullptr);
+    TVelaMainWindow window(std::move(setup));
     window.CenterOnScreen();
     window.show();
     return QApplication::exec();
