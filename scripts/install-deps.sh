@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-noto-cjk fonts-dejavu-core
   python3-olefile python3-xlrd
-  xvfb
+  xvfb xdotool desktop-file-utils
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang)
