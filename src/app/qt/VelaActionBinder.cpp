@@ -1,6 +1,7 @@
 #include "app/qt/VelaActionBinder.h"
 
 #include "app/VelaCellForm.h"
+#include "app/qt/VelaActionIcons.h"
 #include "platform/qt/QtText.h"
 
 #include <QAction>
@@ -52,7 +53,7 @@ TVelaActionBinder::TVelaActionBinder(TVelaCellForm& Form, QMainWindow& Window) :
 
 QAction* TVelaActionBinder::Bind(const TVelaAction& Action, const QString& Caption)
 {
-    auto* qaction = new QAction(Caption, &FWindow);
+    auto* qaction = new QAction(ActionIcon(Action.Name), Caption, &FWindow);
     qaction->setStatusTip(ToQString(Action.Hint.empty() ? Action.Caption : Action.Hint));
     qaction->setCheckable(static_cast<bool>(Action.Checked));
     QObject::connect(qaction, &QAction::triggered, &FWindow, [this, name = Action.Name] {
@@ -117,7 +118,8 @@ QToolBar* TVelaActionBinder::ToolbarAt(const QString& Name)
     if (!toolbar) {
         toolbar = FWindow.addToolBar(Name);
         toolbar->setObjectName(Name);
-        toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // Buttons show their image, or their caption when they have none.
+        toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
     return toolbar;
 }

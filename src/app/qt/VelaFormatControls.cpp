@@ -21,6 +21,7 @@ namespace {
 const QString FormatToolbar = QStringLiteral("格式工具栏");
 constexpr int FontNameWidth = 140;
 constexpr int FontSizeWidth = 45;
+constexpr int BorderLineWidth = 130;
 
 QComboBox* EditableCombo(QToolBar& Toolbar, int Width, const QString& Hint)
 {
@@ -96,6 +97,7 @@ QComboBox* TVelaFormatControls::MakeBorderLineCombo(QToolBar& Toolbar)
     auto* combo = new QComboBox(&Toolbar);
     combo->setToolTip(QStringLiteral("线型"));
     combo->setIconSize(QSize(48, 16));
+    combo->setFixedWidth(BorderLineWidth);
     int index = 0;
     for (const WideString& item : TVelaCellForm::BorderLineItems()) combo->addItem(BorderLineIcon(index++), ToQString(item));
     connect(combo, &QComboBox::currentIndexChanged, this, [this](int chosen) { FForm.SetBorderLineIndex(chosen); });
