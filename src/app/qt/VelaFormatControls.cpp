@@ -143,6 +143,12 @@ void TVelaFormatControls::Refresh()
     const QString size = ToQString(FForm.FontSizeText());
     if (!FFontSize->lineEdit()->isModified() && FFontSize->currentText() != size) FFontSize->setEditText(size);
     if (FBorderLine->currentIndex() != FForm.BorderLineIndex()) FBorderLine->setCurrentIndex(FForm.BorderLineIndex());
-    FBorderColor->setIcon(ColorSwatchIcon(ToQColor(ColorToRGB(FForm.BorderColor(), TQtPalette()))));
-    FBorderButton->setIcon(BorderButtonIcon(FForm.BorderTag()));
+    if (FShownBorderColor != FForm.BorderColor()) {
+        FShownBorderColor = FForm.BorderColor();
+        FBorderColor->setIcon(ColorSwatchIcon(ToQColor(ColorToRGB(*FShownBorderColor, TQtPalette()))));
+    }
+    if (FShownBorderTag != FForm.BorderTag()) {
+        FShownBorderTag = FForm.BorderTag();
+        FBorderButton->setIcon(BorderButtonIcon(*FShownBorderTag));
+    }
 }

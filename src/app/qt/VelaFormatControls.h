@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/Color.h"
+
 #include <QObject>
+
+#include <optional>
 
 class IGdPrompts;
 class QComboBox;
@@ -41,4 +45,7 @@ private:
     QToolButton* FBorderColor;
     QMenu* FBorderMenu;
     QToolButton* FBorderButton; // the toolbar's button of the border action
+    // What the colour and border buttons' images show, so that they are drawn on a change only.
+    std::optional<TColor> FShownBorderColor;
+    std::optional<int> FShownBorderTag;
 };

@@ -249,8 +249,9 @@ TEST_F(BoundWindow, TypingInTheFormulaEditEditsTheCell)
     EXPECT_EQ(FormulaEdit().text(), QString());
 }
 
-// While the formula edit is being typed in, Ctrl+Z takes back its typing, not the sheet's edits.
-TEST_F(BoundWindow, CtrlZInTheFormulaEditActsOnItsText)
+// While the formula edit or a cell's editor is being typed in, Ctrl+Z takes back the typing, not
+// the sheet's edits.
+TEST_F(BoundWindow, CtrlZWhileEditingActsOnTheText)
 {
     Start();
     Edit(1, 1, u"kept");
@@ -262,6 +263,15 @@ TEST_F(BoundWindow, CtrlZInTheFormulaEditActsOnItsText)
     QTest::keyClicks(&FormulaEdit(), QStringLiteral("ab"));
     QTest::keyClick(&FormulaEdit(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NE(FormulaEdit().text(), QStringLiteral("ab"));
+    EXPECT_EQ(Window->Grid().Cells(1, 1).GetText(), u"kept");
+    QTest::keyClick(&FormulaEdit(), Qt::Key_Escape);
+
+    QTest::keyClicks(Window->GridWidget(), QStringLiteral("xy"));
+    auto* editor = QApplication::focusWidget();
+    ASSERT_TRUE(Window->Grid().IsEditing());
+    ASSERT_NE(editor, Window->GridWidget()) << "the cell's editor has the focus";
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Window->Grid().IsEditing());
     EXPECT_EQ(Window->Grid().Cells(1, 1).GetText(), u"kept");
 }
 
@@ -282,6 +292,22 @@ TEST_F(BoundWindow, ADropOpensTheFirstLocalFile)
     EXPECT_EQ(Files.Loads[0].first, first);
     EXPECT_EQ(Window->Grid().Cells(1, 1).GetText(), u"first");
     EXPECT_TRUE(Window->windowTitle().contains(QStringLiteral("first.vela")));
+
+    // A long path opens whole.
+    std::string deep = Folder;
+    for (int level = 0; level < 3; ++level) deep += "/" + std::string(100, static_cast<char>('a' + level));
+    std::filesystem::create_directories(deep);
+    const std::string longName = deep + "/long.vela";
+    std::ofstream(longName) << "long";
+    ASSERT_GT(longName.size(), 300u);
+    QMimeData longData;
+    longData.setUrls({QUrl::fromLocalFile(QString::fromStdString(longName))});
+    QDragEnterEvent longEnter(at, Qt::CopyAction, &longData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Window.get(), &longEnter);
+    QDropEvent longDrop(at, Qt::CopyAction, &longData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Window.get(), &longDrop);
+    EXPECT_EQ(Files.Loads.back().first, longName);
+    EXPECT_EQ(Window->Grid().Cells(1, 1).GetText(), u"long");
 
     // Web addresses are no files to open.
     QMimeData web;
