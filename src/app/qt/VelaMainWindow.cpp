@@ -91,6 +91,7 @@ TVelaMainWindow::~TVelaMainWindow()
 {
     qApp->removeEventFilter(this);
     FForm->OnChanged = nullptr;
+    FBinder.reset(); // nothing refreshes from here on
     delete FFormulaToolbar;
     delete takeCentralWidget();
     FFormat.reset();
@@ -157,7 +158,7 @@ QToolBar* TVelaMainWindow::Toolbar(const QString& Name) const { return FBinder->
 
 void TVelaMainWindow::Refresh()
 {
-    if (!FBinder) return; // still being built
+    if (!FBinder) return; // still being built, or going
     setWindowTitle(ToQString(FForm->Caption()) + QStringLiteral("[*]"));
     setWindowModified(FForm->IsModified());
     FBinder->Refresh();

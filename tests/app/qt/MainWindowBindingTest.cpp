@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -152,6 +153,7 @@ TEST_F(BoundWindow, MenusAndToolbarsFollowTheActionTable)
         }
     }
     EXPECT_EQ(Window->Action("actFileSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(Window->Action("eCheckBoxType")->statusTip(), QStringLiteral("复选框类型")) << "hints show in the status bar";
     EXPECT_TRUE(Window->Action("actFileSave")->isEnabled());
 
     // Closing the workbook hides it and disables what acts on it.
@@ -221,6 +223,28 @@ TEST_F(BoundWindow, FormulaBarFollowsTheCurrentCellAndTheNameBoxMoves)
     EnterName(QStringLiteral("no such cell"));
     EXPECT_EQ(Errors(), std::vector<WideString>{u"单元格表示非法！(范例: C3)"});
     EXPECT_EQ(NameBox().text(), QStringLiteral("B3")) << "the current address shows again";
+}
+
+// While the mouse drags out a range the name box shows its size; released, the current cell.
+TEST_F(BoundWindow, NameBoxShowsTheSizeOfTheRangeBeingDragged)
+{
+    Start();
+    QWidget* grid = Window->GridWidget();
+    const auto centre = [this](int Col, int Row) {
+        const TRect cell = Window->Grid().CellInsideRect(Col, Row);
+        const int frame = Window->Grid().Frame().Width;
+        return QPointF((cell.Left + cell.Right) / 2 + frame, (cell.Top + cell.Bottom) / 2 + frame);
+    };
+    const auto send = [grid](QEvent::Type Type, QPointF At, Qt::MouseButtons Buttons) {
+        QMouseEvent event(Type, At, grid->mapToGlobal(At), Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(grid, &event);
+    };
+    send(QEvent::MouseButtonPress, centre(1, 1), Qt::LeftButton);
+    send(QEvent::MouseMove, centre(2, 3), Qt::LeftButton);
+    EXPECT_EQ(NameBox().text(), QStringLiteral("3R  x  2C"));
+    send(QEvent::MouseButtonRelease, centre(2, 3), Qt::NoButton);
+    EXPECT_EQ(NameBox().text(), QStringLiteral("A1"));
 }
 
 TEST_F(BoundWindow, TypingInTheFormulaEditEditsTheCell)
