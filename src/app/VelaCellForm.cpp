@@ -1,5 +1,8 @@
 #include "app/VelaCellForm.h"
 
+#include "app/FindReplaceDlg.h"
+#include "app/LocateAddress.h"
+#include "app/LocateCellDlg.h"
 #include "app/VelaSheetSettings.h"
 #include "core/GdCellNames.h"
 #include "platform/GdError.h"
@@ -88,6 +91,7 @@ void TVelaCellForm::AdoptControl(std::unique_ptr<TVelaSheetControl> Control, con
     FControl->SetFileName(Utf8ToWide(FileName));
     if (OnWorkbookReplaced) OnWorkbookReplaced(*FControl);
     old.reset();
+    DialogsFollowWorkbook();
     MarkSaved();
     UpdateCaption();
     SheetControlChange();
@@ -197,19 +201,11 @@ void TVelaCellForm::EndSelect()
 void TVelaCellForm::NameBoxEntered(const WideString& Text)
 {
     if (!FCurrentSheet) return;
-    TGdCustomGrid& sheet = *FCurrentSheet;
-    std::optional<TGdRangeName> range = ParseRangeName(Text);
-    if (!range)
-        if (const std::optional<TGdCellName> cell = ParseCellName(Text)) range = TGdRangeName{*cell, *cell};
-    const auto inside = [&sheet](const TGdCellName& cell) {
-        return cell.Col >= sheet.GetFixedColCount() && cell.Col < sheet.GetColCount() && cell.Row >= sheet.GetFixedRowCount() &&
-               cell.Row < sheet.GetRowCount();
-    };
-    if (range && inside(range->First) && inside(range->Last)) {
-        sheet.GetSelection().SelectRange(range->First.Col, range->First.Row, range->Last.Col, range->Last.Row);
-    } else {
-        FPrompts.ShowError(u"单元格表示非法！(范例: C3)");
-    }
+    const TSheetAddress address = ReadSheetAddress(*FCurrentSheet, Text);
+    if (address.Range)
+        FCurrentSheet->GetSelection().SelectRange(address.Range->Left, address.Range->Top, address.Range->Right, address.Range->Bottom);
+    else
+        FPrompts.ShowError(address.Error);
     // The same cell chosen again shows what it holds now.
     ShowCurrentAddress();
     RefreshFormulaBar();

@@ -17,8 +17,11 @@
 #include <string>
 #include <vector>
 
+class IVelaDialogViews;
+class TFindReplaceDlg;
 class TGdCustomGrid;
 class TGdGlobalSheetManager;
+class TLocateCellDlg;
 class TVelaGridSheet;
 class TVelaSheetControl;
 
@@ -133,6 +136,9 @@ public:
     // The grid's context menu, given to each sheet as it becomes current.
     TGdPopupMenu& GridMenu() { return FGridMenu; }
 
+    // The view that shows the dialogs; without one the dialog commands do nothing.
+    void SetDialogViews(IVelaDialogViews* Views) { FDialogViews = Views; }
+
     // What the view does for the window.
     std::function<void()> OnChanged;                       // the shown state changed: refresh
     std::function<void(TVelaSheetControl&)> OnWorkbookReplaced; // another workbook is now shown
@@ -165,7 +171,15 @@ private:
     void AsOneStep(const WideString& Text, const std::function<void()>& Steps);
 
     // The commands.
-    void InsertLinesAtCurrent(bool Rows);
+    // Count lines beside the current cell, on the side remembered from the insert dialog.
+    void InsertLinesAtCurrent(bool Rows, int Count);
+    // The dialog commands.
+    void ShowFindReplace(bool FindOnly);
+    void ShowLocate();
+    void InsertManyLines(bool Rows);
+    void ShowSheetSettings();
+    // The modeless dialogs follow the workbook shown (none while it is closed).
+    void DialogsFollowWorkbook();
     void ClearCells(bool Content, bool Style);
     void SetCellTypes(bool CheckBox);
     void FillRange(int DX, int DY);
@@ -238,4 +252,10 @@ private:
     std::vector<TVelaAction> FActions;
     std::vector<TLayoutEntry> FLayout;
     TGdPopupMenu FGridMenu;
+
+    IVelaDialogViews* FDialogViews = nullptr;
+    std::unique_ptr<TFindReplaceDlg> FFindReplaceDialog;
+    std::unique_ptr<TLocateCellDlg> FLocateDialog;
+    bool FInsertRowsBefore = true;
+    bool FInsertColsBefore = true;
 };

@@ -53,8 +53,8 @@ void TVelaCellForm::BuildActions()
     });
 
     // Editing.
-    SheetAction("actExcelInsertRow", u"行", [this] { InsertLinesAtCurrent(true); });
-    SheetAction("actExcelInsertCol", u"列", [this] { InsertLinesAtCurrent(false); });
+    SheetAction("actExcelInsertRow", u"行", [this] { InsertLinesAtCurrent(true, 1); });
+    SheetAction("actExcelInsertCol", u"列", [this] { InsertLinesAtCurrent(false, 1); });
     SheetAction("actAddSheet", u"工作表", [this] { AddSheet(); });
     SheetAction("actnDeleteRow", u"删除行", [this] { FCurrentSheet->GetSelection().DeleteSelectedRows(); });
     SheetAction("actnDeleteCol", u"删除列", [this] { DeleteSelectedColumns(); });
@@ -168,12 +168,18 @@ void TVelaCellForm::BuildActions()
     WindowAction("actEHelpRepair", u"检测并修复", [this] { FPrompts.ShowMessage(u"正在开发之中"); });
     WindowAction("actEHelpAboutVLExcel", u"关于维表", [this] { ShowAbout(); });
 
+    // Dialogs.
+    SheetAction("actExcelFind", u"查找", [this] { ShowFindReplace(true); });
+    SheetAction("actExcelReplace", u"替换", [this] { ShowFindReplace(false); });
+    SheetAction("actExcelLocate", u"定位", [this] { ShowLocate(); });
+    SheetAction("actAddMutliRow", u"多行", [this] { InsertManyLines(true); });
+    SheetAction("actAddMutliCol", u"多列", [this] { InsertManyLines(false); });
+    SheetAction("actGridSet", u"工作表设置", [this] { ShowSheetSettings(); });
+
     // Commands that come later: the clipboard, the dialogs and printing.
     for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char16_t*>>{
              {"actPrintSet", u"页面设置"}, {"actPrintView", u"打印预览"}, {"actPrint", u"打印"},
              {"actCut", u"剪切"}, {"actCopy", u"复制"}, {"actPaste", u"粘帖"}, {"actCondtionPaste", u"选择性粘贴"},
-             {"actGridSet", u"工作表设置"}, {"actAddMutliRow", u"多行"}, {"actAddMutliCol", u"多列"},
-             {"actExcelFind", u"查找"}, {"actExcelReplace", u"替换"}, {"actExcelLocate", u"定位"},
              {"actExcelFormatCell", u"单元格格式"}, {"actnStyleBrush", u"格式刷"},
              // Tools and data commands the window shows without a handler.
              {"actEToolSpellCheck", u"拼写检查"}, {"actEToolInformCheck", u"信息检索"}, {"actEToolWrongCheck", u"错误检查"},

@@ -1,5 +1,6 @@
 #include "app/VelaCellForm.h"
 
+#include "app/InsertRowColDialog.h"
 #include "cells/GdCellTypeManager.h"
 #include "core/GdCellNames.h"
 #include "platform/TextCodec.h"
@@ -79,13 +80,9 @@ const TGdGridStyle& TVelaCellForm::CurrentStyle(TGdStyleGroup Group) const
 
 TGdGridHorzAlign TVelaCellForm::CurrentHorzAlign() const { return CurrentStyle(TGdStyleGroup::sgAlignment).GetHorzAlign(); }
 
-void TVelaCellForm::InsertLinesAtCurrent(bool Rows)
+void TVelaCellForm::InsertLinesAtCurrent(bool Rows, int Count)
 {
-    const TPoint current = FCurrentSheet->GetSelection().GetCurrent();
-    if (Rows)
-        FCurrentSheet->InsertRows(current.Y, 1);
-    else
-        FCurrentSheet->InsertColumns(current.X, 1);
+    InsertLinesBesideCurrent(*FCurrentSheet, Rows, Count, Rows ? FInsertRowsBefore : FInsertColsBefore);
 }
 
 void TVelaCellForm::ClearCells(bool Content, bool Style)

@@ -129,6 +129,7 @@ void TVelaCellForm::CloseWorkbook()
     FCurrentSheet = nullptr;
     FWorkbookShown = false;
     FCaption = u"维表2010";
+    DialogsFollowWorkbook();
     Changed();
 }
 

@@ -270,26 +270,28 @@ TEST_F(CellFormCommandsTest, HideIsOfferedOnlyForWholeRowsOrColumns)
 
 TEST_F(CellFormCommandsTest, TheNameBoxGoesToWhatIsTypedOrRefusesIt)
 {
+    const char16_t* const invalid = u"单元格表示非法！(范例: C3)";
     struct Case {
         const char16_t* Typed;
-        bool Valid;
+        const char16_t* Error; // nil: accepted
         TRect Selected;
     };
     const Case cases[] = {
-        {u"B3", true, {2, 3, 2, 3}},  {u"a1:b2", true, {1, 1, 2, 2}},  {u"C4:B2", true, {2, 2, 3, 4}},
-        {u"XYZ", false, {}},          {u"", false, {}},                {u"A0", false, {}},
-        {u"IW1", false, {}},          {u"A1:", false, {}},             {u"A1:B2:C3", false, {}},
+        {u"B3", nullptr, {2, 3, 2, 3}}, {u"a1:b2", nullptr, {1, 1, 2, 2}}, {u"C4:B2", nullptr, {2, 2, 3, 4}},
+        {u"XYZ", invalid, {}},          {u"", invalid, {}},                {u"A0", invalid, {}},
+        {u"IW1", u"表格最大例数为[$s例],最检查!", {}}, {u"A65537", u"表格最大行数为[$d],最检查!", {}},
+        {u"A1:", invalid, {}},          {u"A1:B2:C3", invalid, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(WideToUtf8(c.Typed));
         Select({u"E5"});
         const std::size_t errors = Errors().size();
         Form.NameBoxEntered(c.Typed);
-        if (c.Valid) {
+        if (!c.Error) {
             EXPECT_EQ(Sheet().GetSelection().GetInclusiveRect(), c.Selected);
             EXPECT_EQ(Errors().size(), errors);
         } else {
-            EXPECT_EQ(Errors().back(), u"单元格表示非法！(范例: C3)");
+            EXPECT_EQ(Errors().back(), c.Error);
             EXPECT_EQ(Sheet().GetSelection().GetInclusiveRect(), (TRect{5, 5, 5, 5}));
         }
         const TPoint current = Sheet().GetSelection().GetCurrent();

@@ -1,0 +1,57 @@
+#include "app/FindTextMatch.h"
+
+#include "formula/GdTextCase.h"
+#include "grid/model/GdGridClasses.h"
+
+#include <algorithm>
+
+namespace {
+
+// Latin letters without the table walk: most cell texts are plain ASCII or CJK.
+char16_t Fold(char16_t c)
+{
+    if (c < 0x80) return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+    return UpperChar(c);
+}
+
+} // namespace
+
+TFindTextMatch::TFindTextMatch(WideStringView Search, bool CaseSensitive, bool WholeCell, bool InFormula)
+    : FSearch(Search), FCaseSensitive(CaseSensitive), FWholeCell(WholeCell), FInFormula(InFormula)
+{
+    if (!FCaseSensitive) std::ranges::transform(FSearch, FSearch.begin(), Fold);
+}
+
+std::size_t TFindTextMatch::FindFrom(WideStringView Text, std::size_t From) const
+{
+    const auto same = [this](char16_t a, char16_t b) { return (FCaseSensitive ? a : Fold(a)) == b; };
+    const auto found = std::search(Text.begin() + static_cast<std::ptrdiff_t>(From), Text.end(), FSearch.begin(), FSearch.end(), same);
+    return found == Text.end() ? WideStringView::npos : static_cast<std::size_t>(found - Text.begin());
+}
+
+bool TFindTextMatch::MatchText(WideStringView Text) const
+{
+    if (Text.empty() || FSearch.empty()) return false;
+    if (FWholeCell) return Text.size() == FSearch.size() && FindFrom(Text, 0) == 0;
+    return FindFrom(Text, 0) != WideStringView::npos;
+}
+
+bool TFindTextMatch::MatchCell(const TGdCell& Cell) const
+{
+    if (FSearch.empty()) return false;
+    if (MatchText(Cell.GetAsWideString())) return true;
+    return FInFormula && Cell.IsFormula() && MatchText(Cell.GetFormula());
+}
+
+WideString TFindTextMatch::ReplaceIn(WideStringView Text, WideStringView Replacement) const
+{
+    if (!MatchText(Text)) return WideString(Text);
+    if (FWholeCell) return WideString(Replacement);
+    WideString result;
+    std::size_t from = 0;
+    for (std::size_t at = FindFrom(Text, 0); at != WideStringView::npos; at = FindFrom(Text, from)) {
+        result.append(Text.substr(from, at - from)).append(Replacement);
+        from = at + FSearch.size();
+    }
+    return result.append(Text.substr(from));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/WideString.h"
+
+class TGdCell;
+
+// How the find dialog compares a cell with the search text: letter case folded unless
+// CaseSensitive, the whole text or any part of it, and the formula text as a second chance when
+// InFormula. An empty search text matches nothing.
+class TFindTextMatch {
+public:
+    TFindTextMatch(WideStringView Search, bool CaseSensitive, bool WholeCell, bool InFormula);
+
+    bool IsEmpty() const { return FSearch.empty(); }
+    // The cell's text (a formula cell's result), else with InFormula its formula text.
+    bool MatchCell(const TGdCell& Cell) const;
+    bool MatchText(WideStringView Text) const;
+    // Text with every occurrence of the search text replaced (the whole text when WholeCell),
+    // compared by the same case rule.
+    WideString ReplaceIn(WideStringView Text, WideStringView Replacement) const;
+    bool InFormula() const { return FInFormula; }
+
+private:
+    // Where the search text next occurs in Text from From on; npos for nowhere.
+    std::size_t FindFrom(WideStringView Text, std::size_t From) const;
+
+    WideString FSearch; // upper-cased unless case-sensitive
+    bool FCaseSensitive;
+    bool FWholeCell;
+    bool FInFormula;
+};
