@@ -20,6 +20,7 @@ TFindTextMatch::TFindTextMatch(WideStringView Search, bool CaseSensitive, bool W
     : FSearch(Search), FCaseSensitive(CaseSensitive), FWholeCell(WholeCell), FInFormula(InFormula)
 {
     if (!FCaseSensitive) std::ranges::transform(FSearch, FSearch.begin(), Fold);
+    FNumberLike = std::ranges::all_of(FSearch, [](char16_t c) { return WideStringView(u"0123456789+-.,Ee").find(c) != WideStringView::npos; });
 }
 
 std::size_t TFindTextMatch::FindFrom(WideStringView Text, std::size_t From) const
@@ -39,6 +40,8 @@ bool TFindTextMatch::MatchText(WideStringView Text) const
 bool TFindTextMatch::MatchCell(const TGdCell& Cell) const
 {
     if (FSearch.empty()) return false;
+    const TGdCellValueType type = Cell.GetValueType();
+    if ((type == zvtNumber || type == zvtInteger) && !FNumberLike) return false;
     if (MatchText(Cell.GetAsWideString())) return true;
     return FInFormula && Cell.IsFormula() && MatchText(Cell.GetFormula());
 }

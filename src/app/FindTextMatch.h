@@ -25,6 +25,9 @@ private:
     std::size_t FindFrom(WideStringView Text, std::size_t From) const;
 
     WideString FSearch; // upper-cased unless case-sensitive
+    // Whether the search text could occur in a number's text (digits, signs, separators and an
+    // exponent only); when not, numbers are not turned into text at all.
+    bool FNumberLike = false;
     bool FCaseSensitive;
     bool FWholeCell;
     bool FInFormula;

@@ -32,6 +32,7 @@ TEST_F(FindReplaceTest, MatchCellFoldsCaseComparesWholeCellsAndFormulaText)
     Enter(u"C1", u"xABCx");
     Enter(u"D1", u"ABC");
     Enter(u"E1", u"中文abc");
+    Enter(u"G1", u"-12.5");
     struct Case {
         const char16_t* Search;
         bool CaseSensitive, WholeCell, InFormula;
@@ -45,6 +46,8 @@ TEST_F(FindReplaceTest, MatchCellFoldsCaseComparesWholeCellsAndFormulaText)
         {u"A1", false, false, false, u"B1", false},  {u"A1", false, false, true, u"B1", true},
         {u"10", false, true, false, u"B1", true},    {u"a1*2", false, true, true, u"B1", true},
         {u"", false, false, true, u"C1", false},     {u"x", false, false, false, u"F1", false},
+        {u"-12.5", false, true, false, u"G1", true}, {u"2.", false, false, false, u"G1", true},
+        {u"2.5x", false, false, false, u"G1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(WideToUtf8(c.Search) + " in " + WideToUtf8(c.Cell));

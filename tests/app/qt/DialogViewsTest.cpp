@@ -1,0 +1,146 @@
+#include "app/CellFormFixture.h"
+#include "app/qt/FindReplaceDialog.h"
+#include "app/qt/InsertRowColDialog.h"
+#include "app/qt/LocateDialog.h"
+#include "app/qt/QtDialogViews.h"
+#include "app/qt/SheetSettingDialog.h"
+#include "app/SheetSettingView.h"
+#include "support/VelaApplicationTest.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The window's controller with the Qt dialogs over a plain main window; prompts are scripted.
+class DialogViews : public VelaApplicationTest {
+protected:
+    DialogViews() { Form.SetDialogViews(&Views); }
+
+    TVelaGridSheet& Sheet() { return *Form.CurrentSheet(); }
+    std::string Where()
+    {
+        const TPoint current = Sheet().GetSelection().GetCurrent();
+        return WideToUtf8(Sheet().GetCaption()) + "!" + CellName(current.X, current.Y);
+    }
+    // Plays the modal dialog of the given kind once it is up.
+    template <class TWindow>
+    void WhenShown(const std::function<void(TWindow&)>& Play)
+    {
+        QTimer::singleShot(0, [Play] {
+            auto* window = qobject_cast<TWindow*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            Play(*window);
+        });
+    }
+
+    QMainWindow MainWindow;
+    TQtDialogViews Views{&MainWindow};
+    TGdGlobalSheetManager Manager;
+    TScriptedPrompts Prompts;
+    TFakeWorkbookFiles Files;
+    TVelaCellForm Form{Manager, {&Prompts, nullptr, &TestTextMetrics()}, Files, {u"1.0", "", "", ""}};
+};
+
+TEST_F(DialogViews, FindNextMovesTheCurrentCellAndRemembersTheText)
+{
+    Sheet().EnterCellText(3, 4, u"needle");
+    Form.Run("actExcelFind");
+    TQtFindReplaceDialog* window = Views.FindReplaceWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->ReplaceCombo().isVisible());
+    EXPECT_FALSE(window->ReplaceAllButton().isVisible());
+    EXPECT_EQ(window->parentWidget(), &MainWindow);
+
+    QTest::keyClicks(window->FindCombo().lineEdit(), QStringLiteral("NEEDLE"));
+    QTest::mouseClick(&window->FindNextButton(), Qt::LeftButton);
+    EXPECT_EQ(Where(), "Sheet1!C4");
+    EXPECT_EQ(window->FindCombo().count(), 1);
+    EXPECT_EQ(window->FindCombo().currentText(), QStringLiteral("NEEDLE"));
+
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    Form.Run("actExcelReplace"); // the same window, now with its replace row
+    EXPECT_EQ(Views.FindReplaceWindow(), window);
+    EXPECT_TRUE(window->ReplaceCombo().isVisible());
+    window->ReplaceCombo().setEditText(QStringLiteral("pin"));
+    QTest::mouseClick(&window->ReplaceAllButton(), Qt::LeftButton);
+    EXPECT_EQ(Sheet().Cells(3, 4).GetText(), u"pin");
+    EXPECT_EQ(Prompts.Records().back().Text, u"总共替换了1处!");
+}
+
+TEST_F(DialogViews, ManyRowsAfterTheLastRowGrowTheSheet)
+{
+    const int rows = Sheet().GetRowCount();
+    Sheet().GetSelection().SetCurrent({1, rows - 1});
+    WhenShown<TQtInsertRowColDialog>([](TQtInsertRowColDialog& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("添加行"));
+        window.CountEdit().selectAll();
+        QTest::keyClicks(&window.CountEdit(), QStringLiteral("3x"));
+        EXPECT_EQ(window.CountEdit().text(), QStringLiteral("3"));
+        window.AfterButton().setChecked(true);
+        QTest::keyClick(&window.CountEdit(), Qt::Key_Return);
+    });
+    Form.Run("actAddMutliRow");
+    EXPECT_EQ(Sheet().GetRowCount(), rows + 3);
+    EXPECT_EQ(Sheet().GetSelection().GetCurRow(), rows - 1);
+}
+
+TEST_F(DialogViews, AnInsertCountOutOfRangeKeepsTheDialogOpen)
+{
+    const int cols = Sheet().GetColCount();
+    WhenShown<TQtInsertRowColDialog>([this](TQtInsertRowColDialog& window) {
+        window.CountEdit().setText(QStringLiteral("0")); // as pasted
+        window.accept();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(Prompts.Records().back().Text, u"请输入1至10000区间的整数");
+        EXPECT_EQ(window.CountEdit().selectedText(), QStringLiteral("0"));
+        window.reject();
+    });
+    Form.Run("actAddMutliCol");
+    EXPECT_EQ(Sheet().GetColCount(), cols);
+}
+
+TEST_F(DialogViews, SettingsOkChangesTheSheet)
+{
+    WhenShown<TQtSheetSettingDialog>([](TQtSheetSettingDialog& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("工作表设置"));
+        window.Edit(TSheetSettingView::edRowCount).setText(QStringLiteral("20"));
+        window.Edit(TSheetSettingView::edColCount).setText(QStringLiteral("8"));
+        window.OptionBox(0).setChecked(!window.OptionBox(0).isChecked()); // 区域选择
+        window.accept();
+    });
+    const bool rangeSelect = Sheet().GetOptions().Contains(goRangeSelect);
+    Form.Run("actGridSet");
+    EXPECT_EQ(Sheet().GetRowCount(), 20);
+    EXPECT_EQ(Sheet().GetColCount(), 8);
+    EXPECT_NE(Sheet().GetOptions().Contains(goRangeSelect), rangeSelect);
+}
+
+TEST_F(DialogViews, LocateJumpsOrSelectsTheRefusedAddress)
+{
+    Form.Run("actExcelLocate");
+    TQtLocateDialog* window = Views.LocateWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->SheetCombo().count(), 3);
+    EXPECT_EQ(window->AddressEdit().text(), QStringLiteral("C3"));
+    window->SheetCombo().setCurrentIndex(1);
+    QTest::mouseClick(&window->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(Where(), "Sheet2!C3");
+    EXPECT_TRUE(window->isVisible());
+    window->AddressEdit().setText(QStringLiteral("C0"));
+    QTest::mouseClick(&window->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(Prompts.Records().back().Text, u"单元格表示非法！(范例: C3)");
+    EXPECT_EQ(window->AddressEdit().selectedText(), QStringLiteral("C0"));
+    EXPECT_EQ(Where(), "Sheet2!C3");
+}
+
+} // namespace
