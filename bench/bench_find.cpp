@@ -66,13 +66,11 @@ struct TFindWorkbook {
 
 TFindWorkbook& Workbook(int Count)
 {
+    // One count at a time: the previous workbook goes first.
     static std::map<int, std::unique_ptr<TFindWorkbook>> books;
-    std::unique_ptr<TFindWorkbook>& book = books[Count];
-    if (!book) {
-        books.clear();
-        book = std::make_unique<TFindWorkbook>(Count);
-    }
-    return *book;
+    if (const auto found = books.find(Count); found != books.end()) return *found->second;
+    books.clear();
+    return *books.emplace(Count, std::make_unique<TFindWorkbook>(Count)).first->second;
 }
 
 void FindLast(benchmark::State& state, bool ByColumns)

@@ -121,18 +121,29 @@ std::optional<TFindPlace> TFindScopeWalk::ScanPiece(std::size_t Piece, TPoint Fr
         }
         return std::nullopt;
     }
-    // By columns: only up to the last column any row of the piece stores.
-    int lastCol = -1;
-    for (int row = rect.Top; row <= lastRow; ++row)
-        if (const TGxGridRow* cells = store.Get(row)) lastCol = std::max(lastCol, cells->LastIndex());
-    const int colLow = FOrder.Backwards ? To.X : From.X;
-    const int colHigh = std::min({FOrder.Backwards ? From.X : To.X, lastCol, rect.Right});
-    for (int col = FOrder.Backwards ? colHigh : colLow; col >= colLow && col <= colHigh; col += delta) {
-        const int first = col == From.X ? From.Y : (FOrder.Backwards ? rect.Bottom : rect.Top);
-        const int last = col == To.X ? To.Y : (FOrder.Backwards ? rect.Top : rect.Bottom);
-        if (auto found = line(first, last, rect.Top, lastRow, [&](int row) { return visit(col, row); })) return found;
+    // By columns the store is walked by rows all the same, which keeps to its memory order: the
+    // first match in column order is the one of the leftmost column (rightmost backwards) and,
+    // within it, the first row met. Once a column holds a match, only the columns before it are
+    // still examined.
+    std::optional<TFindPlace> best;
+    const auto inSegment = [&](int col, int row) {
+        const auto before = [](int c1, int r1, int c2, int r2) { return c1 != c2 ? c1 < c2 : r1 <= r2; };
+        return FOrder.Backwards ? before(To.X, To.Y, col, row) && before(col, row, From.X, From.Y)
+                                : before(From.X, From.Y, col, row) && before(col, row, To.X, To.Y);
+    };
+    for (int i = 0, rows = lastRow - rect.Top + 1; i < rows; ++i) {
+        const int row = FOrder.Backwards ? lastRow - i : rect.Top + i;
+        const TGxGridRow* cells = store.Get(row);
+        if (!cells) continue;
+        const int left = FOrder.Backwards ? std::max(To.X, best ? best->Col + 1 : rect.Left) : From.X;
+        const int right = FOrder.Backwards ? From.X : std::min(To.X, best ? best->Col - 1 : rect.Right);
+        if (auto found = line(FOrder.Backwards ? right : left, FOrder.Backwards ? left : right, rect.Left,
+                              std::min(rect.Right, cells->LastIndex()), [&](int col) {
+                                  return inSegment(col, row) ? visit(col, row) : std::nullopt;
+                              }))
+            best = found;
     }
-    return std::nullopt;
+    return best;
 }
 
 std::optional<TFindPlace> TFindScopeWalk::ScanWholePiece(std::size_t Piece, const TMatch& Match) const
