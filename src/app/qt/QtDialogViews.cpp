@@ -5,6 +5,10 @@
 #include "app/qt/LocateDialog.h"
 #include "app/qt/SheetSettingDialog.h"
 
+#include <QWidget>
+
+TQtDialogViews::TQtDialogViews(QWidget* MainWindow) : QObject(MainWindow), FMainWindow(MainWindow) {}
+
 void TQtDialogViews::ShowFindReplace(TFindReplaceDlg& Dialog)
 {
     if (!FFindReplace) FFindReplace = new TQtFindReplaceDialog(Dialog, FMainWindow);

@@ -2,15 +2,18 @@
 
 #include "app/VelaDialogViews.h"
 
+#include <QObject>
+
 class QWidget;
 class TQtFindReplaceDialog;
 class TQtLocateDialog;
 
 // The dialogs as Qt windows over the main window: the modeless ones made on first use and kept
-// (children of the main window, they go with it), the modal ones made for each run.
-class TQtDialogViews final : public IVelaDialogViews {
+// (children of the main window, they go with it), the modal ones made for each run. A child of
+// the main window itself, so it goes with it too.
+class TQtDialogViews final : public QObject, public IVelaDialogViews {
 public:
-    explicit TQtDialogViews(QWidget* MainWindow) : FMainWindow(MainWindow) {}
+    explicit TQtDialogViews(QWidget* MainWindow);
 
     void ShowFindReplace(TFindReplaceDlg& Dialog) override;
     void ShowLocate(TLocateCellDlg& Dialog) override;

@@ -2,6 +2,7 @@
 
 #include "app/VelaCellForm.h"
 #include "app/VelaSheetSettings.h"
+#include "app/qt/QtDialogViews.h"
 #include "app/qt/VelaActionBinder.h"
 #include "app/qt/VelaFormatControls.h"
 #include "app/qt/VelaFormulaBar.h"
@@ -78,6 +79,7 @@ TVelaMainWindow::TVelaMainWindow(TVelaMainWindowSetup Setup, QWidget* parent)
         close();
     };
     FForm->OnOpenUrl = [](const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); };
+    FForm->SetDialogViews(new TQtDialogViews(this));
     // What the sheets change without telling the controller (an edit typed into a cell) shows
     // whenever the application waits for input.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] { Refresh(); });

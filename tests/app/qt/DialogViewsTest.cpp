@@ -1,11 +1,19 @@
-#include "app/CellFormFixture.h"
 #include "app/qt/FindReplaceDialog.h"
 #include "app/qt/InsertRowColDialog.h"
 #include "app/qt/LocateDialog.h"
 #include "app/qt/QtDialogViews.h"
 #include "app/qt/SheetSettingDialog.h"
+#include "app/qt/VelaMainWindow.h"
 #include "app/SheetSettingView.h"
+#include "app/VelaCellForm.h"
+#include "core/GdCellNames.h"
+#include "platform/TextCodec.h"
+#include "platform/headless/ScriptedPrompts.h"
+#include "support/FakeWorkbookFiles.h"
+#include "support/TestGrid.h"
 #include "support/VelaApplicationTest.h"
+#include "workbook/GdGlobalSheetManager.h"
+#include "workbook/VelaSheetControl.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,6 +149,25 @@ TEST_F(DialogViews, LocateJumpsOrSelectsTheRefusedAddress)
     EXPECT_EQ(Prompts.Records().back().Text, u"单元格表示非法！(范例: C3)");
     EXPECT_EQ(window->AddressEdit().selectedText(), QStringLiteral("C0"));
     EXPECT_EQ(Where(), "Sheet2!C3");
+}
+
+// The main window's Ctrl+F opens the find window over it.
+TEST_F(DialogViews, CtrlFInTheMainWindowFindsAndMovesTheCurrentCell)
+{
+    TScriptedPrompts prompts;
+    TFakeWorkbookFiles files;
+    TVelaMainWindow window(TVelaMainWindowSetup{{}, nullptr, &prompts, &files});
+    window.show();
+    QApplication::processEvents();
+    TVelaGridSheet& sheet = *window.Form().CurrentSheet();
+    sheet.EnterCellText(2, 5, u"target");
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    auto* find = window.findChild<TQtFindReplaceDialog*>();
+    ASSERT_NE(find, nullptr);
+    EXPECT_TRUE(find->isVisible());
+    find->FindCombo().setEditText(QStringLiteral("target"));
+    QTest::mouseClick(&find->FindNextButton(), Qt::LeftButton);
+    EXPECT_EQ(sheet.GetSelection().GetCurrent(), (TPoint{2, 5}));
 }
 
 } // namespace
