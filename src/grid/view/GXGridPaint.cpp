@@ -7,6 +7,7 @@
 
 #include "grid/view/GdCellBorders.h"
 #include "grid/view/GdCellPaint.h"
+#include "grid/view/GdCellStages.h"
 #include "grid/model/GdUnion.h"
 
 #include <algorithm>
@@ -216,27 +217,12 @@ private:
     void PaintContent(const TGdCellPaint& Paint, bool Data)
     {
         if (Data) {
-            if (CustomDraw(Paint, cdPreErase)) PaintBackground(Paint);
-            CustomDraw(Paint, cdPostErase);
+            if (CustomDrawCell(Paint, cdPreErase)) PaintBackground(Paint);
+            CustomDrawCell(Paint, cdPostErase);
         }
-        if (CustomDraw(Paint, cdPrePaint)) {
-            const TGdCellClass& cellClass = Paint.Cell ? Paint.Cell->GetClass() : FGrid.GetCellClass(Paint.Col, Paint.Row);
-            // Text keeps inside the cell by itself (it is drawn clipped to its rectangle).
-            cellClass.Paint(Paint);
-        }
-        CustomDraw(Paint, cdPostPaint);
+        // Text keeps inside the cell by itself (it is drawn clipped to its rectangle).
+        PaintCellStages(Paint);
         if (Paint.Cell && Paint.Cell->HasPostil()) PaintCommentMark(Paint.Rect);
-    }
-
-    // Offers a stage to OnDrawCell; whether the default drawing goes ahead.
-    bool CustomDraw(const TGdCellPaint& Paint, TGxCustomDrawStage Stage)
-    {
-        if (!FGrid.OnDrawCell) return true;
-        bool defaultDraw = true;
-        FCanvas.SaveState();
-        FGrid.OnDrawCell(FGrid, FCanvas, Paint.Rect, {Paint.Col, Paint.Row}, Stage, defaultDraw);
-        FCanvas.RestoreState();
-        return defaultDraw;
     }
 
     // A red triangle in the top-right corner of a cell with a comment.
@@ -250,23 +236,10 @@ private:
     // The background of a data cell where it differs from the block's fill.
     void PaintBackground(const TGdCellPaint& Paint)
     {
-        TColor color = BackgroundColor(Paint);
-        if (FGrid.OnCellGetColor) FGrid.OnCellGetColor(FGrid, {Paint.Col, Paint.Row}, color);
+        const TColor color = CellBackgroundColor(Paint);
         if (color == clNone || color == FGrid.GetColor()) return;
         FCanvas.SetBrush(TGdBrush::Solid(color));
         FCanvas.FillRect(Paint.Rect);
-    }
-
-    TColor BackgroundColor(const TGdCellPaint& Paint) const
-    {
-        if (FGrid.GetUseLockedCellColor() && Paint.Cell && Paint.Cell->GetStyle().Locked()) {
-            const TGdGridStyle& own = Paint.Cell->GetStyle();
-            return (own.GetAttrMask() & agBackground) != 0 ? own.GetBgColor() : FGrid.GetLockedCellColor();
-        }
-        const TColor color = Paint.EffectiveStyle(TGdStyleGroup::sgBackground).GetBgColor();
-        if (FGrid.GetZebraRowColor() && (color == clNone || color == DefaultStyle().GetBgColor()))
-            return Paint.Row % 2 != 0 ? FGrid.GetOddRowColor() : FGrid.GetEvenRowColor();
-        return color;
     }
 
     // The background picture tiled over the data area, moved by the scrolled distance so that it
