@@ -9,10 +9,15 @@ int RunCalcCommand(std::span<const std::string_view> args, std::ostream& out, st
 int RunFunctionsCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunConvertCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunSortCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+#if VELA_CLI_PDF
+int RunPdfCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+#else
+constexpr int (*RunPdfCommand)(std::span<const std::string_view>, std::ostream&, std::ostream&) = nullptr;
+#endif
 
 std::span<const TCliCommand> CliCommands()
 {
-    static constexpr std::array<TCliCommand, 7> commands = {{
+    static constexpr std::array<TCliCommand, 8> commands = {{
         {"format", "format FORMAT VALUE...", "print each value formatted with the number format FORMAT", RunFormatCommand},
         {"calc", "calc [FILE.txt] [--save OUT.vela]",
          "read tab-separated typed input (a file or standard input), recalculate, print the display texts;\n"
@@ -30,6 +35,7 @@ std::span<const TCliCommand> CliCommands()
          "      values; --check-formulas (.xls) prints each formula whose recalculated result differs from the\n"
          "      one stored",
          RunCatCommand},
+        {"pdf", "pdf FILE OUT.pdf [--sheet N]", "print sheet N (from 1) of a workbook (.xls, .vela) into a PDF file", RunPdfCommand},
         {"functions", "functions", "list every formula function with its arguments and a one-line description",
          RunFunctionsCommand},
         {"eval", "eval FORMULA", "print the value of one formula without cell references", RunEvalCommand, true},

@@ -70,6 +70,7 @@ public:
     TTemporaryFile& operator=(const TTemporaryFile&) = delete;
 
     bool IsOpen() const { return FFd >= 0; }
+    const std::string& Name() const { return FName; }
     int Descriptor() const { return FFd; }
     bool Close()
     {
@@ -89,9 +90,8 @@ private:
     bool FKept = false;
 };
 
-} // namespace
-
-void SaveFileSafely(const std::string& Path, const std::function<void(TGdStream& Out)>& WriteContent)
+// Replaces the file at Path with what Write puts into a temporary file beside it.
+void ReplaceSafely(const std::string& Path, const std::function<void(TTemporaryFile& Temporary)>& Write)
 {
     const std::string target = ResolveTarget(Path);
     std::optional<mode_t> keptMode;
@@ -103,13 +103,30 @@ void SaveFileSafely(const std::string& Path, const std::function<void(TGdStream&
     TTemporaryFile temporary(target);
     if (!temporary.IsOpen()) Refuse(Path);
     try {
-        TGdFileStream stream(temporary.Descriptor());
-        WriteContent(stream);
-        stream.Sync();
+        Write(temporary);
     } catch (...) {
         Refuse(Path);
     }
     if (keptMode && ::fchmod(temporary.Descriptor(), *keptMode) != 0) Refuse(Path);
     if (!temporary.Close() || !temporary.RenameTo(target)) Refuse(Path);
     SyncDirectory(DirectoryOf(target));
+}
+
+} // namespace
+
+void SaveFileSafely(const std::string& Path, const std::function<void(TGdStream& Out)>& WriteContent)
+{
+    ReplaceSafely(Path, [&](TTemporaryFile& Temporary) {
+        TGdFileStream stream(Temporary.Descriptor());
+        WriteContent(stream);
+        stream.Sync();
+    });
+}
+
+void SaveFileSafelyByName(const std::string& Path, const std::function<void(const std::string& TemporaryPath)>& WriteFile)
+{
+    ReplaceSafely(Path, [&](TTemporaryFile& Temporary) {
+        WriteFile(Temporary.Name());
+        if (::fsync(Temporary.Descriptor()) != 0) Refuse(Path);
+    });
 }

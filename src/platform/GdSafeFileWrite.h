@@ -12,3 +12,6 @@
 // from WriteContent, the temporary file is removed, the target stays as it was and EGdError
 // "无法写入文件 " + Path is raised.
 void SaveFileSafely(const std::string& Path, const std::function<void(TGdStream& Out)>& WriteContent);
+// The same for a writer that opens a file by its name (a toolkit's printer): WriteFile writes the
+// whole content into the temporary file named TemporaryPath, which it may truncate.
+void SaveFileSafelyByName(const std::string& Path, const std::function<void(const std::string& TemporaryPath)>& WriteFile);

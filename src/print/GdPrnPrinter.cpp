@@ -50,8 +50,8 @@ void TGdPrnPrinter::PrintPages(int From, int To)
         throw;
     }
     FCompleted = !FCancelled && FPrinter.Printing();
-    FPrinter.EndDoc();
     FReport.Layout.SetPixelsPerInch(savedX, savedY);
+    FPrinter.EndDoc();
 }
 
 void TGdPrnPrinter::PrintLoop(int From, int To)
