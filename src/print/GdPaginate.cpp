@@ -17,6 +17,9 @@ namespace {
 
 constexpr double InchesOf(double MM) { return MM / MMPerInch; }
 
+// The widest grid line printed, 1.5 points; a file may ask for any width.
+constexpr int MaxGridLineTwips = 30;
+
 // A run of body lines making one page's band.
 struct TBand {
     int First;
@@ -207,7 +210,7 @@ void BuildReport(TGdPrintReport& Report, IGdPrinter& Printer)
 
     Report.FitToWidth = setup.GetIsFitGridToPageWidth();
     Report.PrintGridLines = setup.GetIsPrintGridLines();
-    Report.GridLineTwips = std::clamp(setup.GetGridLineTwips(), 0, TwipsPerInch);
+    Report.GridLineTwips = std::clamp(setup.GetGridLineTwips(), 0, MaxGridLineTwips);
     Report.BorderPoints = setup.GetIsPrintGridBorders() ? 16 : 0;
     Report.DocumentName = setup.GetDocumentName();
     Report.FirstPageNumber = setup.GetUseStartPageNumber() ? setup.GetStartPageNumber() : 1;
