@@ -3,13 +3,25 @@
 #include "cells/GdCellGlyphs.h"
 #include "grid/view/GdCellPaint.h"
 
-TRect CellButtonRect(const TGdCustomGrid& Grid, const TRect& Cell)
+namespace {
+
+int ScreenButtonWidth(const TGdCustomGrid& Grid)
 {
     const IGdWindowHost* host = Grid.Host();
-    const int width = host ? Grid.ZoomValue(host->SystemMetric(TGdSystemMetric::smCxHThumb)) : 0;
-    const int inset = Grid.ZoomValue(1);
-    const TRect inner = Cell.Inflate(-inset, -inset);
-    return {std::max(inner.Left, inner.Right - width), inner.Top, inner.Right, inner.Bottom};
+    return host ? host->SystemMetric(TGdSystemMetric::smCxHThumb) : 0;
+}
+
+TRect ButtonRectIn(const TRect& Cell, int Width, int Inset)
+{
+    const TRect inner = Cell.Inflate(-Inset, -Inset);
+    return {std::max(inner.Left, inner.Right - Width), inner.Top, inner.Right, inner.Bottom};
+}
+
+} // namespace
+
+TRect CellButtonRect(const TGdCustomGrid& Grid, const TRect& Cell)
+{
+    return ButtonRectIn(Cell, Grid.ZoomValue(ScreenButtonWidth(Grid)), Grid.ZoomValue(1));
 }
 
 int TGdBaseComboCell::GetButtonWidth() const { return GetButtonRect().Width(); }
@@ -23,10 +35,13 @@ bool TGdBaseComboCell::MouseDown(TMouseButton Button, TShiftState, int X, int Y)
 
 void TGdBaseComboCell::PaintWithButton(const TGdCellPaint& Paint, TDrawButton DrawButton)
 {
-    // Printed cells show their content only.
-    const bool shown = !Paint.Printing &&
-                       (IsCurrentPosition(Paint.Grid, Paint.Col, Paint.Row) || Paint.Grid.GetOptionsEx().Contains(goxAlwaysShowButton));
-    const TRect button = shown ? CellButtonRect(Paint.Grid, Paint.Rect) : TRect{};
+    // Printed cells show their buttons only when asked to, at the print's scale.
+    const bool shown = Paint.Printing ? Paint.PrintButtons
+                                      : IsCurrentPosition(Paint.Grid, Paint.Col, Paint.Row) ||
+                                            Paint.Grid.GetOptionsEx().Contains(goxAlwaysShowButton);
+    const TRect button = !shown          ? TRect{}
+                         : Paint.Printing ? ButtonRectIn(Paint.Rect, Paint.Scaled(ScreenButtonWidth(Paint.Grid)), Paint.Scaled(1))
+                                          : CellButtonRect(Paint.Grid, Paint.Rect);
     if (!shown || button.IsEmpty()) {
         PaintCellContent(Paint);
         return;

@@ -138,6 +138,7 @@ void TGdPrnPrinter::PrintCells(TGdCanvas& Canvas, int Index, const TGdPagePositi
         request.GridLineWidth = lineWidth;
         request.Scale = MulDiv(ppiX, zoom, ScreenPixelsPerInch);
         request.PixelsPerInch = Canvas.GetFontPixelsPerInch();
+        request.PrintButtons = FReport.GetSetup().GetPrint3DControls();
         PrintGridBlock(grid, Canvas, request);
     }
     Canvas.RestoreState();

@@ -1,5 +1,9 @@
 #include "print/PrintFixture.h"
 
+#include "cells/GdComboBoxCell.h"
+#include "cells/GdStdCells.h"
+#include "platform/headless/FakeWindowHost.h"
+
 #include "platform/GdError.h"
 #include "platform/GdLocale.h"
 #include "platform/headless/ManualClock.h"
@@ -209,6 +213,64 @@ TEST(PrintOutput, MergeAcrossPagesPrintsItsBackgroundOnEach)
     EXPECT_FALSE(pages[1]->FindText(u"merged"));
     EXPECT_TRUE(HasFill(*pages[0], clAqua));
     EXPECT_TRUE(HasFill(*pages[1], clAqua));
+}
+
+TEST(PrintOutput, OptionsOfThePageSetupAct)
+{
+    struct TCase {
+        const char* Name;
+        void (*Prepare)(TOutputFixture&, bool On);
+        bool (*Shows)(const TOutputFixture&);
+    };
+    const TCase cases[] = {
+        {"hidden rows print at their kept height",
+         [](TOutputFixture& f, bool on) {
+             f.Sheet.At(u"A3").SetEditText(u"hidden row");
+             f.Grid().SetRowVisible(3, false);
+             f.Setup().SetPrintHiddenCells(on);
+         },
+         [](const TOutputFixture& f) { return f.Printer.Pages()[0]->FindText(u"hidden row") != nullptr; }},
+        {"monochrome prints grey",
+         [](TOutputFixture& f, bool on) { f.Setup().SetMonochrome(on); },
+         [](const TOutputFixture& f) { return f.Printer.GetColorMode() == TGdPrinterColorMode::pcmGrayScale; }},
+        {"the background picture is tiled under the cells",
+         [](TOutputFixture& f, bool on) {
+             f.Grid().SetBackgroundImage(TGdPicture::FromBitmap(TGdBitmap(20, 20, 0x00FF00)));
+             f.Setup().SetPrintBackgroundImage(on);
+         },
+         [](const TOutputFixture& f) { return !f.Printer.Pages()[0]->CallsOf(TGdCanvasOp::coDrawPicture).empty(); }},
+        {"the sheet's name fills its field",
+         [](TOutputFixture& f, bool on) { f.AddHeader(on ? u"&[ReportName]" : u"ReportName", 0, 0, true); },
+         [](const TOutputFixture& f) { return f.Printer.Pages()[0]->FindText(u"销售") != nullptr; }},
+    };
+    for (const TCase& c : cases) {
+        for (const bool on : {false, true}) {
+            TOutputFixture f(1);
+            c.Prepare(f, on);
+            TGdPrnPrinter& output = f.Print();
+            f.Report->ReportName = u"销售";
+            output.PrintAll();
+            EXPECT_EQ(c.Shows(f), on) << c.Name;
+        }
+    }
+}
+
+TEST(PrintOutput, CellButtonsPrintWhenAsked)
+{
+    for (const bool on : {false, true}) {
+        TOutputFixture f(1);
+        TGdFakeWindowHost host(f.Grid());
+        f.Grid().SetCellClass(2, 2, &CellClassOf<TGdComboBoxCell>());
+        f.Setup().SetPrint3DControls(on);
+        f.Print(600).PrintAll();
+        std::vector<TRect> buttons;
+        for (const TGdCanvasCall* call : f.Printer.Pages()[0]->CallsOf(TGdCanvasOp::coDrawGlyph))
+            if (call->Glyph == TGdGlyphKind::gkComboButton) buttons.push_back(call->Rect);
+        ASSERT_EQ(buttons.size(), on ? 1u : 0u);
+        if (on) {
+            EXPECT_GT(buttons[0].Width(), 50); // scaled to the printer like the cell
+        }
+    }
 }
 
 TEST(PrintOutput, CancelStopsTheJobWhichStillEnds)

@@ -75,6 +75,7 @@ private:
         TGdCellPaint paint{FGrid, FCanvas, Rect, Area.Col, Area.Row, Area.Cell};
         paint.Scale = FBlock.Scale;
         paint.Printing = true;
+        paint.PrintButtons = FBlock.PrintButtons;
         return paint;
     }
 

@@ -19,6 +19,7 @@ struct TGdGridPrintBlock {
     int GridLineWidth = 0; // device pixels; 0: no grid lines
     int Scale = 100;       // the cells' pixel constants in percent (device over screen resolution, times the zoom)
     int PixelsPerInch = 96; // of the canvas's fonts, for the border pens
+    bool PrintButtons = false; // the drop-down and spin buttons of cells
 };
 
 // Draws the block in the grid's printing state: each position's background where it differs from

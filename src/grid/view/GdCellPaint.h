@@ -19,6 +19,8 @@ struct TGdCellPaint {
     // (printing, drag images) passes its own, and sets Printing.
     int Scale = 0;
     bool Printing = false;
+    // Printing: the drop-down and spin buttons of cells are drawn too.
+    bool PrintButtons = false;
 
     int ScalePercent() const;
     // A pixel constant at the paint's scale.
