@@ -184,13 +184,15 @@ void TGdQtCanvas::DrawSegment(TPoint from, TPoint to, int& dashPhase)
     }
     const int dx = (to.X > from.X) - (to.X < from.X);
     const int dy = (to.Y > from.Y) - (to.Y < from.Y);
+    // A solid line is one run (long lines on a printer page would otherwise be walked pixel by pixel).
+    const bool solid = PenDashPattern(pen.Style).empty();
     int step = 0;
     while (step < length) {
         if (!IsDashDrawn(pen.Style, width, dashPhase + step)) {
             ++step;
             continue;
         }
-        int end = step + 1;
+        int end = solid ? length : step + 1;
         while (end < length && IsDashDrawn(pen.Style, width, dashPhase + end)) ++end;
         const int x0 = from.X + dx * step;
         const int y0 = from.Y + dy * step;
