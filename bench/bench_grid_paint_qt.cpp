@@ -1,6 +1,7 @@
 // Painting a full-screen view of a sheet holding a million formatted cells into an off-screen
 // image, against the toolkit's own table view showing the same visible cells; and a full screen
-// of check boxes, radio groups and buttons against the table view showing checkable items.
+// of check boxes, radio groups and buttons against the table view showing checkable items; and a
+// full screen of ledger amounts against the table view with a delegate painting the same ledger.
 #include "cells/GdStdCells.h"
 #include "grid/GXGrid.h"
 #include "platform/TextCodec.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
@@ -106,13 +108,16 @@ void PaintGridFrames(benchmark::State& state, TGdCustomGrid& grid)
     CountFrames(state);
 }
 
-// Renders a table view of the model, sized like the grid, into an image, once per iteration.
-void RenderTableViewFrames(benchmark::State& state, QStandardItemModel& model)
+// Renders a table view of the model, sized like the grid, into an image, once per iteration; a
+// delegate given paints the items.
+void RenderTableViewFrames(benchmark::State& state, QStandardItemModel& model, int columnWidth = 73,
+                           QAbstractItemDelegate* delegate = nullptr)
 {
     QTableView view;
     view.setModel(&model);
+    if (delegate) view.setItemDelegate(delegate);
     view.setWordWrap(true);
-    view.horizontalHeader()->setDefaultSectionSize(73);
+    view.horizontalHeader()->setDefaultSectionSize(columnWidth);
     view.verticalHeader()->setDefaultSectionSize(19);
     view.verticalHeader()->setMinimumSectionSize(1);
     view.resize(ViewWidth, ViewHeight);
@@ -247,5 +252,91 @@ void BM_TableViewCheckablePaintFullView(benchmark::State& state)
     RenderTableViewFrames(state, model);
 }
 BENCHMARK(BM_TableViewCheckablePaintFullView)->Unit(benchmark::kMillisecond);
+
+// A full screen of ledger amounts (10 slots, 2 decimals) in 110-pixel columns: mixed amounts,
+// negatives, amounts too large for the slots and zeros.
+constexpr int LedgerColumnWidth = 110;
+
+double LedgerAmount(int Col, int Row)
+{
+    switch ((Col + Row) % 5) {
+    case 0: return Row * 1234.5 + Col;
+    case 1: return -(Row * 17.25 + Col);
+    case 2: return 123456789.0 + Row;
+    case 3: return 0;
+    default: return Row * 0.01 + Col * 1000;
+    }
+}
+
+std::unique_ptr<TGdCustomGrid> MakeLedgerSheet()
+{
+    auto grid = std::make_unique<TGdCustomGrid>(StandardCellClasses());
+    grid->BeginUpdate();
+    const int cols = ViewWidth / LedgerColumnWidth + 1;
+    grid->SetColCount(cols + 1);
+    grid->SetRowCount(ViewHeight / 19 + 2);
+    for (int col = 1; col <= cols; ++col) {
+        grid->SetColumnCellClass(col, &CellClassOf<TGdCurrencyCell>());
+        grid->SetColWidth(col, LedgerColumnWidth);
+        for (int row = 1; row < grid->GetRowCount(); ++row) grid->Cells(col, row).SetAsFloat(LedgerAmount(col, row));
+    }
+    grid->EndUpdate(false);
+    return grid;
+}
+
+void BM_LedgerPaintFullView(benchmark::State& state)
+{
+    Application();
+    PaintGridFrames(state, *MakeLedgerSheet());
+}
+BENCHMARK(BM_LedgerPaintFullView)->Unit(benchmark::kMillisecond);
+
+// The same ledger drawn by an item delegate with the toolkit's painter: the slot lines in their
+// colours, one digit per slot, the symbol before the number, stars for an amount too large.
+class TLedgerDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        constexpr int slots = 10;
+        constexpr int decimals = 2;
+        const QRect r = option.rect;
+        const int slotWidth = (r.width() - (slots - 1)) / slots;
+        const int remainder = r.width() - (slots - 1) - slots * slotWidth;
+        const auto slotLeft = [&](int k) { return k == 0 ? r.left() : r.left() + k * (slotWidth + 1) + remainder; };
+        for (int k = 1; k < slots; ++k) {
+            const QColor colour = k == slots - decimals ? Qt::red : (slots - decimals - k) % 3 == 0 ? Qt::blue : Qt::lightGray;
+            painter->fillRect(QRect(slotLeft(k) - 1, r.top(), 1, r.height()), colour);
+        }
+        const double value = index.data(Qt::UserRole).toDouble();
+        if (value == 0) return;
+        QString text = QString::number(value, 'f', decimals).remove(QLatin1Char('.'));
+        if (text.size() > slots - 1) text = QString(slots, QLatin1Char('*'));
+        else text.prepend(QStringLiteral("￥"));
+        painter->setPen(option.palette.color(QPalette::Text));
+        for (int i = 0; i < text.size(); ++i) {
+            const int k = slots - static_cast<int>(text.size()) + i;
+            painter->drawText(QRect(slotLeft(k), r.top(), slotWidth + (k == 0 ? remainder : 0), r.height()), Qt::AlignCenter, text.mid(i, 1));
+        }
+    }
+};
+
+void BM_TableViewLedgerPaintFullView(benchmark::State& state)
+{
+    Application();
+    const std::unique_ptr<TGdCustomGrid> grid = MakeLedgerSheet();
+    const int rows = grid->GetRowCount() - 1;
+    const int cols = grid->GetColCount() - 1;
+    QStandardItemModel model(rows, cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            auto* item = new QStandardItem;
+            item->setData(LedgerAmount(c + 1, r + 1), Qt::UserRole);
+            model.setItem(r, c, item);
+        }
+    TLedgerDelegate delegate;
+    RenderTableViewFrames(state, model, LedgerColumnWidth, &delegate);
+}
+BENCHMARK(BM_TableViewLedgerPaintFullView)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -128,11 +128,24 @@ void FillOlderCombos(TGdCustomGrid& Grid)
     };
 }
 
+// Ledger amounts: the sample amount, a negative one, one too large for the slots and a zero;
+// dates picked from a drop-down calendar, one set and one empty.
+void FillLedgerAndCalendar(TGdCustomGrid& Grid)
+{
+    const std::array<double, 4> amounts{8888888, -1234.5, 123456789, 0};
+    for (int i = 0; i < 4; ++i) {
+        SetClass(Grid, FirstCol + i, drCurrency, CellClassOf<TGdCurrencyCell>());
+        Grid.Cells(FirstCol + i, drCurrency).SetAsFloat(amounts[static_cast<std::size_t>(i)]);
+    }
+    for (int col = FirstCol; col <= FirstCol + 1; ++col) SetClass(Grid, col, drCalendar, CellClassOf<TGdCalendarCell>());
+    Grid.Cells(FirstCol, drCalendar).SetAsDateTime(45658); // 2025-01-01
+}
+
 } // namespace
 
 void FillDemoCells(TGdCustomGrid& Grid)
 {
-    const std::array<std::pair<int, const char16_t*>, 11> captions{{{drTextBox, u"文本框"},
+    const std::array<std::pair<int, const char16_t*>, 13> captions{{{drTextBox, u"文本框"},
                                                                    {drCheckBox, u"复选框"},
                                                                    {drRadioBox, u"单选框"},
                                                                    {drButton, u"按钮型"},
@@ -142,7 +155,9 @@ void FillDemoCells(TGdCustomGrid& Grid)
                                                                    {drComboBox, u"组合框"},
                                                                    {drDropDownList, u"下拉列表"},
                                                                    {drNumberSpin, u"数字旋钮"},
-                                                                   {drOlderCombo, u"旧组合框"}}};
+                                                                   {drOlderCombo, u"旧组合框"},
+                                                                   {drCurrency, u"财务金额型"},
+                                                                   {drCalendar, u"日期选择型"}}};
     for (const auto& [row, caption] : captions) Grid.Cells(1, row).SetText(caption);
     for (int col = FirstCol; col <= LastCol; ++col) Grid.SetColWidth(col, 110);
     Grid.Cells(FirstCol, drTextBox).SetText(u"在此输入文字");
@@ -155,4 +170,5 @@ void FillDemoCells(TGdCustomGrid& Grid)
     SetClass(Grid, FirstCol, drOlderCheckBox, CellClassOf<TGxCheckBoxCell>());
     Grid.Cells(FirstCol, drOlderCheckBox).SetText(u"True");
     FillOlderCombos(Grid);
+    FillLedgerAndCalendar(Grid);
 }

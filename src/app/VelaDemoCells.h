@@ -19,6 +19,8 @@ enum TVelaDemoRow : int {
     drDropDownList = 12,
     drNumberSpin = 13,
     drOlderCombo = 14,
+    drCurrency = 15,
+    drCalendar = 16,
 };
 
 // Fills a sheet with one row per standard cell type, ready to be clicked and typed at; a button

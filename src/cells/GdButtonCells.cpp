@@ -1,6 +1,7 @@
 #include "cells/GdButtonCells.h"
 
 #include "cells/GdCellGlyphs.h"
+#include "cells/GdPopupPlacement.h"
 #include "grid/view/GdCellPaint.h"
 
 namespace {
@@ -27,6 +28,16 @@ TRect CellButtonRect(const TGdCustomGrid& Grid, const TRect& Cell)
 int TGdBaseComboCell::GetButtonWidth() const { return GetButtonRect().Width(); }
 
 TRect TGdBaseComboCell::GetButtonRect() const { return CellButtonRect(GetGrid(), GetGrid().CellInsideRect(GetCol(), GetRow())); }
+
+TRect TGdBaseComboCell::DropDownBounds(TSize Size) const
+{
+    const IGdWindowHost& host = *GetGrid().Host();
+    const TRect button = GetButtonRect();
+    const TPoint topLeft = host.ClientToScreen({button.Left, button.Top});
+    const TRect onScreen{topLeft.X, topLeft.Y, topLeft.X + button.Width(), topLeft.Y + button.Height()};
+    const TSize screen{host.SystemMetric(TGdSystemMetric::smCxScreen), host.SystemMetric(TGdSystemMetric::smCyScreen)};
+    return PlaceDropDown(onScreen, GetGrid().CellInsideRect(GetCol(), GetRow()).Width(), Size, screen);
+}
 
 bool TGdBaseComboCell::MouseDown(TMouseButton Button, TShiftState, int X, int Y)
 {

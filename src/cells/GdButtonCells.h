@@ -22,6 +22,8 @@ public:
     bool MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     int GetButtonWidth() const;
     TRect GetButtonRect() const;
+    // Where a pop-up of Size opens under the button, in screen pixels (see PlaceDropDown).
+    TRect DropDownBounds(TSize Size) const;
 
 protected:
     // Paints content and button, the button by DrawButton in the state the cell's press gives.

@@ -21,14 +21,15 @@ bool SameIgnoringCase(std::string_view A, std::string_view B)
     });
 }
 
-const std::array<const TGdCellClass*, 14>& StandardClasses()
+const std::array<const TGdCellClass*, 16>& StandardClasses()
 {
-    static const std::array<const TGdCellClass*, 14> classes{
+    static const std::array<const TGdCellClass*, 16> classes{
         &CellClassOf<TGdTextBoxCell>(),     &CellClassOf<TGdCheckBoxCell>(),    &CellClassOf<TGdRadioBoxCell>(),
         &CellClassOf<TGdImageCell>(),       &CellClassOf<TGdEllipsisBtnCell>(), &CellClassOf<TGxProFixedCell>(),
         &CellClassOf<TGxProCheckBoxCell>(), &CellClassOf<TGxCheckBoxCell>(),    &CellClassOf<TGxProEditCell>(),
         &CellClassOf<TGxBooleanCell>(),     &CellClassOf<TGxFixedCellXP>(),     &CellClassOf<TGxCustomComboCell>(),
-        &CellClassOf<TGxComboCell>(),       &CellClassOf<TGdDataHeaderCell2>()};
+        &CellClassOf<TGxComboCell>(),       &CellClassOf<TGdDataHeaderCell2>(), &CellClassOf<TGdCurrencyCell>(),
+        &CellClassOf<TGdCalendarCell>()};
     return classes;
 }
 
@@ -59,6 +60,8 @@ const TGdCellClass& TGdCellTypeManager::ClassOfType(int Ordinal)
     case cellComboBox: return CellClassOf<TGdComboBoxCell>();
     case cellNumberSpin: return CellClassOf<TGdNumberSpinCell>();
     case cellDropDownList: return CellClassOf<TGdDropDownListCell>();
+    case cellCalendar: return CellClassOf<TGdCalendarCell>();
+    case cellCurrency: return CellClassOf<TGdCurrencyCell>();
     default: return CellClassOf<TGdTextBoxCell>();
     }
 }

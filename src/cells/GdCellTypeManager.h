@@ -14,8 +14,8 @@ public:
     // An empty name gives cellDefault; other names compare ignoring case; an unknown name raises
     // "无法识别的单元格类型: %s".
     static TGdCellType NameToType(std::string_view Name);
-    // The class a stored type ordinal selects; the calendar and currency types (not built yet) and
-    // ordinals outside the types give the text-box class.
+    // The class a stored type ordinal selects; cellDefault and ordinals outside the types give
+    // the text-box class.
     static const TGdCellClass& ClassOfType(int Ordinal);
     // A standard class by its class name ("TGdRadioBoxCell"), or nil.
     static const TGdCellClass* FindClass(std::string_view ClassName);

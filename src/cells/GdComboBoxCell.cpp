@@ -2,7 +2,6 @@
 
 #include "cells/GdCellGlyphs.h"
 #include "cells/GdDataCell.h"
-#include "cells/GdPopupPlacement.h"
 #include "grid/GXGrid.h"
 #include "grid/input/GdCellMaskEdit.h"
 #include "grid/input/GdEditor.h"
@@ -151,11 +150,7 @@ void TGdComboBoxCell::ShowList()
     const TRect cell = grid.CellInsideRect(GetCol(), GetRow());
     const int chrome = ListFrame / 2 + host.SystemMetric(TGdSystemMetric::smCxVScroll);
     const int width = std::max(cell.Width(), widest + ListFrame + chrome);
-    const TRect button = GetButtonRect();
-    const TPoint topLeft = host.ClientToScreen({button.Left, button.Top});
-    const TRect onScreen{topLeft.X, topLeft.Y, topLeft.X + button.Width(), topLeft.Y + button.Height()};
-    const TSize screen{host.SystemMetric(TGdSystemMetric::smCxScreen), host.SystemMetric(TGdSystemMetric::smCyScreen)};
-    list.SetBounds(PlaceDropDown(onScreen, cell.Width(), {width, height}, screen));
+    list.SetBounds(DropDownBounds({width, height}));
     WideString text;
     if (EditorShowsCell())
         text = grid.GetInplaceEditor().GetText();

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class TGdCalendarCell;
 class TGdCheckBoxCell;
 class TGdComboBoxCell;
 class TGdFooterGrid;
@@ -68,6 +69,7 @@ public:
     void SetCellType(int Col, int Row, TGdCellType Type);
     // The cell at a position (made when missing) as that class; a cell of another class raises
     // EGdError naming the class asked for.
+    TGdCalendarCell& CalendarCells(int Col, int Row);
     TGdCheckBoxCell& CheckBoxCells(int Col, int Row);
     TGdComboBoxCell& ComboBoxCells(int Col, int Row);
     TGdRadioBoxCell& RadioBoxCells(int Col, int Row);

@@ -22,6 +22,8 @@ TCellKind& TGdCustomDataGrid::TypedCell(int Col, int Row)
     throw EGdError(u"无效的类型转换: 单元格 " + Utf8ToWide(cell.GetRefName()) + u" 不是 " + Utf8ToWide(TCellKind::ClassName));
 }
 
+TGdCalendarCell& TGdCustomDataGrid::CalendarCells(int Col, int Row) { return TypedCell<TGdCalendarCell>(Col, Row); }
+
 TGdCheckBoxCell& TGdCustomDataGrid::CheckBoxCells(int Col, int Row) { return TypedCell<TGdCheckBoxCell>(Col, Row); }
 
 TGdComboBoxCell& TGdCustomDataGrid::ComboBoxCells(int Col, int Row) { return TypedCell<TGdComboBoxCell>(Col, Row); }

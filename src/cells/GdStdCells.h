@@ -1,8 +1,10 @@
 #pragma once
 
 #include "cells/GdButtonCells.h"
+#include "cells/GdCalendarCell.h"
 #include "cells/GdChartCell.h"
 #include "cells/GdComboBoxCell.h"
+#include "cells/GdCurrencyCell.h"
 #include "cells/GdCheckBoxCell.h"
 #include "cells/GdEditCells.h"
 #include "cells/GdImageCell.h"

@@ -86,5 +86,5 @@ void ApplyFontRecord(const TGdFontRecord& Record, TGdFont& Font)
 
 bool IsCellTypeWithoutClass(std::uint16_t Type)
 {
-    return Type == cellCalendar || Type == cellCurrency || Type > cellDropDownList;
+    return Type > cellDropDownList;
 }

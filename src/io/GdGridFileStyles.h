@@ -18,9 +18,8 @@ void ApplyXFToStyle(const TGdXFRecord& XF, const std::map<std::uint16_t, WideStr
 // Font takes the stored face, height, pitch, charset and style; its colour stays.
 void ApplyFontRecord(const TGdFontRecord& Record, TGdFont& Font);
 
-// A cell type whose class this program does not have yet (calendar, currency) or past the known
-// ones: the cell loads as a text cell that keeps the stored number in this note, so that saving
-// writes it back.
+// A cell type past the known ones: the cell loads as a text cell that keeps the stored number in
+// this note, so that saving writes it back.
 inline constexpr const char* GdStoredCellTypeNote = "@StoredCellType";
 bool IsCellTypeWithoutClass(std::uint16_t Type);
 

@@ -41,9 +41,12 @@ TEST(CellTypeManager, ClassesOfTypesAndNames)
     EXPECT_EQ(&TGdCellTypeManager::ClassOfType(cellComboBox), &CellClassOf<TGdComboBoxCell>());
     EXPECT_EQ(&TGdCellTypeManager::ClassOfType(cellNumberSpin), &CellClassOf<TGdNumberSpinCell>());
     EXPECT_EQ(&TGdCellTypeManager::ClassOfType(cellDropDownList), &CellClassOf<TGdDropDownListCell>());
-    for (int ordinal : {-1, int{cellDefault}, int{cellCalendar}, 12, 255})
+    EXPECT_EQ(&TGdCellTypeManager::ClassOfType(cellCalendar), &CellClassOf<TGdCalendarCell>());
+    EXPECT_EQ(&TGdCellTypeManager::ClassOfType(cellCurrency), &CellClassOf<TGdCurrencyCell>());
+    for (int ordinal : {-1, int{cellDefault}, 12, 255})
         EXPECT_EQ(&TGdCellTypeManager::ClassOfType(ordinal), &CellClassOf<TGdTextBoxCell>()) << "ordinal " << ordinal;
     EXPECT_EQ(TGdCellTypeManager::FindClass("TGdRadioBoxCell"), &CellClassOf<TGdRadioBoxCell>());
     EXPECT_EQ(TGdCellTypeManager::FindClass("TGxCheckBoxCell"), &CellClassOf<TGxCheckBoxCell>());
+    EXPECT_EQ(TGdCellTypeManager::FindClass("TGdCurrencyCell"), &CellClassOf<TGdCurrencyCell>());
     EXPECT_EQ(TGdCellTypeManager::FindClass("TGdNoSuchCell"), nullptr);
 }

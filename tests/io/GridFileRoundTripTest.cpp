@@ -138,11 +138,15 @@ TEST(GridFileRoundTrip, CellsPastTheCountsAreKept)
     EXPECT_EQ(copy.Grid.Cells(2, 2).GetText(), u"far");
 }
 
-// Types this program has no class for yet (calendar, currency) and numbers past the known types
-// load as text cells and are saved back as they were stored.
-TEST(GridFileRoundTrip, CellTypesWithoutAClassKeepTheirNumber)
+// Numbers past the known types load as text cells and are saved back as they were stored; the
+// calendar and currency types load as their own cells.
+TEST(GridFileRoundTrip, StoredCellTypesLoadAsTheirClassOrKeepTheirNumber)
 {
-    for (const std::uint16_t type : {std::uint16_t{cellCalendar}, std::uint16_t{cellCurrency}, std::uint16_t{200}}) {
+    const struct {
+        std::uint16_t Stored;
+        TGdCellType Loaded;
+    } cases[] = {{cellCalendar, cellCalendar}, {cellCurrency, cellCurrency}, {200, cellTextBox}};
+    for (const auto& c : cases) {
         TTestSheet source;
         source.Grid.Cells(1, 1).SetAsWideString(u"2024-01-02");
         TGdMemoryStream saved;
@@ -150,18 +154,18 @@ TEST(GridFileRoundTrip, CellTypesWithoutAClassKeepTheirNumber)
         std::vector<std::uint8_t> bytes = saved.Bytes();
         const std::size_t label = FirstRecordOf(bytes, grkLabel);
         ASSERT_LT(label, bytes.size());
-        PutU16LE(bytes.data() + label + 4 + 10, type);
+        PutU16LE(bytes.data() + label + 4 + 10, c.Stored);
 
         TTestSheet copy;
         TGdMemoryStream stored(bytes);
         LoadGridFromStream(copy.Grid, stored);
-        EXPECT_EQ(copy.Grid.Cells(1, 1).GetCellType(), cellTextBox) << type;
-        EXPECT_EQ(copy.Grid.Cells(1, 1).GetText(), u"2024-01-02") << type;
+        EXPECT_EQ(copy.Grid.Cells(1, 1).GetCellType(), c.Loaded) << c.Stored;
+        EXPECT_EQ(copy.Grid.Cells(1, 1).GetText(), u"2024-01-02") << c.Stored;
         TGdMemoryStream again;
         SaveGridToStream(copy.Grid, again, false);
         const std::size_t labelAgain = FirstRecordOf(again.Bytes(), grkLabel);
         ASSERT_LT(labelAgain, again.Bytes().size());
-        EXPECT_EQ(GetU16LE(again.Bytes().data() + labelAgain + 4 + 10), type);
+        EXPECT_EQ(GetU16LE(again.Bytes().data() + labelAgain + 4 + 10), c.Stored);
     }
 }
 

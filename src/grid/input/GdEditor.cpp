@@ -45,6 +45,13 @@ TGdCellMaskEdit& TGdEditor::GetDefaultControl()
     return *FControl;
 }
 
+TGdEditorControl& TGdEditor::SharedControl(std::string_view Kind, const std::function<std::unique_ptr<TGdEditorControl>()>& Make)
+{
+    std::unique_ptr<TGdEditorControl>& control = FSharedControls[Kind];
+    if (!control) control = Make();
+    return *control;
+}
+
 TRect TGdEditor::CellBounds(const TGdCell& Cell) const
 {
     TRect cells{Cell.GetCol(), Cell.GetRow(), Cell.GetCol(), Cell.GetRow()};

@@ -3,7 +3,10 @@
 #include "platform/Geometry.h"
 #include "platform/WideString.h"
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <string_view>
 
 class TGdCell;
 class TGdCellMaskEdit;
@@ -35,6 +38,9 @@ public:
     TGdEditorControl& GetControl();
     // The grid's default edit control, made in the grid's window on first use.
     TGdCellMaskEdit& GetDefaultControl();
+    // The control a cell type hosts for all its cells in this grid (keyed by the type's name),
+    // made by Make on first use and kept as long as the grid.
+    TGdEditorControl& SharedControl(std::string_view Kind, const std::function<std::unique_ptr<TGdEditorControl>()>& Make);
     // Saves the control's text into the cell at once, editing going on (a hosted combo box does
     // so when an item is chosen); false when OnCompleteEdit refused it or saving failed.
     bool SaveNow();
@@ -71,6 +77,7 @@ private:
 
     TGdCustomGrid& FGrid;
     std::unique_ptr<TGdCellMaskEdit> FControl;
+    std::map<std::string_view, std::unique_ptr<TGdEditorControl>> FSharedControls;
     TGdEditorControl* FActive = nullptr; // the control hosted for the cell being edited
     TGdCell* FCell = nullptr;
     bool FHiding = false;   // guards against re-entrant hiding

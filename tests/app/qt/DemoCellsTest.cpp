@@ -20,7 +20,7 @@ using DemoCells = VelaApplicationTest;
 
 namespace {
 
-constexpr TRect View{0, 0, 700, 420};
+constexpr TRect View{0, 0, 700, 520}; // down to the ledger and calendar rows
 
 bool Close(TColor A, TColor B)
 {
