@@ -173,7 +173,7 @@ TEST_F(CalendarCellTest, PickingADayIsOneStepAndUndoRestoresValueAndFormat)
     EXPECT_EQ(Cell().GetAsFloat(), Date(2024, 1, 14));
     EXPECT_EQ(Cell().GetStyle().GetFormatIndex(), 14);
     ASSERT_EQ(S.History.ListUndo().size(), steps + 1);
-    EXPECT_EQ(S.History.ListUndo().back(), u"在 C2 中键入 \"2024-1-14\"");
+    EXPECT_EQ(S.History.ListUndo().front(), u"在 C2 中键入 \"2024-1-14\"");
     S.History.Undo();
     EXPECT_TRUE(Cell().IsEmpty());
     EXPECT_EQ(Cell().GetStyle().GetFormatIndex(), 0);

@@ -130,7 +130,7 @@ TEST_F(CurrencyEditTest, TypingOnTheCellStartsANewAmountEnterCommitsAsOneStep)
     EXPECT_FALSE(S.Grid.IsEditing());
     EXPECT_EQ(S.At(2, 2).GetAsFloat(), 75);
     ASSERT_EQ(S.History.ListUndo().size(), steps + 1);
-    EXPECT_EQ(S.History.ListUndo().back(), u"在 B2 中键入 \"75\"");
+    EXPECT_EQ(S.History.ListUndo().front(), u"在 B2 中键入 \"75\"");
     S.History.Undo();
     EXPECT_EQ(S.At(2, 2).GetAsFloat(), 99);
 }
