@@ -298,24 +298,24 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        constexpr int slots = 10;
+        constexpr int slotCount = 10;
         constexpr int decimals = 2;
         const QRect r = option.rect;
-        const int slotWidth = (r.width() - (slots - 1)) / slots;
-        const int remainder = r.width() - (slots - 1) - slots * slotWidth;
+        const int slotWidth = (r.width() - (slotCount - 1)) / slotCount;
+        const int remainder = r.width() - (slotCount - 1) - slotCount * slotWidth;
         const auto slotLeft = [&](int k) { return k == 0 ? r.left() : r.left() + k * (slotWidth + 1) + remainder; };
-        for (int k = 1; k < slots; ++k) {
-            const QColor colour = k == slots - decimals ? Qt::red : (slots - decimals - k) % 3 == 0 ? Qt::blue : Qt::lightGray;
+        for (int k = 1; k < slotCount; ++k) {
+            const QColor colour = k == slotCount - decimals ? Qt::red : (slotCount - decimals - k) % 3 == 0 ? Qt::blue : Qt::lightGray;
             painter->fillRect(QRect(slotLeft(k) - 1, r.top(), 1, r.height()), colour);
         }
         const double value = index.data(Qt::UserRole).toDouble();
         if (value == 0) return;
         QString text = QString::number(value, 'f', decimals).remove(QLatin1Char('.'));
-        if (text.size() > slots - 1) text = QString(slots, QLatin1Char('*'));
+        if (text.size() > slotCount - 1) text = QString(slotCount, QLatin1Char('*'));
         else text.prepend(QStringLiteral("￥"));
         painter->setPen(option.palette.color(QPalette::Text));
         for (int i = 0; i < text.size(); ++i) {
-            const int k = slots - static_cast<int>(text.size()) + i;
+            const int k = slotCount - static_cast<int>(text.size()) + i;
             painter->drawText(QRect(slotLeft(k), r.top(), slotWidth + (k == 0 ? remainder : 0), r.height()), Qt::AlignCenter, text.mid(i, 1));
         }
     }
