@@ -75,7 +75,9 @@ TEST_F(CurrencyCalendarDemo, CalendarShowsUnderTheCellAndAClickOnADaySetsTheValu
     ASSERT_TRUE(cell.IsDroppedDown());
     QWidget* popup = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && widget->size() == QSize(TGdPopupCalendar::Width, TGdPopupCalendar::Height)) popup = widget;
+        if (widget->isVisible() && widget->size() == QSize(TGdPopupCalendar::Width, TGdPopupCalendar::Height) &&
+            widget->objectName() != QStringLiteral("popupShadow"))
+            popup = widget;
     ASSERT_NE(popup, nullptr);
     const QPoint cellBottom = window.GridWidget()->mapToGlobal(QPoint(0, button.Bottom + frame));
     EXPECT_GE(popup->geometry().top(), cellBottom.y());
