@@ -90,22 +90,21 @@ void PaintLedgerLines(TGdCanvas& Canvas, const TGdCurrencyCellStyle& Style, cons
 
 int LedgerTextOffset(int TextHeight, int Height, TGdGridVertAlign Align)
 {
-    const int textHeight = TextHeight;
     switch (Align) {
     case TGdGridVertAlign::vaTop: return 0;
-    case TGdGridVertAlign::vaBottom: return Height - textHeight;
-    default: return (Height - textHeight) / 2 + 1;
+    case TGdGridVertAlign::vaBottom: return Height - TextHeight;
+    default: return (Height - TextHeight) / 2 + 1;
     }
 }
 
 namespace {
 
-// One character centred in a slot by the width of "0" and clipped to the slot.
+// One character centred in a slot by the width of "0" and clipped to the slot; a digit narrower
+// than the slot needs no clip.
 void DrawSlotCharacter(TGdCanvas& Canvas, const TRect& Slot, int Top, int Centre, char16_t Character)
 {
     if (Centre >= 0) {
-        TRect rect{Slot.Left + Centre, Top, Slot.Right, Slot.Bottom};
-        Canvas.DrawText(WideStringView(&Character, 1), rect, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+        Canvas.TextOut(Slot.Left + Centre, Top, WideStringView(&Character, 1));
         return;
     }
     Canvas.SaveState();
