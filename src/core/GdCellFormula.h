@@ -9,18 +9,18 @@
 class TGdValue;
 
 // What the recalculation worklist keeps on every formula: whether its result is out of date,
-// where it stands in a running calculation, and the last change that reached it.
-// Every formula carries one, so the flags are single bits.
+// where it stands in a running calculation and in a running marking walk. Every formula carries
+// one, so the flags are single bits.
 struct TGdRecalcMark {
     bool Dirty : 1 = true;
     bool Expanding : 1 = false; // its precedents are being brought up to date
     bool Pending : 1 = false;   // waiting in the worklist
     bool OnPath : 1 = false;    // its dependents are being marked
     bool Volatile : 1 = false;  // recalculated on every recalculation of the workbook
+    bool Visited : 1 = false;   // entered by the marking walk running now
     std::uint32_t OnStack = 0;  // entries on the worklist's calculation stack
-    std::uint64_t Visit = 0;    // the last change that marked it
 };
-static_assert(sizeof(TGdRecalcMark) == 16);
+static_assert(sizeof(TGdRecalcMark) == 8);
 
 // A compiled formula as the value that owns it sees it. The formula engine implements it and
 // hands it out through TGdValue::CreateFormula; results are calculated on demand.

@@ -53,11 +53,33 @@ void TGdFormulaCalcGraph::SetVolatile(IGdCellFormula& Formula, bool Volatile)
 // A depth-first walk along the dependents: a formula is queued when it is left, after everything
 // that reads it, so the reverse of that order has each formula after the formulas it reads. Each
 // formula is entered once per change however many paths lead to it; one reached again while it is
-// still being walked closes a cycle.
+// still being walked closes a cycle. Every formula entered is left, so the order also lists the
+// formulas whose visited marks are cleared when the walk ends.
 void TGdFormulaCalcGraph::Mark(std::vector<TMarkFrame>& Frames)
 {
-    const std::uint64_t visit = ++FVisit;
     const std::size_t orderBase = FOrder.size();
+    try {
+        Walk(Frames);
+    } catch (...) {
+        for (const TMarkFrame& frame : Frames)
+            if (frame.Leaving) frame.Formula->Recalc.Visited = frame.Formula->Recalc.OnPath = false;
+        for (std::size_t i = orderBase; i < FOrder.size(); ++i) FOrder[i]->Recalc.Visited = false;
+        FOrder.resize(orderBase);
+        throw;
+    }
+    for (std::size_t i = FOrder.size(); i-- > orderBase;) {
+        IGdCellFormula* formula = FOrder[i];
+        formula->Recalc.Visited = false;
+        if (formula->Recalc.Pending) continue;
+        formula->Recalc.Pending = true;
+        FPending.push_back(formula);
+    }
+    FOrder.resize(orderBase);
+    TellCycles();
+}
+
+void TGdFormulaCalcGraph::Walk(std::vector<TMarkFrame>& Frames)
+{
     while (!Frames.empty()) {
         const TMarkFrame frame = Frames.back();
         Frames.pop_back();
@@ -67,24 +89,16 @@ void TGdFormulaCalcGraph::Mark(std::vector<TMarkFrame>& Frames)
             FOrder.push_back(frame.Formula);
             continue;
         }
-        if (mark.Visit == visit) {
+        if (mark.Visited) {
             if (mark.OnPath) MarkedCycle(*frame.Formula, Frames);
             continue;
         }
-        mark.Visit = visit;
+        mark.Visited = true;
         mark.Dirty = true;
         mark.OnPath = true;
         Frames.push_back({frame.Formula, true});
         if (const TGdValue* owner = frame.Formula->GetOwner()) PushDependentsOf(*owner, Frames);
     }
-    for (std::size_t i = FOrder.size(); i-- > orderBase;) {
-        IGdCellFormula* formula = FOrder[i];
-        if (formula->Recalc.Pending) continue;
-        formula->Recalc.Pending = true;
-        FPending.push_back(formula);
-    }
-    FOrder.resize(orderBase);
-    TellCycles();
 }
 
 // The formulas being walked from Closing up to the top of the walk lead back to Closing: each of

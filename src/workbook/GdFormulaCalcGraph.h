@@ -57,6 +57,8 @@ private:
     // A change from outside any calculation starts a recalculation: the volatile formulas join it.
     void PushVolatile(std::vector<TMarkFrame>& Frames) const;
     void Mark(std::vector<TMarkFrame>& Frames);
+    // Marks the formulas the frames lead to, leaving each in FOrder once its dependents are done.
+    void Walk(std::vector<TMarkFrame>& Frames);
     void MarkedCycle(IGdCellFormula& Closing, const std::vector<TMarkFrame>& Frames);
     void Flush();
     void Push(IGdCellFormula& Formula);
@@ -79,7 +81,6 @@ private:
 
     std::int32_t FDepth = 0;
     std::int32_t FEvaluating = 0; // evaluations in progress, each within the one before
-    std::uint64_t FVisit = 0;
     std::vector<IGdCellFormula*> FPending;
     std::size_t FPendingHead = 0;
     std::vector<IGdCellFormula*> FStack;

@@ -45,35 +45,44 @@ void TGdFormulaPlaces::Place(TGdGridFormulaItem& Item)
     int col = -1;
     int row = -1;
     const bool placed = CellPlace(Item, col, row);
-    TGdCellCoord& recorded = Item.FPlace;
-    if (placed && recorded == TGdCellCoord{col, row}) return;
-    Remove(Item);
+    if (Item.FIndex >= FRecordedAt.size()) FRecordedAt.resize(Item.FIndex + 1, TGdCellCoord{-1, -1});
+    if (placed && FRecordedAt[Item.FIndex] == TGdCellCoord{col, row}) return;
+    Unplace(Item);
     if (!placed) return;
     FPlaces.insert({col, row, &Item});
-    recorded = {col, row};
+    FRecordedAt[Item.FIndex] = {col, row};
 }
 
-void TGdFormulaPlaces::Remove(TGdGridFormulaItem& Item)
+void TGdFormulaPlaces::Unplace(TGdGridFormulaItem& Item)
 {
-    TGdCellCoord& recorded = Item.FPlace;
-    if (!FRecorded || recorded.Col < 0) return;
+    if (Item.FIndex >= FRecordedAt.size()) return;
+    TGdCellCoord& recorded = FRecordedAt[Item.FIndex];
+    if (recorded.Col < 0) return;
     FPlaces.erase({recorded.Col, recorded.Row, &Item});
     recorded = {-1, -1};
+}
+
+void TGdFormulaPlaces::Remove(TGdGridFormulaItem& Item, const TItems& Items)
+{
+    if (!FRecorded) return;
+    FRecordedAt.resize(Items.size(), TGdCellCoord{-1, -1});
+    Unplace(Item);
+    FRecordedAt[Item.FIndex] = FRecordedAt.back();
+    FRecordedAt.pop_back();
 }
 
 void TGdFormulaPlaces::Forget()
 {
     FPlaces.clear();
+    FRecordedAt = {};
     FRecorded = false;
 }
 
 void TGdFormulaPlaces::Record(const TItems& Items)
 {
     FRecorded = true;
-    for (const auto& item : Items) {
-        item->FPlace = {-1, -1};
-        Place(*item);
-    }
+    FRecordedAt.assign(Items.size(), TGdCellCoord{-1, -1});
+    for (const auto& item : Items) Place(*item);
 }
 
 // Walks the recorded places column by column, skipping to the rectangle's first row in each

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GdArea.h"
+#include "core/GdGridLimits.h"
 
 #include <memory>
 #include <set>
@@ -20,7 +21,8 @@ public:
 
     // Records where Item's cell stands now; a formula without a cell in a grid has no place.
     void Place(TGdGridFormulaItem& Item);
-    void Remove(TGdGridFormulaItem& Item);
+    // Item leaves the registry (Items), whose last formula takes its index.
+    void Remove(TGdGridFormulaItem& Item, const TItems& Items);
     // Cells moved: every place is recorded anew from Items when next asked for.
     void Forget();
     // The formulas whose cells stand inside Rect, column by column and top to bottom; Items are
@@ -41,7 +43,11 @@ private:
         bool operator()(const std::pair<int, int>& A, const TPlace& B) const;
     };
     void Record(const TItems& Items);
+    void Unplace(TGdGridFormulaItem& Item);
 
     std::set<TPlace, TOrder> FPlaces;
+    // Where each formula of the registry was recorded, by its index there; -1 where it was not.
+    // Kept only while places are recorded, so formulas cost nothing here until an area is read.
+    std::vector<TGdCellCoord> FRecordedAt;
     bool FRecorded = false; // while false, nothing is kept and the first question records all
 };

@@ -219,7 +219,7 @@ TGdGridFormulaItem* TGdGridFormulas::CompileFormula(WideStringView Text, TGdGrid
 
 void TGdGridFormulas::RemoveItem(TGdGridFormulaItem& Item)
 {
-    FPlaces.Remove(Item);
+    FPlaces.Remove(Item, FItems);
     const std::size_t index = Item.FIndex;
     std::unique_ptr<TGdGridFormulaItem> removed = std::move(FItems[index]);
     if (index + 1 != FItems.size()) {

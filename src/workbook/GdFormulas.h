@@ -92,9 +92,8 @@ private:
     TGdGridFormulas& FOwner;
     TGdTokenQueue FQueue;
     TGdValue* FCell = nullptr;
-    TGdCellCoord FPlace{-1, -1}; // where the registry's places recorded its cell; -1 when they did not
 };
-static_assert(sizeof(void*) != 8 || sizeof(TGdGridFormulaItem) == 72);
+static_assert(sizeof(void*) != 8 || sizeof(TGdGridFormulaItem) == 56);
 
 // The formulas of a grid: compiles them with its engine, owns them, and recalculates them all
 // through the recalculation graph of the grid's workbook.
