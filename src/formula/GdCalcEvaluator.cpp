@@ -31,15 +31,16 @@ TGdFormulaValue Pushable(TGdFormulaValue value)
 
 class TEvaluator {
 public:
-    TEvaluator(TGdGridCalcExpress& engine, TGdOperandStack& stack, const TGdFormulaPosition& position,
-               std::vector<TGdFormulaValue>* resolvedReferences)
-        : FEngine(engine), FStack(stack), FFrame(stack), FPosition(position), FResolvedReferences(resolvedReferences)
+    TEvaluator(TGdGridCalcExpress& engine, TGdOperandStack& stack, const TGdTokenView& tokens,
+               const TGdFormulaPosition& position, std::vector<TGdFormulaValue>* resolvedReferences)
+        : FEngine(engine), FStack(stack), FFrame(stack), FTokens(tokens), FPosition(position),
+          FResolvedReferences(resolvedReferences)
     {
     }
 
-    TGdFormulaValue Run(const TGdTokenQueue& queue)
+    TGdFormulaValue Run()
     {
-        for (const TGdToken& token : queue) {
+        for (const TGdToken& token : FTokens) {
             if (token.Code == tkError) return TGdFormulaValue::FromError(token.Error);
             Take(token);
         }
@@ -97,9 +98,9 @@ private:
         case tkText: FStack.PushValue(TGdFormulaValue::FromText(WideString(token.GetText()))); break;
         case tkLogical: FStack.PushValue(TGdFormulaValue::FromBoolean(token.Logical)); break;
         case tkCell:
-        case tkSheetCell: FStack.PushCell(token.Cell, token.Code == tkSheetCell); break;
+        case tkSheetCell: FStack.PushCell(FTokens.CellOf(token), token.Code == tkSheetCell); break;
         case tkArea:
-        case tkSheetArea: FStack.PushArea(token.GetArea(), token.Code == tkSheetArea); break;
+        case tkSheetArea: FStack.PushArea(FTokens.AreaOf(token), token.Code == tkSheetArea); break;
         case tkName: PushName(token.Index); break;
         case tkComma:
         case tkGroup: break;
@@ -210,17 +211,18 @@ private:
     TGdGridCalcExpress& FEngine;
     TGdOperandStack& FStack;
     TGdOperandStack::TFrame FFrame;
+    const TGdTokenView& FTokens;
     TGdFormulaPosition FPosition;
     std::vector<TGdFormulaValue>* FResolvedReferences;
 };
 
 } // namespace
 
-TGdFormulaValue TGdGridCalcExpress::Evaluate(const TGdTokenQueue& queue, const TGdFormulaPosition& position,
+TGdFormulaValue TGdGridCalcExpress::Evaluate(const TGdTokenView& tokens, const TGdFormulaPosition& position,
                                              std::vector<TGdFormulaValue>* resolvedReferences)
 {
     try {
-        return TEvaluator(*this, *FOperands, position, resolvedReferences).Run(queue);
+        return TEvaluator(*this, *FOperands, tokens, position, resolvedReferences).Run();
     } catch (const EGridFormula& error) {
         return TGdFormulaValue::FromError(error.ErrorCode());
     } catch (const EGdError& error) {

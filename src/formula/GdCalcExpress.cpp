@@ -16,9 +16,9 @@ const TGdFormulaFunctionDefine* TGdGridCalcExpress::FunctionOfToken(std::int32_t
     return FUserFunctions != nullptr ? FUserFunctions->Find(index) : nullptr;
 }
 
-bool TGdGridCalcExpress::CallsVolatileFunction(const TGdTokenQueue& queue) const
+bool TGdGridCalcExpress::CallsVolatileFunction(const TGdTokenView& tokens) const
 {
-    for (const TGdToken& token : queue) {
+    for (const TGdToken& token : tokens) {
         if (token.Code != TGdTokenCode::tkFunction && token.Code != TGdTokenCode::tkFunctionVar) continue;
         const TGdFormulaFunctionDefine* function = FunctionOfToken(token.Index);
         if (function != nullptr && function->Volatile) return true;

@@ -7,6 +7,7 @@
 #include "formula/GdLookupIndex.h"
 #include "platform/GdClock.h"
 #include "formula/GdFormulaTokens.h"
+#include "formula/GdTokenView.h"
 #include "core/GdFormulaValue.h"
 #include "platform/WideString.h"
 
@@ -58,12 +59,12 @@ public:
     // then unusable.
     void Compile(WideStringView text, TGdTokenQueue& queue, std::int32_t sheetIndex = -1) const;
     // The formula text of a queue, without the leading "=".
-    WideString FormulaText(const TGdTokenQueue& queue) const;
+    WideString FormulaText(const TGdTokenView& tokens) const;
     // Runs a queue for the formula at a position. Formula errors end as error values; other
     // faults give null and go to OnEvaluationFault.
     // The references that functions returned (OFFSET, INDIRECT) are appended to
     // resolvedReferences when given: what the formula read beyond its own references.
-    TGdFormulaValue Evaluate(const TGdTokenQueue& queue, const TGdFormulaPosition& position,
+    TGdFormulaValue Evaluate(const TGdTokenView& tokens, const TGdFormulaPosition& position,
                              std::vector<TGdFormulaValue>* resolvedReferences = nullptr);
     // The values of the numeric cells of an area value (sheet -1: the sheet of the formula at
     // position), in row order.
@@ -89,7 +90,7 @@ public:
     // The definition a function token refers to, or none.
     const TGdFormulaFunctionDefine* FunctionOfToken(std::int32_t index) const;
     // Whether a queue calls a volatile function: its formula recalculates on every recalculation.
-    bool CallsVolatileFunction(const TGdTokenQueue& queue) const;
+    bool CallsVolatileFunction(const TGdTokenView& tokens) const;
     // The current date and time from the host's clock.
     TDateTime Now() const;
     // The generator of RAND's numbers.

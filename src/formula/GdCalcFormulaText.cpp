@@ -93,11 +93,11 @@ WideString CornerText(std::int32_t col, std::int32_t row, std::uint8_t flags, bo
 
 class TTextBuilder {
 public:
-    explicit TTextBuilder(const TGdGridCalcExpress& engine) : FEngine(engine) {}
+    TTextBuilder(const TGdGridCalcExpress& engine, const TGdTokenView& tokens) : FEngine(engine), FTokens(tokens) {}
 
-    WideString Run(const TGdTokenQueue& queue)
+    WideString Run()
     {
-        for (const TGdToken& token : queue) Take(token);
+        for (const TGdToken& token : FTokens) Take(token);
         if (FStack.empty()) return {};
         // Operands left side by side (a formula such as "1 2") stay apart.
         TChain text = FStack.front();
@@ -177,16 +177,17 @@ private:
 
     void PushCell(const TGdToken& token)
     {
-        if (token.Cell == nullptr) return Push(WideString(FormulaErrorText(TGdFormulaError::feRef)));
-        const IGdFormulaCell& cell = *token.Cell;
-        Push(SheetOf(token.Code, cell.FormulaSheetIndex()) +
-             CornerText(cell.FormulaClientCol(), cell.FormulaClientRow(), token.Flags, true, true));
+        const IGdFormulaCell* cell = FTokens.CellOf(token);
+        if (cell == nullptr) return Push(WideString(FormulaErrorText(TGdFormulaError::feRef)));
+        Push(SheetOf(token.Code, cell->FormulaSheetIndex()) +
+             CornerText(cell->FormulaClientCol(), cell->FormulaClientRow(), token.Flags, true, true));
     }
 
     void PushArea(const TGdToken& token)
     {
-        if (!token.GetArea()) return Push(WideString(FormulaErrorText(TGdFormulaError::feRef)));
-        const IGdFormulaArea& area = *token.GetArea();
+        const IGdFormulaArea* found = FTokens.AreaOf(token);
+        if (!found) return Push(WideString(FormulaErrorText(TGdFormulaError::feRef)));
+        const IGdFormulaArea& area = *found;
         const bool withCol = !area.FormulaIsFullRow();
         const bool withRow = !area.FormulaIsFullColumn();
         Push(SheetOf(token.Code, area.FormulaSheetIndex()) +
@@ -203,13 +204,14 @@ private:
     }
 
     const TGdGridCalcExpress& FEngine;
+    const TGdTokenView& FTokens;
     TPieceChains FChains;
     std::vector<TChain> FStack;
 };
 
 } // namespace
 
-WideString TGdGridCalcExpress::FormulaText(const TGdTokenQueue& queue) const
+WideString TGdGridCalcExpress::FormulaText(const TGdTokenView& tokens) const
 {
-    return TTextBuilder(*this).Run(queue);
+    return TTextBuilder(*this, tokens).Run();
 }

@@ -44,14 +44,16 @@ void TGdGridFormulaItem::SetOwner(TGdValue* Owner)
 void TGdGridFormulaItem::NoteVolatility()
 {
     const TGdGridCalcExpress* engine = FOwner.GetEngine();
-    FOwner.Graph().SetVolatile(*this, engine && engine->CallsVolatileFunction(FQueue));
+    FOwner.Graph().SetVolatile(*this, engine && engine->CallsVolatileFunction(FCompiled.View()));
 }
 
 WideString TGdGridFormulaItem::GetFormulaText() const
 {
     const TGdGridCalcExpress* engine = FOwner.GetEngine();
-    return engine ? engine->FormulaText(FQueue) : WideString();
+    return engine ? engine->FormulaText(FCompiled.View()) : WideString();
 }
+
+void TGdGridFormulaItem::SetQueue(const TGdTokenQueue& Queue) { FCompiled = TGdCompactQueue(Queue, FOwner.Shapes()); }
 
 const TGdFormulaResult& TGdGridFormulaItem::Result()
 {
@@ -67,7 +69,7 @@ void TGdGridFormulaItem::Evaluate()
         const TGdFormulaPosition position{FOwner.GetSheetIndex(), FCell ? FCell->GetClientCol() : -1,
                                           FCell ? FCell->GetClientRow() : -1};
         std::vector<TGdFormulaValue> dynamicReads;
-        FResult.Set(engine->Evaluate(FQueue, position, &dynamicReads));
+        FResult.Set(engine->Evaluate(FCompiled.View(), position, &dynamicReads));
         FOwner.SetDynamicReads(*this, dynamicReads);
     }
     if (FCell) FCell->FormulaChanged();
@@ -79,10 +81,11 @@ void TGdGridFormulaItem::ReportCycle() { FOwner.ReportCycle(); }
 
 void TGdGridFormulaItem::ForEachFormulaPrecedent(const std::function<void(IGdCellFormula&)>& Visit)
 {
-    for (const TGdToken& token : FQueue) {
-        if (token.IsCell() && token.Cell)
-            if (IGdCellFormula* formula = ValueOf(*token.Cell).GetFormulaObject()) Visit(*formula);
-        if (token.IsArea() && token.GetArea()) FOwner.ForEachFormulaIn(*token.GetArea(), Visit);
+    const TGdTokenView tokens = FCompiled.View();
+    for (const TGdToken& token : tokens) {
+        if (token.IsCell() && tokens.CellOf(token))
+            if (IGdCellFormula* formula = ValueOf(*tokens.CellOf(token)).GetFormulaObject()) Visit(*formula);
+        if (token.IsArea() && tokens.AreaOf(token)) FOwner.ForEachFormulaIn(*tokens.AreaOf(token), Visit);
     }
     FOwner.ForEachDynamicRead(*this, [this, &Visit](const IGdFormulaArea& area) { FOwner.ForEachFormulaIn(area, Visit); });
 }
@@ -91,51 +94,55 @@ void TGdGridFormulaItem::Assign(const IGdCellFormula& Source)
 {
     const auto* source = dynamic_cast<const TGdGridFormulaItem*>(&Source);
     if (!source) throw EGdError(u"只能复制同类公式");
-    if (source != this) FQueue = source->FQueue;
+    if (source != this) FCompiled = source->FCompiled;
     NoteVolatility();
     Reset();
 }
 
 void TGdGridFormulaItem::RegisterWithPrecedents(TGdValue& Owner)
 {
-    for (const TGdToken& token : FQueue) {
-        if (token.IsCell() && token.Cell) ValueOf(*token.Cell).AddDependent(&Owner);
-        if (token.IsArea() && token.GetArea()) static_cast<TGdSharedArea*>(token.GetArea())->AddDependent(&Owner);
+    const TGdTokenView tokens = FCompiled.View();
+    for (const TGdToken& token : tokens) {
+        if (token.IsCell() && tokens.CellOf(token)) ValueOf(*tokens.CellOf(token)).AddDependent(&Owner);
+        if (token.IsArea() && tokens.AreaOf(token)) static_cast<TGdSharedArea*>(tokens.AreaOf(token))->AddDependent(&Owner);
     }
 }
 
 void TGdGridFormulaItem::WithdrawFromPrecedents(TGdValue& Owner)
 {
     FOwner.ForgetDynamicReads(*this);
-    for (const TGdToken& token : FQueue) {
-        if (token.IsCell() && token.Cell) ValueOf(*token.Cell).RemoveDependent(&Owner);
-        if (token.IsArea() && token.GetArea()) static_cast<TGdSharedArea*>(token.GetArea())->RemoveDependent(&Owner);
+    const TGdTokenView tokens = FCompiled.View();
+    for (const TGdToken& token : tokens) {
+        if (token.IsCell() && tokens.CellOf(token)) ValueOf(*tokens.CellOf(token)).RemoveDependent(&Owner);
+        if (token.IsArea() && tokens.AreaOf(token))
+            static_cast<TGdSharedArea*>(tokens.AreaOf(token))->RemoveDependent(&Owner);
     }
 }
 
 void TGdGridFormulaItem::PrecedentDestroyed(TGdValue& Precedent)
 {
     bool changed = false;
-    for (TGdToken& token : FQueue)
-        if (token.IsCell() && token.Cell && &ValueOf(*token.Cell) == &Precedent) {
-            token.Cell = nullptr;
-            changed = true;
-        }
+    FCompiled.ForEachCellSlot([&](IGdFormulaCell*& cell) {
+        if (!cell || &ValueOf(*cell) != &Precedent) return;
+        cell = nullptr;
+        changed = true;
+    });
     if (changed) FOwner.Graph().FormulaChanged(*this);
 }
 
 void TGdGridFormulaItem::PrecedentReplaced(TGdValue& OldPrecedent, TGdValue& NewPrecedent)
 {
-    for (TGdToken& token : FQueue)
-        if (token.IsCell() && token.Cell && &ValueOf(*token.Cell) == &OldPrecedent)
-            token.Cell = &NewPrecedent.FormulaCell();
+    FCompiled.ForEachCellSlot([&](IGdFormulaCell*& cell) {
+        if (cell && &ValueOf(*cell) == &OldPrecedent) cell = &NewPrecedent.FormulaCell();
+    });
 }
 
 void TGdGridFormulaItem::FixupReferences(int SheetIndex, int DCol, int DRow)
 {
     TGdGridCalcExpress* engine = FOwner.GetEngine();
     if (!engine) return;
-    for (TGdToken& token : FQueue) {
+    TGdTokenQueue queue = FCompiled.ToQueue();
+    for (TGdToken& token : queue) {
         if (token.IsCell() && token.Cell) {
             const IGdFormulaCell& cell = *token.Cell;
             const std::int32_t sheet = token.Code == tkSheetCell ? cell.FormulaSheetIndex() : SheetIndex;
@@ -170,13 +177,19 @@ void TGdGridFormulaItem::FixupReferences(int SheetIndex, int DCol, int DRow)
             token = TGdToken::FromArea(token.Code, moved, token.Flags, token.Flags2);
         }
     }
+    SetQueue(queue);
     Reset();
 }
 
 void TGdGridFormulaItem::AreaDeleted(const IGdFormulaArea& Area)
 {
-    for (TGdToken& token : FQueue)
+    bool reads = false;
+    FCompiled.ForEachArea([&](const IGdFormulaArea& area) { reads = reads || &area == &Area; });
+    if (!reads) return;
+    TGdTokenQueue queue = FCompiled.ToQueue();
+    for (TGdToken& token : queue)
         if (token.IsArea() && token.GetArea() == &Area) token = RefErrorToken();
+    SetQueue(queue);
 }
 
 TGdGridFormulas::~TGdGridFormulas() = default;
@@ -204,10 +217,10 @@ TGdGridFormulaItem* TGdGridFormulas::CompileFormula(WideStringView Text, TGdGrid
     }
     item->SetOwner(&Cell);
     try {
-        if (Text.empty())
-            item->Queue().clear();
-        else
-            FEngine->Compile(Text, item->Queue(), GetSheetIndex());
+        item->SetQueue({});
+        TGdTokenQueue queue;
+        if (!Text.empty()) FEngine->Compile(Text, queue, GetSheetIndex());
+        item->SetQueue(queue);
     } catch (...) {
         if (!OldItem) RemoveItem(*item);
         throw;
@@ -451,17 +464,19 @@ void TGdDataGridFormulas::RowsReordered(TGdCustomGrid&, int Top, int Bottom)
     GetEngine()->LookupIndexes().Clear(); // cells moved
     CellsMoved();
     const auto inRows = [Top, Bottom](int Row) { return Row >= Top && Row <= Bottom; };
-    const auto reads = [&inRows, Top, Bottom](const TGdToken& token) {
-        if (token.IsCell() && token.Cell) return inRows(ValueOf(*token.Cell).GetRow());
-        if (!token.IsArea() || !token.GetArea()) return false;
-        const auto& area = static_cast<const TGdSharedArea&>(*token.GetArea());
-        return area.GetTop() <= Bottom && area.GetBottom() >= Top;
+    const auto reads = [&inRows, Top, Bottom](const TGdTokenView& tokens) {
+        return std::any_of(tokens.begin(), tokens.end(), [&](const TGdToken& token) {
+            if (token.IsCell() && tokens.CellOf(token)) return inRows(ValueOf(*tokens.CellOf(token)).GetRow());
+            if (!token.IsArea() || !tokens.AreaOf(token)) return false;
+            const auto& area = static_cast<const TGdSharedArea&>(*tokens.AreaOf(token));
+            return area.GetTop() <= Bottom && area.GetBottom() >= Top;
+        });
     };
     std::vector<IGdCellFormula*> affected;
     for (std::size_t i = 0; i < Count(); ++i) {
         TGdGridFormulaItem& item = Items(i);
         const TGdValue* cell = item.GetOwner();
-        if ((cell && inRows(cell->GetRow())) || std::any_of(item.Queue().begin(), item.Queue().end(), reads))
+        if ((cell && inRows(cell->GetRow())) || reads(item.Tokens()))
             affected.push_back(&item);
     }
     if (!affected.empty()) Graph().FormulasChanged(affected);

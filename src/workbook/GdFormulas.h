@@ -2,6 +2,7 @@
 
 #include "core/GdCellFormula.h"
 #include "formula/GdCalcExpress.h"
+#include "formula/GdCompactQueue.h"
 #include "formula/GdFormulaAreas.h"
 #include "grid/GdGridHosts.h"
 #include "workbook/GdFormulaCalcGraph.h"
@@ -53,8 +54,11 @@ public:
     ~TGdGridFormulaItem() override;
 
     TGdGridFormulas& GetRegistry() const { return FOwner; }
-    TGdTokenQueue& Queue() { return FQueue; }
-    const TGdTokenQueue& Queue() const { return FQueue; }
+    // The tokens to read, and a queue of their own to change or to write out.
+    TGdTokenView Tokens() const { return FCompiled.View(); }
+    TGdTokenQueue Queue() const { return FCompiled.ToQueue(); }
+    // Takes Queue's tokens, sharing their shape with the registry's formulas of equal shape.
+    void SetQueue(const TGdTokenQueue& Queue);
     // Out of date, with an empty result.
     void Reset();
     // Joins or leaves the workbook's volatile formulas once its tokens are new.
@@ -90,10 +94,10 @@ private:
     TGdFormulaResult FResult; // first: beside the recalculation marks, where area sums read it
     std::uint32_t FIndex = 0; // its place in the registry's list
     TGdGridFormulas& FOwner;
-    TGdTokenQueue FQueue;
+    TGdCompactQueue FCompiled;
     TGdValue* FCell = nullptr;
 };
-static_assert(sizeof(void*) != 8 || sizeof(TGdGridFormulaItem) == 56);
+static_assert(sizeof(void*) != 8 || sizeof(TGdGridFormulaItem) == 64);
 
 // The formulas of a grid: compiles them with its engine, owns them, and recalculates them all
 // through the recalculation graph of the grid's workbook.
@@ -106,6 +110,8 @@ public:
 
     TGdGridCalcExpress* GetEngine() const { return FEngine; }
     TGdFormulaCalcGraph& Graph() const { return FGraph; }
+    // The shapes of the formulas' tokens, one for each set of formulas of equal shape.
+    TGdShapeTable& Shapes() { return FShapes; }
     virtual int GetSheetIndex() const { return -1; }
 
     // Compiles Text for Cell into OldItem, or into a new item (empty for an empty Text); nil
@@ -138,6 +144,7 @@ protected:
 private:
     TGdFormulaCalcGraph& FGraph;
     TGdGridCalcExpress* FEngine = nullptr;
+    TGdShapeTable FShapes; // before the formulas, which let go of their shapes first
     std::vector<std::unique_ptr<TGdGridFormulaItem>> FItems;
     TGdFormulaPlaces FPlaces;
 };
