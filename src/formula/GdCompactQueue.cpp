@@ -33,16 +33,21 @@ bool SameToken(const TGdToken& a, const TGdToken& b)
 
 } // namespace
 
-TGdFormulaShape::TGdFormulaShape(TGdTokenQueue Tokens, std::uint32_t SlotCount)
-    : FTokens(std::move(Tokens)), FSlotCount(SlotCount), FHash(SlotCount)
+TGdFormulaShape::TGdFormulaShape(const std::vector<TGdToken>& Tokens, std::uint32_t SlotCount, std::size_t Hash)
+    : FTokens(Tokens), FSlotCount(SlotCount), FHash(Hash)
 {
-    for (const TGdToken& token : FTokens) FHash = Mix(FHash, TokenHash(token));
 }
 
-bool TGdFormulaShape::SameAs(const TGdFormulaShape& Other) const
+std::size_t TGdFormulaShape::HashOf(std::span<const TGdToken> Tokens, std::uint32_t SlotCount)
 {
-    return FHash == Other.FHash && FSlotCount == Other.FSlotCount && FTokens.size() == Other.FTokens.size() &&
-           std::equal(FTokens.begin(), FTokens.end(), Other.FTokens.begin(), SameToken);
+    std::size_t hash = SlotCount;
+    for (const TGdToken& token : Tokens) hash = Mix(hash, TokenHash(token));
+    return hash;
+}
+
+bool TGdFormulaShape::Holds(std::span<const TGdToken> Tokens, std::uint32_t SlotCount) const
+{
+    return FSlotCount == SlotCount && std::equal(FTokens.begin(), FTokens.end(), Tokens.begin(), Tokens.end(), SameToken);
 }
 
 void TGdFormulaShape::Release()
@@ -69,7 +74,7 @@ TGdCompactQueue::TGdCompactQueue(const TGdTokenQueue& Queue, TGdShapeTable& Shap
     const auto count = static_cast<std::uint32_t>(slots.size());
     TGdFormulaShape* shape = nullptr;
     try {
-        shape = Shapes.Share(new TGdFormulaShape(TGdTokenQueue(tokens), count));
+        shape = Shapes.Share(tokens, count);
         if (count > 1) FBlock = new TGdReferenceSlot[count];
     } catch (...) {
         if (shape) shape->Release();
@@ -184,24 +189,23 @@ TGdShapeTable::~TGdShapeTable()
     for (TGdFormulaShape* shape : FShapes) shape->Release();
 }
 
-TGdFormulaShape* TGdShapeTable::Share(TGdFormulaShape* Shape)
+TGdFormulaShape* TGdShapeTable::Share(const std::vector<TGdToken>& Tokens, std::uint32_t SlotCount)
 {
-    std::pair<decltype(FShapes)::iterator, bool> inserted;
-    try {
-        inserted = FShapes.insert(Shape);
-    } catch (...) {
-        Shape->Release();
-        throw;
-    }
-    const auto [held, added] = inserted;
-    if (!added) {
-        Shape->Release();
+    const TKey key{Tokens, SlotCount, TGdFormulaShape::HashOf(Tokens, SlotCount)};
+    if (const auto held = FShapes.find(key); held != FShapes.end()) {
         (*held)->AddRef();
         return *held;
     }
-    Shape->AddRef();
+    auto* shape = new TGdFormulaShape(Tokens, SlotCount, key.Hash);
+    try {
+        FShapes.insert(shape);
+    } catch (...) {
+        delete shape;
+        throw;
+    }
+    shape->AddRef(); // the caller's hold beside the table's
     if (FShapes.size() >= FSweepAt) LetGoOfUnused();
-    return Shape;
+    return shape;
 }
 
 // Taken out of the set before they are let go: the set may read a shape while it erases it.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <span>
 #include <unordered_set>
+#include <vector>
 
 class TGdShapeTable;
 
@@ -22,15 +23,17 @@ public:
     const TGdTokenQueue& Tokens() const { return FTokens; }
     std::uint32_t SlotCount() const { return FSlotCount; }
     std::size_t Hash() const { return FHash; }
-    bool SameAs(const TGdFormulaShape& Other) const;
+    static std::size_t HashOf(std::span<const TGdToken> Tokens, std::uint32_t SlotCount);
+    // Whether the tokens are those of this shape.
+    bool Holds(std::span<const TGdToken> Tokens, std::uint32_t SlotCount) const;
 
     void AddRef() { ++FRefs; }
     void Release();
     bool HeldOnlyOnce() const { return FRefs == 1; }
 
 private:
-    friend class TGdCompactQueue;
-    TGdFormulaShape(TGdTokenQueue Tokens, std::uint32_t SlotCount);
+    friend class TGdShapeTable;
+    TGdFormulaShape(const std::vector<TGdToken>& Tokens, std::uint32_t SlotCount, std::size_t Hash);
 
     TGdTokenQueue FTokens;
     std::uint32_t FRefs = 1;
@@ -84,16 +87,31 @@ public:
     TGdShapeTable& operator=(const TGdShapeTable&) = delete;
     ~TGdShapeTable();
 
-    // The held shape equal to Shape (Shape is let go), or Shape, held from now on.
-    TGdFormulaShape* Share(TGdFormulaShape* Shape);
+    // A hold on the shape of Tokens (whose reference tokens number their slots), made when none
+    // is held yet.
+    TGdFormulaShape* Share(const std::vector<TGdToken>& Tokens, std::uint32_t SlotCount);
     std::size_t Count() const { return FShapes.size(); }
 
 private:
+    // Tokens looked up without making a shape of them first.
+    struct TKey {
+        std::span<const TGdToken> Tokens;
+        std::uint32_t SlotCount;
+        std::size_t Hash;
+    };
     struct THash {
+        using is_transparent = void;
         std::size_t operator()(const TGdFormulaShape* Shape) const { return Shape->Hash(); }
+        std::size_t operator()(const TKey& Key) const { return Key.Hash; }
     };
     struct TSame {
-        bool operator()(const TGdFormulaShape* A, const TGdFormulaShape* B) const { return A->SameAs(*B); }
+        using is_transparent = void;
+        bool operator()(const TGdFormulaShape* A, const TGdFormulaShape* B) const { return A == B; }
+        bool operator()(const TKey& Key, const TGdFormulaShape* Shape) const
+        {
+            return Shape->Hash() == Key.Hash && Shape->Holds(Key.Tokens, Key.SlotCount);
+        }
+        bool operator()(const TGdFormulaShape* Shape, const TKey& Key) const { return (*this)(Key, Shape); }
     };
     void LetGoOfUnused();
 
