@@ -17,6 +17,8 @@ void TGdGridCommander::Run(const std::function<void()>& Action)
     }
 }
 
+TRect TGdGridCommander::SelectedRange() const { return FGrid.GetSelection().GetInclusiveRect(); }
+
 void TGdGridCommander::InsertRow()
 {
     Run([this] { FGrid.InsertRows(FGrid.GetSelection().GetCurrent().Y, 1); });
@@ -85,8 +87,11 @@ void TGdGridCommander::ShowFreezeState(TGdMenuItem& Item) const { Item.Checked =
 
 void TGdGridCommander::FillMenu(TGdPopupMenu& Menu)
 {
-    // Cut, copy and paste wait for the clipboard commands.
-    for (const char16_t* caption : {u"剪切(&T)", u"复制(&C)", u"粘贴(&P)", u"选择性粘贴(&V)"}) Menu.Items().Add(caption).Enabled = false;
+    Menu.Items().Add(u"剪切(&T)").OnClick = [this](TGdMenuItem&) { Run([this] { FGrid.DoCut(SelectedRange()); }); };
+    Menu.Items().Add(u"复制(&C)").OnClick = [this](TGdMenuItem&) { Run([this] { FGrid.DoCopy(SelectedRange()); }); };
+    Menu.Items().Add(u"粘贴(&P)").OnClick = [this](TGdMenuItem&) { Run([this] { FGrid.DoPaste(SelectedRange()); }); };
+    // Choosing among the clipboard's forms waits for its dialog.
+    Menu.Items().Add(u"选择性粘贴(&V)").Enabled = false;
     Menu.Items().Add(u"-");
     Menu.Items().Add(u"插入行").OnClick = [this](TGdMenuItem&) { InsertRow(); };
     Menu.Items().Add(u"插入列").OnClick = [this](TGdMenuItem&) { InsertColumn(); };

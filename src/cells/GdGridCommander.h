@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Geometry.h"
+
 #include <functional>
 
 class TGdCustomDataGrid;
@@ -34,6 +36,7 @@ public:
 
 private:
     void Run(const std::function<void()>& Action);
+    TRect SelectedRange() const;
     void ToggleColumn(TGdMenuItem& Item);
     bool IsFrozen() const;
 

@@ -6,6 +6,7 @@
 
 #include "io/GdGridFile.h"
 #include "io/VlGridExcelRW.h"
+#include "io/VlTextWorkbook.h"
 #include "platform/GdError.h"
 
 #include <new>
@@ -25,6 +26,7 @@ constexpr TWorkbookFormat Formats[] = {
     {TCliFileFormat::cffVela, [](TVelaSheetControl& control, const std::string& path) { LoadSheetControlFromFile(control, path); },
      [](TVelaSheetControl& control, const std::string& path) { SaveSheetControlToFile(control, path); }},
     {TCliFileFormat::cffXls, LoadXlsWorkbook, SaveXlsWorkbook},
+    {TCliFileFormat::cffText, LoadTextWorkbook, SaveTextWorkbook},
 };
 
 const TWorkbookFormat* FindFormat(TCliFileFormat Format)

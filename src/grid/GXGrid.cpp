@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 TGdCustomGrid::TGdCustomGrid(const TGdDefaultCellClasses& Classes)
     : FClassManager(Classes.Fixed, Classes.Data),
@@ -48,6 +49,12 @@ void TGdCustomGrid::CurrentChanged(TPoint Old)
 // no cell looks itself up in it.
 TGdCustomGrid::~TGdCustomGrid()
 {
+    if (TGdGridCopyData* copy = std::exchange(FCopyData, nullptr)) {
+        // Other programs keep the copy's forms; the copy itself ends with the grid.
+        const std::shared_ptr<IGdClipboardData> keep = FClipboard->OwnData();
+        FClipboard->Flush();
+        copy->Detach();
+    }
     if (FCommandSink) FCommandSink->RemoveCommandsOf(*this);
     FDestroying = true;
     FInput.reset();

@@ -7,7 +7,9 @@
 #include "grid/view/GdFixedCellStyle.h"
 #include "grid/view/GdGradientCache.h"
 #include "grid/model/GdGridClasses.h"
+#include "grid/GdGridClipboard.h"
 #include "grid/GdGridHosts.h"
+#include "grid/model/GxSheet.h"
 #include "core/GdGridLimits.h"
 #include "grid/model/GdGridRowCol.h"
 #include "grid/model/GdGridSelection.h"
@@ -23,6 +25,7 @@
 #include "platform/GdFont.h"
 #include "platform/GdLocale.h"
 #include "platform/GdSet.h"
+#include "platform/GdTextEncoding.h"
 
 #include <algorithm>
 #include <functional>
@@ -366,6 +369,9 @@ public:
     void SetGridState(TGdGridState State) { FGridState = State; }
     bool IsLoading() const { return FGridState == gsLoading; }
     bool IsDestroying() const { return FDestroying; }
+    // The encoding of the text file the grid was read from; saving as text keeps it.
+    std::optional<TGdTextEncoding> GetTextFileEncoding() const { return FTextFileEncoding; }
+    void SetTextFileEncoding(std::optional<TGdTextEncoding> Encoding) { FTextFileEncoding = Encoding; }
 
     // The font of every cell that has none of its own.
     const TGdFont& GetFont() const { return FFont; }
@@ -555,6 +561,48 @@ public:
     // then they are dropped: the action has changed nothing).
     IGdPrompts* GetPrompts() const { return FPrompts; }
     void SetPrompts(IGdPrompts* Prompts) { FPrompts = Prompts; }
+    // The clipboard and what renders and reads its forms (not owned; they outlive the grid).
+    // Without a clipboard the grid neither copies nor pastes.
+    IGdClipboard* GetClipboard() const { return FClipboard; }
+    IGdGridClipboardForms* GetClipboardForms() const { return FClipboardForms; }
+    void SetClipboard(IGdClipboard* Clipboard, IGdGridClipboardForms* Forms);
+
+    // Copying and pasting ranges (inclusive rectangles). A copy puts the range on the clipboard
+    // and waits, with its outline marching, to be pasted into this grid or another one; a cut is
+    // pasted once, moving its cells. Pastes are one undoable step named "粘贴".
+    void DoCopy(const TRect& Rect);
+    void DoCut(const TRect& Rect);
+    void DoPaste(const TRect& Rect) { PasteInto(Rect, pmPasteNormal); }
+    // With pmStyleBrush the copied formats are tiled over the whole of Rect; without a waiting
+    // copy such a paste changes nothing.
+    void PasteInto(const TRect& Rect, TGdGridPasteMode PasteMode);
+    // Cancels a drag of the selection, drops this grid's waiting copy (emptying the clipboard)
+    // and ends an edit without saving it.
+    void CancelCopyMode();
+    // Drops this grid's waiting copy and empties the clipboard.
+    void DropCopy();
+    // The range this grid's copy offers while it waits, else nullopt.
+    std::optional<TRect> GetCopiedRange() const;
+    // Pastes the waiting copy of any grid at Rect's top-left; false when none waits or
+    // OnBeforePaste refused.
+    bool PasteGridCopy(const TRect& Rect, TGdGridPasteMode PasteMode);
+    // Pastes SourceRect of Source (Move: moves it) at Rect's top-left, once OnBeforePaste agrees
+    // (Accepted runs then, before any cell changes), selects what it filled and reports it to
+    // OnAfterPaste; false when OnBeforePaste refused. EGdError when the area reaches past the grid.
+    bool PasteCells(TGdCustomGrid& Source, const TRect& SourceRect, const TRect& Rect, TGdGridPasteMode PasteMode, bool Move,
+                    const std::function<void()>& Accepted = {});
+    // Copies (Move: moves) the cells of SourceRect of Source (this grid or another) to DestRect's
+    // top-left, in an order that reads no overwritten cell, with the merges inside; cells that
+    // cannot be edited are skipped. ResultRect gets the target range.
+    void CopyRange(TGdCustomGrid& Source, const TRect& SourceRect, const TRect& DestRect, TGdGridPasteMode PasteMode,
+                   bool Move, TRect& ResultRect);
+    // Repeats the formats of SourceRect over DestRect; EGdError "区域重叠不能执行该操作" when both
+    // lie on this grid and meet.
+    void TileFormats(TGdCustomGrid& Source, const TRect& SourceRect, const TRect& DestRect);
+    // Puts a text table at Target's top-left as typed input, every position of its area written.
+    void PasteTextSheet(const TGxSheet& Sheet, const TRect& Target);
+    // EGdError "粘贴区域超出了工作表的范围" when Area reaches past the last row or column.
+    void CheckPasteArea(const TRect& Area) const;
     // The context menu that the right button, the menu key and Shift+F10 show through the host
     // (not owned; nil shows none).
     TGdPopupMenu* GetPopupMenu() const { return FPopupMenu; }
@@ -680,6 +728,14 @@ public:
     std::function<void(TGdCell& Sender, int Col, int Row)> OnCellButtonClick;
     // The focus went to a window other than the editor.
     std::function<void(TGdCustomGrid& Sender)> OnKillFocus;
+    // Copy, cut and paste of a range may be refused (Allow starts true); a paste is announced
+    // with the area it fills (refusing it falls back to the clipboard's forms for a waiting copy)
+    // and reported with the area filled.
+    std::function<void(TGdCustomGrid& Sender, const TRect& ARange, bool& Allow)> OnCopy;
+    std::function<void(TGdCustomGrid& Sender, const TRect& ARange, bool& Allow)> OnCut;
+    std::function<void(TGdCustomGrid& Sender, const TRect& ARange, bool& Allow)> OnPaste;
+    std::function<void(TGdCustomGrid& Sender, const TRect& ARange, bool& Allow)> OnBeforePaste;
+    std::function<void(TGdCustomGrid& Sender, const TRect& ARange)> OnAfterPaste;
 
 protected:
     // Raises the picture list's range error for an index outside it.
@@ -708,6 +764,16 @@ protected:
     void CheckNoMergeBetween(TGdGridAxis Axis, int From, int To) const;
 
 private:
+    void StartCopy(const TRect& Rect, bool Cut);
+    // The clipboard let go of a copy of this grid.
+    void CopyReleased(const TGdGridCopyData& Data);
+    // The waiting copy of whichever grid, else nil.
+    TGdGridCopyData* WaitingCopy() const;
+    // Rows or columns of this grid were inserted, deleted, moved or sorted: its copy is stale.
+    void LinesRearranged()
+    {
+        if (FCopyData) DropCopy();
+    }
     // Tells the host when the window's frame differs from OldFrame.
     void FrameMayHaveChanged(const TGdWindowFrame& OldFrame);
     TGdCell& CreateCell(int Col, int Row);
@@ -802,6 +868,9 @@ private:
     IGdGridCommandSink* FCommandSink = nullptr;
     IVelaGridEventSink* FEventSink = nullptr;
     IGdPrompts* FPrompts = nullptr;
+    IGdClipboard* FClipboard = nullptr;
+    IGdGridClipboardForms* FClipboardForms = nullptr;
+    TGdGridCopyData* FCopyData = nullptr; // this grid's copy while the clipboard holds it
     TGdPopupMenu* FPopupMenu = nullptr;
     const IGdTextMetrics* FTextMetrics = nullptr;
     TGridOptions FOptions;
@@ -838,6 +907,7 @@ private:
     bool FUseLockedCellColor = false;
     bool FZebraRowColor = false;
     TGdGridState FGridState = gsIdle;
+    std::optional<TGdTextEncoding> FTextFileEncoding;
     TGridDir FCurrentMoveDir = gdDown;
     bool FCurrentCycleMove = true;
     bool FAllowEdit = true;
@@ -847,6 +917,7 @@ private:
     bool FInValueChanged = false;
 
     friend class TGdCell;
+    friend class TGdGridCopyData;
     friend class TGdGridSelection;
     friend class TGdGridInput;
 };

@@ -29,6 +29,7 @@ void TGdCustomGrid::NotifyLinesShifted(TGdGridAxis Axis, int Index, int Delta)
 {
     const std::vector<IGdGridLineListener*> listeners = FLineListeners;
     for (IGdGridLineListener* listener : listeners) listener->LinesShifted(*this, Axis, Index, Delta);
+    LinesRearranged();
     if (Axis == TGdGridAxis::gaRows && OnRowCountChange) OnRowCountChange(*this, Index, Delta);
 }
 
@@ -36,12 +37,14 @@ void TGdCustomGrid::NotifyLineMoved(TGdGridAxis Axis, int From, int To)
 {
     const std::vector<IGdGridLineListener*> listeners = FLineListeners;
     for (IGdGridLineListener* listener : listeners) listener->LineMoved(*this, Axis, From, To);
+    LinesRearranged();
 }
 
 void TGdCustomGrid::NotifyCountChanged(TGdGridAxis Axis, int OldCount, int NewCount)
 {
     const std::vector<IGdGridLineListener*> listeners = FLineListeners;
     for (IGdGridLineListener* listener : listeners) listener->LineCountChanged(*this, Axis, OldCount, NewCount);
+    if (NewCount < OldCount) LinesRearranged();
     LineCountChanged(Axis, OldCount, NewCount);
 }
 

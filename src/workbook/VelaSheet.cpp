@@ -20,6 +20,7 @@ void ApplySheetServices(TGdCustomDataGrid& Sheet, const TVelaSheetServices& Serv
     Sheet.SetTextMetrics(Services.TextMetrics);
     Sheet.SetPictureDecoder(Services.PictureDecoder);
     Sheet.SetClock(Services.Clock);
+    Sheet.SetClipboard(Services.Clipboard, Services.ClipboardForms);
 }
 
 std::unique_ptr<TVelaDataGrid> MakeSheet(TGdFormulaCalcGraph& Graph, const TVelaSheetServices& Services)

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+class IGdClipboard;
 class IGdClock;
+class IGdGridClipboardForms;
 class IGdGridCommandSink;
 class IGdPictureDecoder;
 class IGdPrompts;
@@ -19,6 +21,8 @@ struct TVelaSheetServices {
     const IGdTextMetrics* TextMetrics = nullptr; // for measuring text while no window hosts the grid
     const IGdPictureDecoder* PictureDecoder = nullptr; // for the picture files the sheet reads
     const IGdClock* Clock = nullptr; // "now" of TODAY and NOW and the year of dates typed without one
+    IGdClipboard* Clipboard = nullptr;               // copies and pastes, with the forms below
+    IGdGridClipboardForms* ClipboardForms = nullptr; // what renders and reads the clipboard's forms
 };
 
 // A sheet of a workbook: a data grid whose formula registry is bound to the workbook's

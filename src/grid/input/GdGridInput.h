@@ -66,6 +66,7 @@ private:
     bool IsDataCell(TPoint Cell) const;
     TPoint ClampToData(TPoint Cell) const;
     void Report(const EGdError& Error) const;
+    void ClipboardKey(TVirtualKey Key);
     // Keys.
     void GridKey(TVirtualKey& Key, TShiftState Shift);
     void PageMove(int Direction, bool Extend);

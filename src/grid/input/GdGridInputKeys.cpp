@@ -4,6 +4,7 @@
 #include "grid/GXGrid.h"
 #include "grid/input/GdEditor.h"
 #include "grid/model/GdUnion.h"
+#include "platform/GdError.h"
 
 #include <algorithm>
 
@@ -108,8 +109,7 @@ void TGdGridInput::GridKey(TVirtualKey& Key, TShiftState Shift)
         if (!FGrid.IsEditing()) selection.ClearContents(true);
         break;
     case VK_ESCAPE:
-        CancelDrag();
-        FGrid.HideEditor(false);
+        FGrid.CancelCopyMode();
         break;
     case VK_F2: FGrid.ShowEditor(); break;
     case VK_APPS:
@@ -122,9 +122,28 @@ void TGdGridInput::GridKey(TVirtualKey& Key, TShiftState Shift)
         if (!Shift.Contains(ssCtrl) || Shift.Contains(ssAlt)) return;
         selection.SelectAll();
         break;
+    case 'C':
+    case 'X':
+    case 'V':
+        if (!Shift.Contains(ssCtrl) || Shift.Contains(ssAlt) || FGrid.IsEditing()) return;
+        ClipboardKey(Key);
+        break;
     default: return;
     }
     Key = 0;
+}
+
+// Ctrl+C, Ctrl+X and Ctrl+V on the selection; what cannot be pasted is reported.
+void TGdGridInput::ClipboardKey(TVirtualKey Key)
+{
+    const TRect range = FGrid.GetSelection().GetInclusiveRect();
+    try {
+        if (Key == 'C') FGrid.DoCopy(range);
+        if (Key == 'X') FGrid.DoCut(range);
+        if (Key == 'V') FGrid.DoPaste(range);
+    } catch (const EGdError& error) {
+        Report(error);
+    }
 }
 
 // Scrolls by the vertical bar's page and moves the current row (or the extend end) as far.

@@ -121,4 +121,5 @@ void TGdCustomGrid::NotifyRowsReordered(int Top, int Bottom)
 {
     const std::vector<IGdGridLineListener*> listeners = FLineListeners;
     for (IGdGridLineListener* listener : listeners) listener->RowsReordered(*this, Top, Bottom);
+    LinesRearranged();
 }

@@ -1,0 +1,39 @@
+// Pasting a table of text fields: each field entered as if typed, the whole table one step.
+#include "grid/GXGrid.h"
+
+#include <utility>
+
+void TGdCustomGrid::PasteTextSheet(const TGxSheet& Sheet, const TRect& Target)
+{
+    if (Sheet.GetRowCount() == 0) return;
+    const TRect area{Target.Left, Target.Top, Target.Left + Sheet.GetColCount() - 1, Target.Top + Sheet.GetRowCount() - 1};
+    CheckPasteArea(area);
+    bool allow = true;
+    if (OnBeforePaste) OnBeforePaste(*this, area, allow);
+    if (!allow) return;
+
+    const TGdGridState oldState = std::exchange(FGridState, gsPasting);
+    if (FCommandSink) FCommandSink->BeginCompound(*this, u"粘贴");
+    const auto finish = [&] {
+        if (FCommandSink) FCommandSink->EndCompound();
+        FGridState = oldState;
+    };
+    try {
+        for (int row = 0; row < Sheet.GetRowCount(); ++row)
+            for (int col = 0; col < Sheet.GetColCount(); ++col) {
+                const WideString& text = Sheet.GetCell(col, row);
+                const int x = area.Left + col;
+                const int y = area.Top + row;
+                // A missing field clears its cell; an empty position stays without a cell.
+                if (text.empty() && !FindCell(x, y)) continue;
+                if (!Cells(x, y).CanEdit() || !AllowsCompleteEdit(x, y, text)) continue;
+                EnterCellText(x, y, text);
+            }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    FSelection->SelectRange(area.Left, area.Top, area.Right, area.Bottom);
+    if (OnAfterPaste) OnAfterPaste(*this, Target);
+}
