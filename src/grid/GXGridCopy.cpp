@@ -160,7 +160,10 @@ void TGdCustomGrid::CopyRange(TGdCustomGrid& Source, const TRect& SourceRect, co
         return;
     }
     std::vector<TRect> merges;
-    for (const TUnion* merge : Source.GetUnions().UnionsInRect(SourceRect, true)) merges.push_back(merge->GetRect());
+    for (const TUnion* merge : Source.GetUnions().UnionsInRect(SourceRect, true)) {
+        const TRect& r = merge->GetRect(); // right and bottom exclusive
+        merges.push_back({r.Left, r.Top, r.Right - 1, r.Bottom - 1});
+    }
 
     // Visit the source so that no cell is read after it was overwritten.
     const bool bottomUp = !sameGrid || dy > 0;

@@ -89,8 +89,7 @@ TEST(DataGridMenu, StandardEntries)
     EXPECT_EQ(s.Captions(items), (std::vector<WideString>{u"剪切(&T)", u"复制(&C)", u"粘贴(&P)", u"选择性粘贴(&V)", u"-", u"插入行", u"插入列",
                                                           u"删除行", u"删除列", u"-", u"合并单元格", u"取消合并单元格", u"-", u"显示列",
                                                           u"冻结行列"}));
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(items.Items(i).Enabled) << WideToUtf8(items.Items(i).Caption);
-    EXPECT_FALSE(items.Items(3).Enabled) << "选择性粘贴 waits for its dialog";
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(items.Items(i).Enabled) << WideToUtf8(items.Items(i).Caption);
 }
 
 // Each entry picked from the menu of a right-clicked cell (after the setup), what the sheet shows
@@ -146,7 +145,7 @@ TEST(DataGridMenu, EntriesActOnTheCurrentCellAndSelection)
 TEST(DataGridMenu, DisabledAndRefusedEntries)
 {
     TMenuSheet s;
-    s.Choose(2, 1, u"选择性粘贴(&V)");
+    s.Choose(2, 1, u"剪切(&T)");
     EXPECT_EQ(s.Text(2, 1), u"B1");
     s.Grid.OnDeletingRow = [](TGdCustomGrid&, int, int) { throw EGdError(u"这些行不能删除"); };
     s.Grid.GetSelection().SelectRows(3, 4);

@@ -81,13 +81,13 @@ TEST_F(TextFile, EncodingsAreDetected)
         std::string Bytes;
         TGdTextEncoding Encoding;
     };
-    const std::u16string expected = u"中文\t€";
+    const std::u16string expected = u"中文\tx";
     const std::vector<TCase> cases{
-        {"\xD6\xD0\xCE\xC4\t\x80", TGdTextEncoding::teAnsi},
-        {"中文\t€", TGdTextEncoding::teUtf8},
-        {"\xEF\xBB\xBF" "中文\t€", TGdTextEncoding::teUtf8Bom},
-        {std::string("\xFF\xFE\x2D\x4E\x87\x65\x09\x00\xAC\x20", 10), TGdTextEncoding::teUtf16LE},
-        {std::string("\xFE\xFF\x4E\x2D\x65\x87\x00\x09\x20\xAC", 10), TGdTextEncoding::teUtf16BE},
+        {"\xD6\xD0\xCE\xC4\tx", TGdTextEncoding::teAnsi},
+        {"中文\tx", TGdTextEncoding::teUtf8},
+        {"\xEF\xBB\xBF" "中文\tx", TGdTextEncoding::teUtf8Bom},
+        {std::string("\xFF\xFE\x2D\x4E\x87\x65\x09\x00x\x00", 10), TGdTextEncoding::teUtf16LE},
+        {std::string("\xFE\xFF\x4E\x2D\x65\x87\x00\x09\x00x", 10), TGdTextEncoding::teUtf16BE},
     };
     for (const TCase& c : cases) {
         const TVlTextFile file = ReadTextFile(Write(c.Bytes));

@@ -55,7 +55,7 @@ public:
     std::optional<TRect> PickingRect() const;
 
 private:
-    enum class TDrag : std::uint8_t { dkNone, dkCells, dkRows, dkColumns, dkFill, dkPicking, dkRowMove, dkColMove };
+    enum class TDrag : std::uint8_t { dkNone, dkCells, dkRows, dkColumns, dkFill, dkPicking, dkRowMove, dkColMove, dkMoveCells };
     // An edge of a header that resizing grabs: the line and the pixel of its far edge.
     struct TSizingHit {
         TGdGridAxis Axis = TGdGridAxis::gaColumns;
@@ -93,6 +93,10 @@ private:
     void SetDragRect(const TRect& Cells);
     TGdRegion OutlineOf(TDrag Drag);
     bool OnFillHandle(int X, int Y) const;
+    // Dragging the selection by its frame.
+    bool OnSelectionBorder(int X, int Y) const;
+    TRect MoveTarget(int X, int Y) const;
+    void EndMoveCells(TShiftState Shift);
     void FollowMouse();
     void PickTo(TPoint Cell);
     bool UpdateAutoScroll();

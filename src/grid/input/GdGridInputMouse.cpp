@@ -106,6 +106,12 @@ void TGdGridInput::LeftDown(TShiftState Shift, int X, int Y, bool Double)
         StartDrag(TDrag::dkFill);
         return;
     }
+    if (!Double && OnSelectionBorder(X, Y)) {
+        FDragStart = ClampToData(cell);
+        FDragRect = selection.GetInclusiveRect();
+        StartDrag(TDrag::dkMoveCells);
+        return;
+    }
     if (Double) {
         // The current cell opens its editor; elsewhere a double click does nothing more.
         if (!IsDataCell(cell)) return;
@@ -204,6 +210,7 @@ void TGdGridInput::GridMouseMove(int X, int Y)
     case TDrag::dkColumns:
     case TDrag::dkPicking:
     case TDrag::dkFill:
+    case TDrag::dkMoveCells:
         if (!UpdateAutoScroll()) FollowMouse();
         break;
     default: break;
@@ -283,6 +290,10 @@ void TGdGridInput::FollowMouse()
         SetDragRect(FillTarget(FMouse.X, FMouse.Y));
         return;
     }
+    if (FDrag == TDrag::dkMoveCells) {
+        SetDragRect(MoveTarget(FMouse.X, FMouse.Y));
+        return;
+    }
     // Past the far edges the selection stops at the last line that shows whole, so that it does
     // not scroll the view by itself.
     const TSize size = FGrid.ViewSize();
@@ -348,6 +359,7 @@ void TGdGridInput::GridMouseUp(TMouseButton Button, TShiftState Shift, int X, in
         if (FGrid.IsEditing()) Editor().GetControl().Edit().SetFocus();
         break;
     case TDrag::dkFill: EndFill(Shift); break;
+    case TDrag::dkMoveCells: EndMoveCells(Shift); break;
     case TDrag::dkRowMove:
     case TDrag::dkColMove: EndLineMove(drag, X, Y); break;
     default: break;
@@ -382,7 +394,7 @@ void TGdGridInput::CancelDrag()
 
 std::optional<TRect> TGdGridInput::FillOutline() const
 {
-    return FDrag == TDrag::dkFill ? std::optional<TRect>(FDragRect) : std::nullopt;
+    return FDrag == TDrag::dkFill || FDrag == TDrag::dkMoveCells ? std::optional<TRect>(FDragRect) : std::nullopt;
 }
 
 std::optional<TRect> TGdGridInput::PickingRect() const
@@ -404,6 +416,8 @@ void TGdGridInput::UpdateCursor(int X, int Y)
         cursor = hit->Axis == TGdGridAxis::gaColumns ? crGridHSplit : crGridVSplit;
     } else if (OnFillHandle(X, Y)) {
         cursor = dragAllowed ? crGridBlackCross : crGridWhiteCross;
+    } else if (OnSelectionBorder(X, Y)) {
+        cursor = crSizeAll;
     } else if (cell.Y >= 0 && cell.Y < fixedRows && cell.X >= fixedCols) {
         const bool moving = FGrid.GetOptions().Contains(goColMoving) && selection.IsFullCol() && cell.X == selection.GetCurCol();
         cursor = moving ? crDefault : crGridColSelect;

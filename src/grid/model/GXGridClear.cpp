@@ -3,9 +3,8 @@
 
 void TGdCustomGrid::ClearCellStore()
 {
-    // Neither an edit nor a drag may outlive the cells it works on.
-    if (IsEditing()) HideEditor(false);
-    CancelMode();
+    // Neither an edit, a drag nor a waiting copy may outlive the cells it works on.
+    CancelCopyMode();
     // Undoing an older command would write its cells into the new content.
     if (FCommandSink) FCommandSink->RemoveCommandsOf(*this);
     TGdRecalcHold recalcHold(GetRecalcGraph()); // readers elsewhere recalculate once every cell is gone

@@ -1,0 +1,50 @@
+#include "cells/VelaDataGrid.h"
+#include "platform/headless/MemoryClipboard.h"
+#include "support/InputSheet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Forms of no interest here: grid copies paste by themselves.
+class TNoForms final : public IGdGridClipboardForms {
+public:
+    std::vector<std::string> FormatsOf(const TGdCustomGrid&, const TRect&) const override { return {}; }
+    std::vector<std::uint8_t> Render(const TGdCustomGrid&, const TRect&, std::string_view) override { return {}; }
+    void Paste(TGdCustomGrid&, const TRect&, IGdClipboard&, std::string_view) override {}
+};
+
+struct TCopyMenuSheet : TInputSheet {
+    void Choose(int col, int row, const WideString& path)
+    {
+        Host.ScriptMenuChoice(path);
+        const TPoint p = CentreOf(Inside(col, row));
+        Grid.MouseDown(TMouseButton::mbRight, {}, p.X, p.Y);
+        Grid.MouseUp(TMouseButton::mbRight, {}, p.X, p.Y);
+    }
+    TGdMenuItem& Item(const WideString& path) { return *Sheet->GetDefaultPopupMenu().Items().FindPath(path); }
+};
+
+// The menu's cut, copy and paste act on the selection once the grid has a clipboard.
+TEST(CopyMenu, CutCopyAndPasteEntries)
+{
+    TCopyMenuSheet s;
+    s.Enter(1, 1, u"x");
+    s.Choose(1, 1, u"复制(&C)");
+    EXPECT_FALSE(s.Item(u"复制(&C)").Enabled) << "without a clipboard";
+    EXPECT_FALSE(s.Grid.GetCopiedRange());
+
+    TGdMemoryClipboard clipboard;
+    TNoForms forms;
+    s.Grid.SetClipboard(&clipboard, &forms);
+    s.Choose(1, 1, u"复制(&C)");
+    s.Choose(2, 2, u"粘贴(&P)");
+    EXPECT_EQ(s.Text(2, 2), u"x");
+    s.Choose(2, 2, u"剪切(&T)");
+    s.Choose(3, 3, u"粘贴(&P)");
+    EXPECT_EQ(s.Text(2, 2), u"");
+    EXPECT_EQ(s.Text(3, 3), u"x");
+    EXPECT_FALSE(s.Item(u"选择性粘贴(&V)").Enabled);
+}
+
+} // namespace

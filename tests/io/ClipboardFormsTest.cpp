@@ -1,0 +1,157 @@
+#include "io/VlClipboardForms.h"
+
+#include "platform/GdError.h"
+#include "platform/GdTextEncoding.h"
+#include "platform/TextCodec.h"
+#include "platform/headless/MemoryClipboard.h"
+#include "support/GridState.h"
+#include "support/TestSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+struct TFormsSheet : TTestSheet {
+    TFormsSheet(TGdMemoryClipboard& Clipboard, TVlGridClipboardForms& Forms) : TTestSheet(10, 12)
+    {
+        Grid.SetClipboard(&Clipboard, &Forms);
+    }
+};
+
+class ClipboardForms : public testing::Test {
+protected:
+    // Another program's Unicode text pasted at A1.
+    void PasteText(std::u16string_view text)
+    {
+        Clipboard.SetForeignText(text);
+        Sheet.Grid.DoPaste({1, 1, 1, 1});
+    }
+    WideString Copied(const TRect& cells)
+    {
+        Sheet.Grid.DoCopy(cells);
+        const std::optional<std::vector<std::uint8_t>> bytes = Clipboard.GetData(GdClipboardUnicodeText);
+        return bytes ? DecodeUtf16({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, false) : u"(none)";
+    }
+
+    TGdMemoryClipboard Clipboard;
+    TVlGridClipboardForms Forms{TestTextMetrics()};
+    TFormsSheet Sheet{Clipboard, Forms};
+};
+
+TEST_F(ClipboardForms, TextOfACopyQuotesWhatWouldSplitIt)
+{
+    Sheet.At(u"A1").SetAsWideString(u"a");
+    Sheet.At(u"B1").SetAsWideString(u"b c");
+    Sheet.At(u"A2").SetAsWideString(u"d");
+    Sheet.At(u"B2").SetAsWideString(u"e\"f");
+    EXPECT_EQ(Copied({1, 1, 2, 2}), u"a\t\"b c\"\r\nd\t\"e\"\"f\"");
+    Sheet.At(u"A1").SetAsWideString(u"tab\tand\r\nbreak 😀");
+    EXPECT_EQ(Copied({1, 1, 1, 1}), u"\"tab\tand\r\nbreak 😀\"");
+    EXPECT_EQ(Clipboard.Formats(), (std::vector<std::string>{"BIFF8", "UnicodeText"}));
+    Sheet.Grid.SetRowCount(70000);
+    Sheet.Grid.DoCopy({1, 1, 1, 65537});
+    EXPECT_EQ(Clipboard.Formats(), std::vector<std::string>{"UnicodeText"}) << "an XLS sheet holds no more rows";
+}
+
+TEST_F(ClipboardForms, TextPastesFillTheirWholeArea)
+{
+    struct TCase {
+        std::u16string Text;
+        std::vector<std::vector<std::u16string>> Cells;
+    };
+    const std::vector<TCase> cases{
+        {u"x\t\ty\r\n", {{u"x", u"", u"y"}}},
+        {u"\"two\r\nlines\"\tz", {{u"two\r\nlines", u"z"}}},
+        {u"1\t2\t3\r\n4", {{u"1", u"2", u"3"}, {u"4", u"", u""}}},
+        {u"\"\"\t\"a\"", {{u"\"\"", u"a"}}},
+        {std::u16string(u"cut\0after", 9), {{u"cut"}}},
+    };
+    for (const TCase& c : cases) {
+        for (int row = 1; row <= 3; ++row)
+            for (int col = 1; col <= 3; ++col) Sheet.At(col, row).SetAsWideString(u"old");
+        ExpectUndoRedoRoundTrip(Sheet, [&] { PasteText(c.Text); }, WideToUtf8(c.Text));
+        EXPECT_EQ(Sheet.History.ListUndo().front(), u"粘贴");
+        for (std::size_t row = 0; row < c.Cells.size(); ++row)
+            for (std::size_t col = 0; col < c.Cells[row].size(); ++col)
+                EXPECT_EQ(Sheet.Text(1 + static_cast<int>(col), 1 + static_cast<int>(row)), c.Cells[row][col]) << WideToUtf8(c.Text);
+    }
+}
+
+TEST_F(ClipboardForms, RefusedAndOversizedTextChangesNothing)
+{
+    Sheet.At(u"A1").SetAsWideString(u"kept");
+    const std::vector<std::string> before = GridState(Sheet.Grid);
+    bool after = false;
+    Sheet.Grid.OnBeforePaste = [](TGdCustomGrid&, const TRect&, bool& allow) { allow = false; };
+    Sheet.Grid.OnAfterPaste = [&](TGdCustomGrid&, const TRect&) { after = true; };
+    PasteText(u"new");
+    EXPECT_FALSE(after);
+    Sheet.Grid.OnBeforePaste = nullptr;
+    for (const std::u16string& text : {std::u16string(16384, u'\t') + u"x", std::u16string(u"1\t2\t3\t4\t5\t6\t7\t8\t9\t10")}) {
+        try {
+            PasteText(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const EGdError& error) {
+            EXPECT_TRUE(error.Message() == u"文本超出了工作表的最大行数或列数" || error.Message() == u"粘贴区域超出了工作表的范围")
+                << error.what();
+        }
+    }
+    EXPECT_EQ(GridState(Sheet.Grid), before);
+}
+
+TEST_F(ClipboardForms, WorkbooksPasteAsCopiesOfCells)
+{
+    TFormsSheet source(Clipboard, Forms);
+    source.At(u"A1").SetAsWideString(u"名称");
+    source.At(u"B1").SetAsFloat(2.5);
+    source.At(u"B1").ChangeStyle([](TGdGridStyle& style) { style.SetBgColor(0x00FF00); });
+    source.Enter(u"B2", u"=B1*2");
+    source.Grid.DoCopy({1, 1, 2, 2});
+    const std::optional<std::vector<std::uint8_t>> workbook = Clipboard.GetData(GdClipboardBiff8);
+    ASSERT_TRUE(workbook);
+
+    // Offered with text, as another spreadsheet program does: the workbook wins.
+    Clipboard.SetForeignData({{"BIFF8", *workbook}, {"UnicodeText", Bytes("x\0y")}});
+    ExpectUndoRedoRoundTrip(Sheet, [&] { Sheet.Grid.DoPaste({3, 3, 3, 3}); }, "workbook paste");
+    EXPECT_EQ(Sheet.History.ListUndo().front(), u"粘贴");
+    EXPECT_EQ(Sheet.Text(u"C3"), u"名称");
+    EXPECT_EQ(Sheet.Text(u"D3"), u"2.5");
+    EXPECT_EQ(Sheet.At(u"D3").GetStyle().GetBgColor(), 0x00FF00u);
+    EXPECT_EQ(Sheet.At(u"D4").GetFormula(), u"D3*2");
+    EXPECT_EQ(Sheet.Text(u"D4"), u"5");
+    EXPECT_EQ(Sheet.Grid.GetSelection().GetInclusiveRect(), (TRect{3, 3, 4, 4}));
+}
+
+TEST_F(ClipboardForms, DamagedWorkbooksAreRefusedWithTheReason)
+{
+    Sheet.At(u"A1").SetAsWideString(u"kept");
+    const std::vector<std::string> before = GridState(Sheet.Grid);
+    for (const std::string& bytes : {std::string("not a workbook"), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)}) {
+        Clipboard.SetForeignData({{"BIFF8", Bytes(bytes)}});
+        try {
+            Sheet.Grid.DoPaste({1, 1, 1, 1});
+            ADD_FAILURE() << "accepted";
+        } catch (const EGdError& error) {
+            EXPECT_TRUE(error.Message().starts_with(u"剪贴板中的数据无法粘贴: ")) << error.what();
+            EXPECT_GT(error.Message().size(), std::u16string_view(u"剪贴板中的数据无法粘贴: ").size()) << "with the reason";
+        }
+        EXPECT_EQ(GridState(Sheet.Grid), before);
+    }
+}
+
+TEST_F(ClipboardForms, AnsiTextIsUtf8WhenValidElseGbk)
+{
+    Clipboard.SetForeignData({{"Text", Bytes("\xD6\xD0\xCE\xC4\t中文")}});
+    Sheet.Grid.DoPaste({1, 1, 1, 1});
+    EXPECT_EQ(Sheet.Text(u"A1"), u"中文");
+    Clipboard.SetForeignData({{"Text", Bytes("中文")}});
+    Sheet.Grid.DoPaste({1, 2, 1, 2});
+    EXPECT_EQ(Sheet.Text(u"A2"), u"中文");
+}
+
+} // namespace
