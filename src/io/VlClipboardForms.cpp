@@ -4,6 +4,7 @@
 #include "io/VlGridExcelHelper.h"
 #include "io/VlTextParse.h"
 #include "io/VlTextWrite.h"
+#include "io/VlXlsUtils.h"
 #include "platform/GdError.h"
 #include "platform/GdTextEncoding.h"
 #include "workbook/GdFormulaCalcGraph.h"
@@ -12,10 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-// The largest range an XLS sheet holds.
-constexpr int XlsMaxRows = 65536;
-constexpr int XlsMaxCols = 256;
 
 std::string_view AsChars(const std::vector<std::uint8_t>& Bytes)
 {

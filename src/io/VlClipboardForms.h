@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/GdGridClipboard.h"
+#include "platform/WideString.h"
 
 class IGdTextMetrics;
 

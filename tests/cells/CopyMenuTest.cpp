@@ -1,18 +1,11 @@
 #include "cells/VelaDataGrid.h"
 #include "platform/headless/MemoryClipboard.h"
 #include "support/InputSheet.h"
+#include "support/NoClipboardForms.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Forms of no interest here: grid copies paste by themselves.
-class TNoForms final : public IGdGridClipboardForms {
-public:
-    std::vector<std::string> FormatsOf(const TGdCustomGrid&, const TRect&) const override { return {}; }
-    std::vector<std::uint8_t> Render(const TGdCustomGrid&, const TRect&, std::string_view) override { return {}; }
-    void Paste(TGdCustomGrid&, const TRect&, IGdClipboard&, std::string_view) override {}
-};
 
 struct TCopyMenuSheet : TInputSheet {
     void Choose(int col, int row, const WideString& path)
@@ -28,14 +21,14 @@ struct TCopyMenuSheet : TInputSheet {
 // The menu's cut, copy and paste act on the selection once the grid has a clipboard.
 TEST(CopyMenu, CutCopyAndPasteEntries)
 {
+    TGdMemoryClipboard clipboard; // outlives the sheet
+    TNoClipboardForms forms;
     TCopyMenuSheet s;
     s.Enter(1, 1, u"x");
     s.Choose(1, 1, u"复制(&C)");
     EXPECT_FALSE(s.Item(u"复制(&C)").Enabled) << "without a clipboard";
     EXPECT_FALSE(s.Grid.GetCopiedRange());
 
-    TGdMemoryClipboard clipboard;
-    TNoForms forms;
     s.Grid.SetClipboard(&clipboard, &forms);
     s.Choose(1, 1, u"复制(&C)");
     s.Choose(2, 2, u"粘贴(&P)");

@@ -1,20 +1,13 @@
 #include "platform/GdCursors.h"
 #include "platform/headless/MemoryClipboard.h"
 #include "support/InputSheet.h"
+#include "support/NoClipboardForms.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-// Grid copies paste by themselves; no form is needed.
-class TNoForms final : public IGdGridClipboardForms {
-public:
-    std::vector<std::string> FormatsOf(const TGdCustomGrid&, const TRect&) const override { return {}; }
-    std::vector<std::uint8_t> Render(const TGdCustomGrid&, const TRect&, std::string_view) override { return {}; }
-    void Paste(TGdCustomGrid&, const TRect&, IGdClipboard&, std::string_view) override {}
-};
 
 // B2:C3 holds its names, selected; the drag grabs the selection's left frame.
 struct TDragSheet : TInputSheet {
@@ -72,7 +65,7 @@ TEST(CopyDrag, CtrlAtTheDropCopiesAndADropInPlaceDoesNothing)
 TEST(CopyDrag, PastingWhileEditingLeavesTheCells)
 {
     TGdMemoryClipboard clipboard; // outlives the sheet
-    TNoForms forms;
+    TNoClipboardForms forms;
     TDragSheet s;
     s.Grid.SetClipboard(&clipboard, &forms);
     s.Grid.DoCopy({2, 2, 2, 2});

@@ -53,9 +53,9 @@ TEST_F(ClipboardForms, TextOfACopyQuotesWhatWouldSplitIt)
     Sheet.At(u"A1").SetAsWideString(u"tab\tand\r\nbreak 😀");
     EXPECT_EQ(Copied({1, 1, 1, 1}), u"\"tab\tand\r\nbreak 😀\"");
     EXPECT_EQ(Clipboard.Formats(), (std::vector<std::string>{"BIFF8", "UnicodeText"}));
-    Sheet.Grid.SetRowCount(70000);
-    Sheet.Grid.DoCopy({1, 1, 1, 65537});
-    EXPECT_EQ(Clipboard.Formats(), std::vector<std::string>{"UnicodeText"}) << "an XLS sheet holds no more rows";
+    EXPECT_EQ(Forms.FormatsOf(Sheet.Grid, {1, 1, 256, 65536}), (std::vector<std::string>{"BIFF8", "UnicodeText"}));
+    for (const TRect& beyond : {TRect{1, 1, 1, 65537}, TRect{1, 1, 257, 1}})
+        EXPECT_EQ(Forms.FormatsOf(Sheet.Grid, beyond), std::vector<std::string>{"UnicodeText"}) << "an XLS sheet holds no more";
 }
 
 TEST_F(ClipboardForms, TextPastesFillTheirWholeArea)
@@ -117,14 +117,18 @@ TEST_F(ClipboardForms, WorkbooksPasteAsCopiesOfCells)
 
     // Offered with text, as another spreadsheet program does: the workbook wins.
     Clipboard.SetForeignData({{"BIFF8", *workbook}, {"UnicodeText", Bytes("x\0y")}});
-    ExpectUndoRedoRoundTrip(Sheet, [&] { Sheet.Grid.DoPaste({3, 3, 3, 3}); }, "workbook paste");
+    TRect selected;
+    ExpectUndoRedoRoundTrip(Sheet, [&] {
+        Sheet.Grid.DoPaste({3, 3, 3, 3});
+        selected = Sheet.Grid.GetSelection().GetInclusiveRect();
+    }, "workbook paste");
     EXPECT_EQ(Sheet.History.ListUndo().front(), u"粘贴");
     EXPECT_EQ(Sheet.Text(u"C3"), u"名称");
     EXPECT_EQ(Sheet.Text(u"D3"), u"2.5");
     EXPECT_EQ(Sheet.At(u"D3").GetStyle().GetBgColor(), 0x00FF00u);
     EXPECT_EQ(Sheet.At(u"D4").GetFormula(), u"D3*2");
     EXPECT_EQ(Sheet.Text(u"D4"), u"5");
-    EXPECT_EQ(Sheet.Grid.GetSelection().GetInclusiveRect(), (TRect{3, 3, 4, 4}));
+    EXPECT_EQ(selected, (TRect{3, 3, 4, 4}));
 }
 
 TEST_F(ClipboardForms, DamagedWorkbooksAreRefusedWithTheReason)

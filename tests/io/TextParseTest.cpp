@@ -66,9 +66,10 @@ TEST(TextParse, CountsAndMissingFields)
 TEST(TextParse, MoreRowsOrColumnsThanASheetAreRefused)
 {
     const std::u16string wide(16384, u'\t');
-    std::u16string tall;
-    tall.reserve(1048577 * 2);
-    for (int i = 0; i < 1048577; ++i) tall.append(u"1\n");
+    std::u16string tallText;
+    tallText.reserve(1048577 * 2);
+    for (int i = 0; i < 1048577; ++i) tallText.append(u"1\n");
+    const std::u16string& tall = tallText;
     for (const std::u16string* text : {&wide, &tall}) {
         TGxSheet sheet;
         try {
