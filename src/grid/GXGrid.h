@@ -554,7 +554,8 @@ public:
     // of Source or with the series it starts; one undoable step when the grid has a history.
     void FillRange(const TRect& Source, const TRect& Dest, TGdGridPasteMode PasteMode, bool Ctrl);
     // What a mouse drag shows over the cells (inclusive rectangles): the range the fill handle
-    // reaches, and the reference being picked while a formula is typed.
+    // reaches or where a selection dragged by its frame goes, and the reference being picked
+    // while a formula is typed.
     std::optional<TRect> GetFillOutline() const;
     std::optional<TRect> GetPickingRect() const;
     // Where failures of the user's mouse and key actions are reported (not owned; may be nil,
