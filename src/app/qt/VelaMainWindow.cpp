@@ -7,7 +7,9 @@
 #include "app/qt/VelaFormatControls.h"
 #include "app/qt/VelaFormulaBar.h"
 #include "app/qt/VelaHistoryMenu.h"
+#include "io/VlClipboardForms.h"
 #include "platform/GdError.h"
+#include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtControlHost.h"
 #include "platform/qt/QtPictureDecoder.h"
 #include "platform/qt/QtPrompts.h"
@@ -19,6 +21,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
@@ -58,9 +61,13 @@ TVelaMainWindow::TVelaMainWindow(TVelaMainWindowSetup Setup, QWidget* parent)
       FQtPrompts(FSetup.Prompts ? nullptr : std::make_unique<TQtPrompts>(this)),
       FPrompts(FSetup.Prompts ? *FSetup.Prompts : *FQtPrompts),
       FPictures(std::make_unique<TGdQtPictureDecoder>()),
+      FClipboard(std::make_unique<TQtClipboard>(*QGuiApplication::clipboard())),
+      FClipboardForms(std::make_unique<TVlGridClipboardForms>(TGdQtTextMetrics::Shared())),
       FManager(std::make_unique<TGdGlobalSheetManager>())
 {
-    const TVelaSheetServices services{&FPrompts, nullptr, &TGdQtTextMetrics::Shared(), FPictures.get(), &FClock};
+    FClipboard->OnRenderError = [this](const WideString& message) { FPrompts.ShowError(message); };
+    const TVelaSheetServices services{&FPrompts, nullptr, &TGdQtTextMetrics::Shared(), FPictures.get(), &FClock,
+                                      FClipboard.get(), FClipboardForms.get()};
     FForm = std::make_unique<TVelaCellForm>(*FManager, services, FSetup.Files ? *FSetup.Files : FFileIo, BuiltProductInfo());
     if (FSetup.PrepareSheet) {
         TGdCustomGrid& first = FForm->SheetControl().Sheets(0);

@@ -19,7 +19,9 @@ class QToolBar;
 class TGdGlobalSheetManager;
 class TGdQtControlHost;
 class TGdQtPictureDecoder;
+class TQtClipboard;
 class TQtPrompts;
+class TVlGridClipboardForms;
 class TVelaActionBinder;
 class TVelaCellForm;
 class TVelaFormatControls;
@@ -89,6 +91,8 @@ private:
     IGdPrompts& FPrompts;
     TGdSystemClock FClock;                       // today's date for TODAY and dates typed without a year
     std::unique_ptr<TGdQtPictureDecoder> FPictures;
+    std::unique_ptr<TQtClipboard> FClipboard;               // the system clipboard the sheets copy to
+    std::unique_ptr<TVlGridClipboardForms> FClipboardForms; // its text and workbook forms
     std::unique_ptr<TGdGlobalSheetManager> FManager; // the open workbooks' sheets, outlives them
     TVelaWorkbookFileIo FFileIo;
     std::unique_ptr<TVelaCellForm> FForm;
