@@ -1,6 +1,6 @@
 #include "style/GdNumberFormat.h"
 
-#include "support/FormatDialogLists.h"
+#include "app/GdNumberFormatLists.h"
 #include "platform/GdError.h"
 #include "platform/TextCodec.h"
 
@@ -186,15 +186,17 @@ TEST(NumberFormat, DatesAndTimes)
 
 TEST(NumberFormat, DateAndTimeListsShowTheirSamples)
 {
-    for (const TListedFormat& listed : DateAndTimeLists())
-        EXPECT_EQ(Utf8(FormatNumberValue(36964.5631365741, listed.Format).Text), Utf8(listed.Shown))
-            << Utf8(listed.Format);
+    for (const std::span<const TGdListedFormat> list : {NumberPageLists[0], NumberPageLists[1]})
+        for (const TGdListedFormat& listed : list)
+            EXPECT_EQ(Utf8(FormatNumberValue(36964.5631365741, listed.Format).Text), Utf8(ShownSample(listed)))
+                << Utf8(listed.Format);
 }
 
 TEST(NumberFormat, EveryListedFormatFormatsTheSampleValues)
 {
-    std::vector<WideStringView> formats = OtherListedFormats();
-    for (const TListedFormat& listed : DateAndTimeLists()) formats.push_back(listed.Format);
+    std::vector<WideStringView> formats;
+    for (const std::span<const TGdListedFormat> list : NumberPageLists)
+        for (const TGdListedFormat& listed : list) formats.push_back(listed.Format);
     for (const WideStringView format : formats) {
         for (const double value : {0.0, 1234.5678, -1234.5678, 0.5, 36981.5625}) {
             TGdFormattedValue shown;
