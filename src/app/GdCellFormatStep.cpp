@@ -1,0 +1,13 @@
+#include "app/GdCellFormatStep.h"
+
+#include "app/GridHelper.h"
+#include "grid/GXGrid.h"
+
+void RunCellFormatStep(TGdCustomGrid& Sheet, const std::function<void()>& Steps)
+{
+    // A recorded edit captures its scope before and after: a failure restores the captured cells
+    // and records nothing; the selection's own setters run directly inside it.
+    TGdEditScope scope;
+    scope.CellRects = SelectedRanges(Sheet);
+    Sheet.RecordEdit(scope, u"设置单元格格式", Steps);
+}
