@@ -6,8 +6,9 @@
 void RunCellFormatStep(TGdCustomGrid& Sheet, const std::function<void()>& Steps)
 {
     // A recorded edit captures its scope before and after: a failure restores the captured cells
-    // and records nothing; the selection's own setters run directly inside it.
+    // and records nothing; the selection's own setters, merging included, run directly inside it.
     TGdEditScope scope;
     scope.CellRects = SelectedRanges(Sheet);
+    scope.Merges = true;
     Sheet.RecordEdit(scope, u"设置单元格格式", Steps);
 }

@@ -5,10 +5,9 @@
 
 WideString SelectionFormatText(TGdCustomGrid& Sheet, TGridHelper& Helper)
 {
-    const std::function<WideString(const TGdCell*)> read = [](const TGdCell* cell) {
-        return (cell ? cell->EffectiveStyle(TGdStyleGroup::sgNumberFormat) : DefaultStyle()).GetFormatString();
-    };
-    return UniformAttribute(Sheet, Helper, read).value_or(WideString());
+    return UniformStyleAttribute<WideString>(Sheet, Helper, TGdStyleGroup::sgNumberFormat,
+                                             [](const TGdGridStyle& style) { return style.GetFormatString(); })
+        .value_or(WideString());
 }
 
 void ApplyNumberPage(const TGdNumberFormatPage& Page, TGdCustomGrid& Sheet)

@@ -37,3 +37,15 @@ std::optional<T> UniformAttribute(TGdCustomGrid& Sheet, TGridHelper& Helper,
     if (differs) return std::nullopt;
     return first;
 }
+
+// An attribute of the cells' effective style of Group; a position without a cell has the
+// default style.
+template <class T>
+std::optional<T> UniformStyleAttribute(TGdCustomGrid& Sheet, TGridHelper& Helper, TGdStyleGroup Group,
+                                       T (*Get)(const TGdGridStyle& Style))
+{
+    const std::function<T(const TGdCell*)> read = [Group, Get](const TGdCell* cell) {
+        return Get(cell ? cell->EffectiveStyle(Group) : DefaultStyle());
+    };
+    return UniformAttribute(Sheet, Helper, read);
+}

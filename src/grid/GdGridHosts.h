@@ -56,6 +56,8 @@ struct TGdEditScope {
     int ColCount = 0;
     int FirstRow = 0;
     int RowCount = 0;
+    // Also the merges within CellRects (an edit that may merge or split).
+    bool Merges = false;
 };
 
 // An undoable change handed to a grid as a whole: its edit history runs and records it, a grid

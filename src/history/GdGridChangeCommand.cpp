@@ -14,7 +14,7 @@ void TGdGridChangeCommand::DoExecute()
         FAfter->Restore(FGrid);
         return;
     }
-    FBefore = std::make_unique<TGdGridSnapshot>(FGrid, FScope, false);
+    FBefore = std::make_unique<TGdGridSnapshot>(FGrid, FScope, FScope.Merges);
     try {
         FChange();
     } catch (...) {
@@ -22,7 +22,7 @@ void TGdGridChangeCommand::DoExecute()
         throw;
     }
     FChange = nullptr;
-    FAfter = std::make_unique<TGdGridSnapshot>(FGrid, FScope, false);
+    FAfter = std::make_unique<TGdGridSnapshot>(FGrid, FScope, FScope.Merges);
 }
 
 void TGdGridChangeCommand::DoUndo() { FBefore->Restore(FGrid); }

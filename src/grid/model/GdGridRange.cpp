@@ -79,6 +79,11 @@ void TGdGridRange::SetWrapText(bool Wrap)
     EditFormattedCells(u"自动换行", [Wrap](TGdCell& cell) { cell.ChangeStyle([Wrap](TGdGridStyle& style) { style.SetWrapText(Wrap); }); });
 }
 
+void TGdGridRange::SetShrinkToFit(bool Shrink)
+{
+    EditFormattedCells(u"缩小字体填充", [Shrink](TGdCell& cell) { cell.ChangeStyle([Shrink](TGdGridStyle& style) { style.SetShrinkToFit(Shrink); }); });
+}
+
 void TGdGridRange::SetFontStyles(TFontStyles Styles)
 {
     EditFormattedCells(u"设置字体", [Styles](TGdCell& cell) {

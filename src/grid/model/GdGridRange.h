@@ -62,6 +62,7 @@ public:
     void SetHorzAlign(TGdGridHorzAlign Align);
     void SetVertAlign(TGdGridVertAlign Align);
     void SetWrapText(bool Wrap);
+    void SetShrinkToFit(bool Shrink);
     void SetFontStyles(TFontStyles Styles);
     // Background and borders run as one compound command of the grid's history when it has one.
     void SetBgColor(TColor Color);

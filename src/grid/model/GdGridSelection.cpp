@@ -282,6 +282,11 @@ void TGdGridSelection::SetLocked(bool Locked)
     EditFormattedCells(u"设置保护", [Locked](TGdCell& cell) { cell.ChangeStyle([Locked](TGdGridStyle& style) { style.SetLocked(Locked); }); });
 }
 
+void TGdGridSelection::SetHidden(bool Hidden)
+{
+    EditFormattedCells(u"设置保护", [Hidden](TGdCell& cell) { cell.ChangeStyle([Hidden](TGdGridStyle& style) { style.SetHidden(Hidden); }); });
+}
+
 void TGdGridSelection::ChangeFont(const std::function<void(TGdFont&)>& Change)
 {
     EditFormattedCells(u"设置字体", [&Change](TGdCell& cell) {

@@ -70,6 +70,7 @@ public:
 
     // Per-cell formatting of every cell of every range, straight into own fonts and styles.
     void SetLocked(bool Locked);
+    void SetHidden(bool Hidden);
     void SetBold(bool On) { ChangeFontStyle(fsBold, On); }
     void SetItalic(bool On) { ChangeFontStyle(fsItalic, On); }
     void SetUnderline(bool On) { ChangeFontStyle(fsUnderline, On); }
