@@ -94,7 +94,7 @@ TEST_F(CliVelaFiles, FailuresLeaveTheOutputAlone)
         {"convert " + Quoted(text) + " " + Quoted(out), 1, "velacli: convert: 读取记录失败. 文件无效\n"},
         {"convert " + Quoted(Dir + "missing.vela") + " " + Quoted(out), 1, "velacli: convert: 无法打开文件 " + Dir + "missing.vela\n"},
         {"convert " + Quoted(book) + " " + Quoted(Dir + "no/such/dir.vela"), 1, "velacli: convert: 无法写入文件 " + Dir + "no/such/dir.vela\n"},
-        {"convert " + Quoted(book) + " " + Quoted(Dir + "out.txt"), 2, "velacli: convert: converting .vela to .txt is not available yet in this build\n"},
+        {"convert " + Quoted(book) + " " + Quoted(Dir + "out.foo"), 2, "velacli: convert: converting .vela to unknown is not available yet in this build\n"},
         {"convert " + Quoted(text) + " " + Quoted(Dir + "out.xls"), 1, "velacli: convert: 读取记录失败. 文件无效\n"},
         {"convert " + Quoted(book), 2, "usage: velacli convert IN OUT\n"},
         {"cat " + Quoted(book) + " --sheet 2", 1, "velacli: cat: " + book + " 只有 1 个工作表\n"},
