@@ -1,37 +1,15 @@
 #include "support/RunCli.h"
+#include "support/TempDirTest.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
-class CliVelaFiles : public testing::Test {
+class CliVelaFiles : public TTempDirTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = testing::TempDir() + "cli_vela_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Dir = pattern + "/";
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
-
-    std::string Write(const std::string& name, const std::string& content) const
-    {
-        std::ofstream(Dir + name, std::ios::binary) << content;
-        return Dir + name;
-    }
-    static std::string Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     static std::string Quoted(const std::string& path) { return "'" + path + "'"; }
-
-    std::string Dir;
 };
 
 TEST_F(CliVelaFiles, CalcSavesAWorkbookThatCatAndConvertRead)

@@ -6,12 +6,12 @@
 #include "support/BiffBuilder.h"
 #include "support/GridState.h"
 #include "support/TestSheet.h"
+#include "support/TempDirTest.h"
 #include "support/TestWorkbook.h"
 #include "support/VelaFileBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -19,16 +19,8 @@ namespace {
 
 std::string Narrow(const WideString& text) { return WideToUtf8(text); }
 
-class GridFileWorkbook : public testing::Test {
+class GridFileWorkbook : public TTempDirTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = testing::TempDir() + "vela_file_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
-
     static TBytes ReadBytes(const std::string& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -61,7 +53,6 @@ protected:
         return state;
     }
 
-    std::string Dir;
     TGdGlobalSheetManager Manager;
     TGdBitmapFileDecoder Decoder;
 };
@@ -96,7 +87,7 @@ TEST_F(GridFileWorkbook, AWorkbookComesBackWhole)
     TTestWorkbook source(Manager, 3);
     for (int i = 0; i < 3; ++i) source.Sheet(i).SetPictureDecoder(&Decoder);
     FillWorkbook(source, Decoder);
-    const std::string path = Dir + "/book.vela";
+    const std::string path = Dir + "book.vela";
     SaveSheetControlToFile(source.Control, path);
     EXPECT_EQ(Narrow(source.Control.GetFileName()), path);
 
@@ -121,7 +112,7 @@ TEST_F(GridFileWorkbook, AWorkbookComesBackWhole)
     for (int i = 0; i < 2; ++i) EXPECT_EQ(copy.Sheet(2).Images(i)->Bytes(), source.Sheet(0).Images(i)->Bytes()) << i;
 
     // Saved again, the bytes are the same: nothing drifts from save to save.
-    const std::string again = Dir + "/again.vela";
+    const std::string again = Dir + "again.vela";
     SaveSheetControlToFile(copy.Control, again);
     EXPECT_EQ(ReadBytes(again), ReadBytes(path));
 }
@@ -157,7 +148,7 @@ TEST_F(GridFileWorkbook, DamagedFilesAreRefusedAndTheOpenWorkbookStaysAsItWas)
     source.Sheet(0).ComboBoxCells(2, 5).ApplySettings({{u"x", u"y"}, {}, 0, {}, {}});
     source.Sheet(0).RadioBoxCells(3, 5).ApplySettings({{u"p", u"q"}, {}, 2, {}, {}});
     source.Sheet(0).MergeCells({1, 7, 2, 8});
-    const std::string good = Dir + "/good.vela";
+    const std::string good = Dir + "good.vela";
     SaveSheetControlToFile(source.Control, good);
     const TBytes bytes = ReadBytes(good);
     const std::vector<std::size_t> starts = RecordStarts(bytes);
@@ -218,7 +209,7 @@ TEST_F(GridFileWorkbook, DamagedFilesAreRefusedAndTheOpenWorkbookStaysAsItWas)
     open.Sheet(1).SetCaption(u"Mine");
     open.Control.SetFileName(u"/mine.vela");
     const std::vector<std::string> before = WorkbookState(open);
-    const std::string damaged = Dir + "/damaged.vela";
+    const std::string damaged = Dir + "damaged.vela";
     for (const TCase& c : cases) {
         WriteBytes(damaged, c.Bytes);
         const std::string error = LoadError(open, damaged);
@@ -226,7 +217,7 @@ TEST_F(GridFileWorkbook, DamagedFilesAreRefusedAndTheOpenWorkbookStaysAsItWas)
             << c.Label << ": " << error;
         ASSERT_EQ(WorkbookState(open), before) << c.Label;
     }
-    EXPECT_EQ(LoadError(open, Dir + "/missing.vela"), "无法打开文件 " + Dir + "/missing.vela");
+    EXPECT_EQ(LoadError(open, Dir + "missing.vela"), "无法打开文件 " + Dir + "missing.vela");
 }
 
 TEST_F(GridFileWorkbook, WhatTheFileCannotHoldIsRefusedNamingSheetAndCell)
@@ -234,7 +225,7 @@ TEST_F(GridFileWorkbook, WhatTheFileCannotHoldIsRefusedNamingSheetAndCell)
     TTestWorkbook book(Manager, 2);
     book.Sheet(1).SetCaption(u"长文本");
     book.At(1, u"C4").SetAsWideString(WideString(70000, u'字'));
-    const std::string path = Dir + "/book.vela";
+    const std::string path = Dir + "book.vela";
     std::ofstream(path) << "previous";
     try {
         SaveSheetControlToFile(book.Control, path);

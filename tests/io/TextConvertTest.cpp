@@ -1,40 +1,18 @@
 #include "support/RunCli.h"
+#include "support/TempDirTest.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
-class TextConvert : public testing::Test {
+class TextConvert : public TTempDirTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = testing::TempDir() + "text_convert_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Dir = pattern + "/";
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
-
-    std::string Write(const std::string& name, const std::string& content) const
-    {
-        std::ofstream(Dir + name, std::ios::binary) << content;
-        return Dir + name;
-    }
-    static std::string Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     TCliResult Convert(const std::string& from, const std::string& to) const
     {
         return RunCli("convert '" + from + "' '" + to + "'");
     }
-
-    std::string Dir;
 };
 
 TEST_F(TextConvert, TextGoesThroughEveryFormatAndBack)

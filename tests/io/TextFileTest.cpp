@@ -4,50 +4,28 @@
 #include "platform/GdError.h"
 #include "platform/TextCodec.h"
 #include "support/GridState.h"
+#include "support/TempDirTest.h"
 #include "support/TestSheet.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
-class TextFile : public testing::Test {
+class TextFile : public TTempDirTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = testing::TempDir() + "text_file_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Dir = pattern + "/";
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
-
-    std::string Write(const std::string& bytes, const std::string& name = "in.txt") const
-    {
-        std::ofstream(Dir + name, std::ios::binary) << bytes;
-        return Dir + name;
-    }
-    static std::string Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     // Saves the grid's data cells and gives the file's bytes.
     std::string Saved(const TGdCustomGrid& grid) const
     {
         SaveToTextFile(grid, Dir + "out.txt", false, false);
         return Read(Dir + "out.txt");
     }
-
-    std::string Dir;
 };
 
 TEST_F(TextFile, LoadShapesTheGridByTheFixedLinesAsked)
 {
-    const std::string path = Write("a\tb\r\nc");
+    const std::string path = Write("in.txt", "a\tb\r\nc");
     TTestSheet header;
     LoadFromTextFile(header.Grid, path, 1, 0);
     EXPECT_EQ(header.Grid.GetFixedRowCount(), 1);
@@ -68,7 +46,7 @@ TEST_F(TextFile, LoadShapesTheGridByTheFixedLinesAsked)
 TEST_F(TextFile, FieldsLoadAsTextValues)
 {
     TTestSheet sheet;
-    LoadFromTextFile(sheet.Grid, Write("12\t=1+1\t\r\n"), 0, 0);
+    LoadFromTextFile(sheet.Grid, Write("in.txt", "12\t=1+1\t\r\n"), 0, 0);
     EXPECT_EQ(sheet.At(u"A1").GetValueType(), zvtString);
     EXPECT_EQ(sheet.Text(u"A1"), u"12");
     EXPECT_EQ(sheet.At(u"B1").GetValueType(), zvtString);
@@ -90,7 +68,7 @@ TEST_F(TextFile, EncodingsAreDetected)
         {std::string("\xFE\xFF\x4E\x2D\x65\x87\x00\x09\x00x", 10), TGdTextEncoding::teUtf16BE},
     };
     for (const TCase& c : cases) {
-        const TVlTextFile file = ReadTextFile(Write(c.Bytes));
+        const TVlTextFile file = ReadTextFile(Write("in.txt", c.Bytes));
         EXPECT_EQ(file.Encoding, c.Encoding) << c.Bytes;
         EXPECT_EQ(file.Sheet.GetCell(0, 0) + u"\t" + file.Sheet.GetCell(1, 0), expected) << c.Bytes;
 
@@ -148,7 +126,7 @@ TEST_F(TextFile, BadFilesChangeNothing)
     const std::vector<TCase> cases{
         {Dir + "missing.txt", u"无法打开"},
         {Dir, u""},
-        {Write("1\t" + std::string(16384, '\t')), u"文本超出了工作表的最大行数或列数"},
+        {Write("in.txt", "1\t" + std::string(16384, '\t')), u"文本超出了工作表的最大行数或列数"},
     };
     for (const TCase& c : cases) {
         try {

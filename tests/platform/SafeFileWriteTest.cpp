@@ -1,12 +1,11 @@
 #include "platform/GdError.h"
 #include "platform/GdFileStream.h"
 #include "platform/GdSafeFileWrite.h"
+#include "support/TempDirTest.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,24 +13,14 @@
 
 namespace {
 
-// A directory of its own for each test, removed afterwards.
-class SafeFileWrite : public testing::Test {
+class SafeFileWrite : public TTempDirTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "safe_write_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Dir = pattern;
-        Target = Dir + "/book.vela";
+        TTempDirTest::SetUp();
+        Target = Dir + "book.vela";
     }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
 
-    static void WriteFile(const std::string& Path, const std::string& Content) { std::ofstream(Path) << Content; }
-    static std::string ReadFile(const std::string& Path)
-    {
-        std::ifstream in(Path);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     static void WriteText(TGdStream& Out, const std::string& Text) { Out.Write(Text.data(), Text.size()); }
     static mode_t ModeOf(const std::string& Path)
     {
@@ -44,15 +33,14 @@ protected:
         return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(Dir), {}));
     }
 
-    std::string Dir;
     std::string Target;
 };
 
 TEST_F(SafeFileWrite, ReplacesTheTargetWithTheWrittenBytes)
 {
-    WriteFile(Target, "old content that is longer");
+    Write("book.vela", "old content that is longer");
     SaveFileSafely(Target, [](TGdStream& Out) { WriteText(Out, "new"); });
-    EXPECT_EQ(ReadFile(Target), "new");
+    EXPECT_EQ(Read(Target), "new");
     EXPECT_EQ(EntryCount(), 1u);
 }
 
@@ -61,7 +49,7 @@ TEST_F(SafeFileWrite, ReplacesTheTargetWithTheWrittenBytes)
 TEST_F(SafeFileWrite, FailureAfterSomeBytesKeepsTheOldFile)
 {
     for (const std::size_t failAfter : {std::size_t{0}, std::size_t{10}, std::size_t{1} << 20}) {
-        WriteFile(Target, "previous");
+        Write("book.vela", "previous");
         try {
             SaveFileSafely(Target, [&](TGdStream& Out) {
                 WriteText(Out, std::string(failAfter, 'x'));
@@ -71,14 +59,14 @@ TEST_F(SafeFileWrite, FailureAfterSomeBytesKeepsTheOldFile)
         } catch (const EGdError& error) {
             EXPECT_EQ(error.Message(), u"无法写入文件 " + WideString(Target.begin(), Target.end()));
         }
-        EXPECT_EQ(ReadFile(Target), "previous") << failAfter;
+        EXPECT_EQ(Read(Target), "previous") << failAfter;
         EXPECT_EQ(EntryCount(), 1u) << failAfter;
     }
 }
 
 TEST_F(SafeFileWrite, ProcessKilledMidWriteKeepsTheOldFile)
 {
-    WriteFile(Target, "previous");
+    Write("book.vela", "previous");
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -90,12 +78,12 @@ TEST_F(SafeFileWrite, ProcessKilledMidWriteKeepsTheOldFile)
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_EQ(ReadFile(Target), "previous");
+    EXPECT_EQ(Read(Target), "previous");
 }
 
 TEST_F(SafeFileWrite, KeepsThePermissionsOfTheReplacedFile)
 {
-    WriteFile(Target, "previous");
+    Write("book.vela", "previous");
     ASSERT_EQ(::chmod(Target.c_str(), 0640), 0);
     SaveFileSafely(Target, [](TGdStream& Out) { WriteText(Out, "new"); });
     EXPECT_EQ(ModeOf(Target), 0640u);
@@ -111,18 +99,18 @@ TEST_F(SafeFileWrite, NewFileGetsTheUmaskPermissions)
 
 TEST_F(SafeFileWrite, SymbolicLinkKeepsPointingAtTheSavedFile)
 {
-    const std::string real = Dir + "/real.vela";
-    const std::string link = Dir + "/link.vela";
-    WriteFile(real, "previous");
+    const std::string real = Dir + "real.vela";
+    const std::string link = Dir + "link.vela";
+    Write("real.vela", "previous");
     ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
     SaveFileSafely(link, [](TGdStream& Out) { WriteText(Out, "new"); });
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(ReadFile(real), "new");
+    EXPECT_EQ(Read(real), "new");
 }
 
 TEST_F(SafeFileWrite, UnwritablePlacesAreRefused)
 {
-    for (const std::string& path : {Dir + "/missing/book.vela", Dir}) {
+    for (const std::string& path : {Dir + "missing/book.vela", Dir}) {
         EXPECT_THROW(SaveFileSafely(path, [](TGdStream& Out) { WriteText(Out, "new"); }), EGdError) << path;
     }
 }

@@ -3,13 +3,13 @@
 #include "cells/GdPageSetup.h"
 #include "io/GdGridFile.h"
 #include "support/RunCli.h"
+#include "support/TempDirTest.h"
 #include "support/TestWorkbook.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -57,16 +57,8 @@ std::string PageText(const std::string& path, int page)
     return text;
 }
 
-class PdfCommand : public testing::Test {
+class PdfCommand : public TTempDirTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = testing::TempDir() + "print_pdf_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Dir = pattern + "/";
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
-
     // A one-sheet workbook of Rows rows holding "row" in column A, set up by Setup, saved.
     std::string SaveBook(const std::string& name, int rows, const std::function<void(TTestWorkbook&)>& Setup)
     {
@@ -79,7 +71,6 @@ protected:
     }
     static TGdCustomPageSetup& SetupOf(TTestWorkbook& book) { return book.Sheet(0).GetPageSetup(); }
 
-    std::string Dir;
     TGdGlobalSheetManager Manager;
 };
 
