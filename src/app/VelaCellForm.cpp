@@ -196,6 +196,7 @@ void TVelaCellForm::EndSelect()
 {
     FSelectingWithMouse = false;
     ShowCurrentAddress();
+    if (FCurrentSheet && StyleBrushCopy()) Guard([this] { PaintStyleBrush(); });
 }
 
 void TVelaCellForm::NameBoxEntered(const WideString& Text)
@@ -263,8 +264,7 @@ void TVelaCellForm::FormulaReturn(TShiftState Shift)
 void TVelaCellForm::FormulaCancel()
 {
     if (!FCurrentSheet) return;
-    FCurrentSheet->CancelMode();
-    FCurrentSheet->HideEditor(false);
+    FCurrentSheet->CancelCopyMode();
     FFormulaEditing = false;
     RefreshFormulaBar();
 }
@@ -273,10 +273,16 @@ void TVelaCellForm::Guard(const std::function<void()>& Command)
 {
     try {
         Command();
-    } catch (const EGdError& error) {
-        FPrompts.ShowError(error.Message());
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
     }
     Changed();
+}
+
+void TVelaCellForm::ShowFailure(const std::exception& Failure)
+{
+    const auto* error = dynamic_cast<const EGdError*>(&Failure);
+    FPrompts.ShowError(error ? error->Message() : Utf8ToWide(Failure.what()));
 }
 
 void TVelaCellForm::AsOneStep(const WideString& Text, const std::function<void()>& Steps)

@@ -12,6 +12,7 @@
 #include "style/GdGridStyle.h"
 #include "workbook/VelaSheet.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +20,9 @@
 
 class IVelaDialogViews;
 class TFindReplaceDlg;
+class IGdClipboardData;
 class TGdCustomGrid;
+class TGdGridCopyData;
 class TGdGlobalSheetManager;
 class TLocateCellDlg;
 class TVelaGridSheet;
@@ -153,6 +156,8 @@ private:
     void MarkSaved();
     std::vector<WideString> SheetCaptions() const;
     bool SaveTo(const std::string& Name);
+    // A sheet other than the current one has cells showing text (a text file would lose them).
+    bool OtherSheetsHoldText() const;
     TGdAnswer AskSaveWorkbook();
     void EndEditing();
     void UpdateCaption();
@@ -167,12 +172,23 @@ private:
 
     // Runs a command; what it throws goes to the error box.
     void Guard(const std::function<void()>& Command);
+    void ShowFailure(const std::exception& Failure);
     // Runs Steps as one step of the edit history described by Text.
     void AsOneStep(const WideString& Text, const std::function<void()>& Steps);
 
     // The commands.
     // Count lines beside the current cell, on the side remembered from the insert dialog.
     void InsertLinesAtCurrent(bool Rows, int Count);
+    // The clipboard commands and the format painter.
+    TRect SelectedRect() const;
+    void PasteSelection();
+    // The painter's copy while the clipboard still holds it and its sheet is there, else nil:
+    // Escape, another copy or another program taking the clipboard puts the painter away.
+    const TGdGridCopyData* StyleBrushCopy() const;
+    // Copies the selection for the painter, or puts the painter away when it is out.
+    void ToggleStyleBrush();
+    // Tiles the painter's formats over the selection the user just made, as one step.
+    void PaintStyleBrush();
     // The dialog commands.
     void ShowFindReplace(bool FindOnly);
     void ShowLocate();
@@ -248,6 +264,8 @@ private:
     int FBorderLineIndex = 0;
     TColor FBorderColor = 0; // black
     int FBorderTag = 0;
+
+    std::weak_ptr<IGdClipboardData> FStyleBrushCopy;
 
     std::vector<TVelaAction> FActions;
     std::vector<TLayoutEntry> FLayout;

@@ -176,11 +176,17 @@ void TVelaCellForm::BuildActions()
     SheetAction("actAddMutliCol", u"多列", [this] { InsertManyLines(false); });
     SheetAction("actGridSet", u"工作表设置", [this] { ShowSheetSettings(); });
 
-    // Commands that come later: the clipboard, the dialogs and printing.
+    // The clipboard and the format painter.
+    SheetAction("actCut", u"剪切", [this] { FCurrentSheet->DoCut(SelectedRect()); }).Shortcut = "Ctrl+X";
+    SheetAction("actCopy", u"复制", [this] { FCurrentSheet->DoCopy(SelectedRect()); }).Shortcut = "Ctrl+C";
+    SheetAction("actPaste", u"粘帖", [this] { PasteSelection(); }).Shortcut = "Ctrl+V";
+    TVelaAction& brush = SheetAction("actnStyleBrush", u"格式刷", [this] { ToggleStyleBrush(); });
+    brush.Checked = [this] { return StyleBrushCopy() != nullptr; };
+
+    // Commands that come later: the dialogs and printing.
     for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char16_t*>>{
              {"actPrintSet", u"页面设置"}, {"actPrintView", u"打印预览"}, {"actPrint", u"打印"},
-             {"actCut", u"剪切"}, {"actCopy", u"复制"}, {"actPaste", u"粘帖"}, {"actCondtionPaste", u"选择性粘贴"},
-             {"actExcelFormatCell", u"单元格格式"}, {"actnStyleBrush", u"格式刷"},
+             {"actCondtionPaste", u"选择性粘贴"}, {"actExcelFormatCell", u"单元格格式"},
              // Tools and data commands the window shows without a handler.
              {"actEToolSpellCheck", u"拼写检查"}, {"actEToolInformCheck", u"信息检索"}, {"actEToolWrongCheck", u"错误检查"},
              {"actEToolProtect", u"保护"}, {"actEToolCustomDo", u"自定义"}, {"actEToolOption", u"选项"},
@@ -189,9 +195,6 @@ void TVelaCellForm::BuildActions()
              {"actEDataRefrush", u"刷新数据"}}) {
         InertAction(name, caption);
     }
-    MustFind("actCut").Shortcut = "Ctrl+X";
-    MustFind("actCopy").Shortcut = "Ctrl+C";
-    MustFind("actPaste").Shortcut = "Ctrl+V";
     MustFind("actExcelFind").Shortcut = "Ctrl+F";
     MustFind("actExcelReplace").Shortcut = "Ctrl+R";
     MustFind("actExcelLocate").Shortcut = "Ctrl+L";

@@ -1,6 +1,6 @@
 #include "app/VelaCellForm.h"
 
-#include "platform/GdError.h"
+#include "io/VlTextWrite.h"
 #include "platform/TextCodec.h"
 #include "workbook/VelaSheetControl.h"
 
@@ -79,8 +79,8 @@ bool TVelaCellForm::OpenFile(const std::string& Name)
     std::unique_ptr<TVelaSheetControl> loaded = MakeControl(false);
     try {
         FFiles.Load(Name, *format, *loaded);
-    } catch (const EGdError& failure) {
-        FPrompts.ShowError(failure.Message());
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
         return false;
     }
     if (loaded->SheetCount() == 0) loaded->AddSheet();
@@ -107,12 +107,25 @@ bool TVelaCellForm::SaveFileAs()
     return SaveTo(*name);
 }
 
+bool TVelaCellForm::OtherSheetsHoldText() const
+{
+    for (int i = 0; i < FControl->SheetCount(); ++i) {
+        const TVelaGridSheet& sheet = FControl->Sheets(i);
+        if (&sheet != FCurrentSheet && TextFileExtent(sheet, false, false)) return true;
+    }
+    return false;
+}
+
 bool TVelaCellForm::SaveTo(const std::string& Name)
 {
+    const TVelaFileFormat format = FormatOf(Name).value_or(TVelaFileFormat::vffNative);
+    if (format == TVelaFileFormat::vffText && OtherSheetsHoldText() &&
+        FPrompts.Ask(u"文本文件只保存当前工作表,其他工作表的内容不会保存。是否继续?", false) != TGdAnswer::Yes)
+        return false;
     try {
-        FFiles.Save(Name, FormatOf(Name).value_or(TVelaFileFormat::vffNative), *FControl);
-    } catch (const EGdError& failure) {
-        FPrompts.ShowError(failure.Message());
+        FFiles.Save(Name, format, *FControl);
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
         return false;
     }
     FFileName = Name;

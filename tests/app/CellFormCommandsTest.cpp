@@ -374,7 +374,7 @@ TEST_F(CellFormCommandsTest, TheContextMenuFollowsTheActions)
     Select({u"B2"});
     if (menu.OnPopup) menu.OnPopup(menu);
     EXPECT_FALSE(hide.Visible);
-    EXPECT_FALSE(cut.Enabled) << "the clipboard comes later";
+    EXPECT_TRUE(cut.Enabled);
     Enter(u"B2", u"x");
     clear.Click();
     EXPECT_EQ(Text(u"B2"), u"");
@@ -393,7 +393,7 @@ TEST_F(CellFormCommandsTest, TheActionTableHasCaptionsShortcutsAndPlaces)
         {"actFileSave", u"保存", "Ctrl+S", u"文件(&F)\\保存", true},
         {"actnDeleteRow", u"删除行", "", u"编辑(&E)\\删除\\行", true},
         {"eCheckBoxType", u"复选框格式", "", u"格式\\单元格类型\\复选框格式", true},
-        {"actCopy", u"复制", "Ctrl+C", u"编辑(&E)\\复制", false},
+        {"actCopy", u"复制", "Ctrl+C", u"编辑(&E)\\复制", true},
         {"actEHelpChm", u"帮助文档", "", u"帮助(&H)\\帮助文档", false},
         {"actEHelpContractUs", u"联系我们", "", u"帮助(&H)\\联系我们", true},
         {"actSumAll", u"双向求和", "", u"常用工具栏\\求和\\双向求和", true},

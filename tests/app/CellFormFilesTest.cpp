@@ -277,7 +277,7 @@ TEST(VelaProductInfo, TheBuildGivesTheVersionAndLeavesUnsetAddressesEmpty)
 
 namespace {
 
-TEST(VelaWorkbookFileIo, AWorkbookSavedAsNativeOrXlsOpensAgainAndTextIsRefused)
+TEST(VelaWorkbookFileIo, AWorkbookSavedAsNativeOrXlsOpensAgain)
 {
     const std::string folder = ::testing::TempDir() + "cellform-files";
     std::filesystem::create_directories(folder);
@@ -296,9 +296,6 @@ TEST(VelaWorkbookFileIo, AWorkbookSavedAsNativeOrXlsOpensAgainAndTextIsRefused)
         ASSERT_TRUE(form.OpenFile(folder + name));
         EXPECT_EQ(form.CurrentSheet()->Cells(1, 2).GetText(), u"24");
         EXPECT_EQ(form.SheetControl().SheetCount(), 3);
-
-        prompts.Expect(TScriptedPrompts::TFileAnswer(folder + "/book.txt"));
-        EXPECT_FALSE(form.SaveFileAs());
         EXPECT_EQ(form.FileName(), folder + name);
     }
     std::filesystem::remove_all(folder);

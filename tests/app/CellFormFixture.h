@@ -2,8 +2,10 @@
 
 #include "app/VelaCellForm.h"
 #include "core/GdCellNames.h"
+#include "io/VlClipboardForms.h"
 #include "platform/GdError.h"
 #include "platform/TextCodec.h"
+#include "platform/headless/MemoryClipboard.h"
 #include "platform/headless/ScriptedPrompts.h"
 #include "support/FakeWorkbookFiles.h"
 #include "support/TestGrid.h"
@@ -19,7 +21,8 @@
 #include <utility>
 #include <vector>
 
-// The main window's controller on fake files in a temporary folder, with scripted prompts.
+// The main window's controller on fake files in a temporary folder, with scripted prompts and a
+// clipboard in memory.
 class CellFormTest : public ::testing::Test {
 protected:
     CellFormTest()
@@ -70,6 +73,11 @@ protected:
     TGdGlobalSheetManager Manager;
     TScriptedPrompts Prompts;
     TFakeWorkbookFiles Files;
-    TVelaCellForm Form{Manager, {&Prompts, nullptr, &TestTextMetrics()}, Files, {u"1.0", "", "mailto:help@example.com", ""}};
+    TGdMemoryClipboard Clipboard;
+    TVlGridClipboardForms ClipboardForms{TestTextMetrics()};
+    TVelaCellForm Form{Manager,
+                       {&Prompts, nullptr, &TestTextMetrics(), nullptr, nullptr, &Clipboard, &ClipboardForms},
+                       Files,
+                       {u"1.0", "", "mailto:help@example.com", ""}};
     int WindowClosed = 0;
 };

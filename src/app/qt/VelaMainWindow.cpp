@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 const QString CommonToolbar = QStringLiteral("常用工具栏");
@@ -228,12 +230,18 @@ bool TVelaMainWindow::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::ShortcutOverride) Refresh();
     if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // Only the sheet's own cells and headers select: a press on the tabs ends no selection.
+        // A press the sheet leaves to its parents is still the sheet's.
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && centralWidget() && centralWidget()->isAncestorOf(widget)) {
-            if (type == QEvent::MouseButtonPress)
-                FForm->SetSelectingWithMouse(true);
-            else
-                FForm->EndSelect();
+        QWidget* sheet = FForm->IsWorkbookOpen() ? GridWidget() : nullptr;
+        if (widget == nullptr) {
+        } else if (type == QEvent::MouseButtonRelease) {
+            if (std::exchange(FSelectingOnSheet, false)) FForm->EndSelect();
+        } else if (sheet && (widget == sheet || sheet->isAncestorOf(widget))) {
+            FSelectingOnSheet = true;
+            FForm->SetSelectingWithMouse(true);
+        } else if (!sheet || !widget->isAncestorOf(sheet)) {
+            FSelectingOnSheet = false;
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -74,7 +74,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    // Notes the left button held down on the workbook (the name box shows the size being dragged);
+    // Notes the left button held down on the sheet (the name box shows the size being dragged) and
+    // its release, which ends the selection (the format painter paints there);
     // refreshes the actions before a key is matched against their shortcuts.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // No menu of the bars: their toggles are the controller's actions.
@@ -103,4 +104,5 @@ private:
     QLabel* FProductLabel = nullptr;
     bool FShown = false;
     bool FCloseConfirmed = false; // "退出" asked already
+    bool FSelectingOnSheet = false; // the left button went down on the active sheet
 };
