@@ -9,6 +9,8 @@ TRect TVelaCellForm::SelectedRect() const { return FCurrentSheet->GetSelection()
 
 void TVelaCellForm::PasteSelection()
 {
+    // An empty clipboard pastes nothing: no step, no unsaved change.
+    if (!FServices.Clipboard || FServices.Clipboard->Formats().empty()) return;
     TGdGridSelection& selection = FCurrentSheet->GetSelection();
     AsOneStep(u"粘贴", [&] {
         FCurrentSheet->DoPaste(SelectedRect());

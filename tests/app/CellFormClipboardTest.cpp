@@ -65,6 +65,14 @@ TEST_F(CellFormClipboardTest, CutCopyAndPasteWorkAsTheKeysDoAcrossSheets)
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(CellFormClipboardTest, PastingAnEmptyClipboardChangesNothing)
+{
+    Clipboard.Clear();
+    Form.Run("actPaste");
+    EXPECT_TRUE(Form.UndoList().empty());
+    EXPECT_FALSE(Form.IsModified());
+}
+
 TEST_F(CellFormClipboardTest, ThePainterTilesFormatsOverTheNextSelectionAsOneStep)
 {
     PrepareFormats();
