@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <stdexcept>
 
 TVelaCellForm::TVelaCellForm(TGdGlobalSheetManager& Manager, const TVelaSheetServices& Services, IVelaWorkbookFiles& Files,
@@ -281,8 +282,12 @@ void TVelaCellForm::Guard(const std::function<void()>& Command)
 
 void TVelaCellForm::ShowFailure(const std::exception& Failure)
 {
-    const auto* error = dynamic_cast<const EGdError*>(&Failure);
-    FPrompts.ShowError(error ? error->Message() : Utf8ToWide(Failure.what()));
+    if (const auto* error = dynamic_cast<const EGdError*>(&Failure))
+        FPrompts.ShowError(error->Message());
+    else if (dynamic_cast<const std::bad_alloc*>(&Failure))
+        FPrompts.ShowError(u"内存不足");
+    else
+        FPrompts.ShowError(Utf8ToWide(Failure.what()));
 }
 
 void TVelaCellForm::AsOneStep(const WideString& Text, const std::function<void()>& Steps)

@@ -161,7 +161,7 @@ TEST_F(CellFormTest, WhatAnyCommandThrowsShowsInTheErrorBoxAndTheWindowGoesOn)
     TThrowingFiles files;
     TVelaCellForm form{Manager, {&Prompts, nullptr, &TestTextMetrics()}, files, {}};
     form.Show({File("book.vela")});
-    EXPECT_EQ(Errors().size(), 1u) << "the start argument's failure";
+    EXPECT_EQ(Errors(), std::vector<WideString>{u"内存不足"}) << "the start argument's failure";
     EXPECT_EQ(form.FileName(), "");
     Prompts.Expect(TScriptedPrompts::TFileAnswer(Folder + "/out.vela"));
     form.Run("actFileSaveAs");
