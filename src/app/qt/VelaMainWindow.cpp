@@ -230,19 +230,24 @@ bool TVelaMainWindow::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::ShortcutOverride) Refresh();
     if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        // Only the sheet's own cells and headers select: a press on the tabs ends no selection.
-        // A press the sheet leaves to its parents is still the sheet's.
-        auto* widget = qobject_cast<QWidget*>(watched);
-        QWidget* sheet = FForm->IsWorkbookOpen() ? GridWidget() : nullptr;
-        if (widget == nullptr) {
-        } else if (type == QEvent::MouseButtonRelease) {
-            if (std::exchange(FSelectingOnSheet, false)) FForm->EndSelect();
-        } else if (sheet && (widget == sheet || sheet->isAncestorOf(widget))) {
-            FSelectingOnSheet = true;
-            FForm->SetSelectingWithMouse(true);
-        } else if (!sheet || !widget->isAncestorOf(sheet)) {
-            FSelectingOnSheet = false;
-        }
+        if (auto* widget = qobject_cast<QWidget*>(watched)) LeftButton(*widget, type == QEvent::MouseButtonRelease);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TVelaMainWindow::LeftButton(QWidget& Widget, bool Released)
+{
+    if (Released) {
+        if (std::exchange(FSelectingOnSheet, false)) FForm->EndSelect();
+        return;
+    }
+    // Only the sheet's own cells and headers select: a press on the tabs ends no selection. A
+    // press the sheet leaves to its parents is still the sheet's.
+    QWidget* sheet = FForm->IsWorkbookOpen() ? GridWidget() : nullptr;
+    if (sheet && (&Widget == sheet || sheet->isAncestorOf(&Widget))) {
+        FSelectingOnSheet = true;
+        FForm->SetSelectingWithMouse(true);
+    } else if (!sheet || !Widget.isAncestorOf(sheet)) {
+        FSelectingOnSheet = false;
+    }
 }

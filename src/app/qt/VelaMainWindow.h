@@ -84,6 +84,8 @@ protected:
 private:
     void BuildBars();
     void BuildStatusBar();
+    // The left button went down or up on Widget.
+    void LeftButton(QWidget& Widget, bool Released);
     // The workbook now shown gets a host widget as the central widget; the old one goes first.
     void HostWorkbook(TVelaSheetControl& Control);
 
