@@ -93,6 +93,8 @@ public:
     // size of the range being dragged out).
     void SetSelectingWithMouse(bool Down);
     void EndSelect();
+    // Escape on a sheet: the format painter's copy goes, whichever sheet it came from.
+    void CancelStyleBrush();
 
     // Font and border controls of the format toolbar.
     void FontSizeEntered(const WideString& Text);

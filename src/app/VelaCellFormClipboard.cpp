@@ -26,10 +26,16 @@ const TGdGridCopyData* TVelaCellForm::StyleBrushCopy() const
     return copy && copy->GetGrid() ? copy : nullptr;
 }
 
+void TVelaCellForm::CancelStyleBrush()
+{
+    if (const TGdGridCopyData* copy = StyleBrushCopy()) copy->GetGrid()->DropCopy();
+    Changed();
+}
+
 void TVelaCellForm::ToggleStyleBrush()
 {
-    if (const TGdGridCopyData* copy = StyleBrushCopy()) {
-        copy->GetGrid()->DropCopy();
+    if (StyleBrushCopy()) {
+        CancelStyleBrush();
         return;
     }
     if (!FServices.Clipboard) return;

@@ -112,6 +112,20 @@ TEST_F(CellFormClipboardTest, ThePainterPaintsOnAnotherSheetAndItsCopyEnds)
     EXPECT_FALSE(Form.SheetControl().Sheets(0).GetCopiedRange());
 }
 
+TEST_F(CellFormClipboardTest, EscapeOnAnotherSheetPutsThePainterAway)
+{
+    PrepareFormats();
+    Select({u"B2"});
+    Form.Run("actnStyleBrush");
+    Form.SheetControl().ActivateSheetIndex(1);
+    Form.CancelStyleBrush();
+    EXPECT_FALSE(BrushOut());
+    EXPECT_FALSE(Form.SheetControl().Sheets(0).GetCopiedRange());
+    Select({u"D3"});
+    Form.EndSelect();
+    EXPECT_FALSE(Cell(u"D3").GetFont().GetStyle().Contains(fsBold));
+}
+
 TEST_F(CellFormClipboardTest, WhateverEndsThePaintersCopyPutsItAwayAndPaintsNothing)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> interruptions = {

@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -228,6 +229,10 @@ bool TVelaMainWindow::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     // A key is about to be matched against the shortcuts: they act on the state of now.
     if (type == QEvent::ShortcutOverride) Refresh();
+    // Escape on any sheet puts the format painter away, wherever its copy came from.
+    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && FForm->IsWorkbookOpen() &&
+        watched == GridWidget())
+        FForm->CancelStyleBrush();
     if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (auto* widget = qobject_cast<QWidget*>(watched)) LeftButton(*widget, type == QEvent::MouseButtonRelease);

@@ -112,6 +112,13 @@ TEST_F(CommandWindow, ThePaintersButtonFollowsItsState)
     Click(4, 3);
     EXPECT_TRUE(Window->Grid().Cells(4, 3).GetFont().GetStyle().Contains(fsBold)) << "the click took the formats";
     EXPECT_FALSE(painter.isChecked());
+
+    Window->Grid().GetSelection().SelectRange(2, 2, 2, 2);
+    QTest::mouseClick(&painter, Qt::LeftButton);
+    Window->Sheets().ActivateSheetIndex(1);
+    QTest::keyClick(Window->GridWidget(), Qt::Key_Escape);
+    Window->Refresh();
+    EXPECT_FALSE(painter.isChecked()) << "Escape on another sheet puts the painter away as well";
 }
 
 } // namespace
