@@ -134,6 +134,16 @@ TEST_F(CellFormTextFileTest, NoToTheOtherSheetsQuestionCancelsTheSaveQuestion)
     EXPECT_TRUE(Real.IsModified());
 }
 
+TEST_F(CellFormTextFileTest, AnEmptyTextFileOpensAsAnEmptySheetAndSavesEmpty)
+{
+    const std::string path = Write("empty.txt", "");
+    ASSERT_TRUE(Real.OpenFile(path));
+    EXPECT_EQ(RealSheet().GetRowCount(), StartupSheetRows + 1);
+    EXPECT_EQ(RealSheet().GetCellStore().CellCount(), 0u);
+    ASSERT_TRUE(Real.SaveFile(true));
+    EXPECT_EQ(Read(path), "");
+}
+
 TEST_F(CellFormTextFileTest, ATextFileThatCannotBeReadChangesNothing)
 {
     const std::string good = Write("good.txt", "kept");
