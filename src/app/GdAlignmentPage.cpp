@@ -44,12 +44,12 @@ void TGdAlignmentPage::SelectVertical(int Index)
     FVerticalChanged = true;
 }
 
-void TGdAlignmentPage::Apply(TGdCustomGrid& Sheet) const
+void TGdAlignmentPage::Apply(TGdCustomGrid& Sheet, bool WrapWritten) const
 {
     TGdGridSelection& selection = Sheet.GetSelection();
     if (FVerticalChanged && FVertical) selection.SetVertAlign(static_cast<TGdGridVertAlign>(*FVertical));
     if (FHorizontalChanged && FHorizontal) selection.SetHorzAlign(static_cast<TGdGridHorzAlign>(*FHorizontal));
-    if (Wrap.Changed) selection.SetWrapText(Wrap.IsChecked());
+    if (Wrap.Changed && !WrapWritten) selection.SetWrapText(Wrap.IsChecked());
     if (Shrink.Changed) selection.SetShrinkToFit(Shrink.IsChecked());
     if (!Merge.Changed) return;
     if (Merge.IsChecked())

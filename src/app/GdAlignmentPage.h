@@ -29,8 +29,9 @@ public:
     TGdCheckSetting Shrink;
     TGdCheckSetting Merge; // checked when the selection is exactly one merged area
 
-    // Writes what the user changed to the selection's ranges; merging comes last.
-    void Apply(TGdCustomGrid& Sheet) const;
+    // Writes what the user changed to the selection's ranges; merging comes last. Wrap is left
+    // alone when the cell type page wrote it (WrapWritten).
+    void Apply(TGdCustomGrid& Sheet, bool WrapWritten = false) const;
 
 private:
     std::optional<int> FHorizontal;

@@ -10,5 +10,6 @@ void RunCellFormatStep(TGdCustomGrid& Sheet, const std::function<void()>& Steps)
     TGdEditScope scope;
     scope.CellRects = SelectedRanges(Sheet);
     scope.Merges = true;
+    scope.CellClasses = true;
     Sheet.RecordEdit(scope, u"设置单元格格式", Steps);
 }

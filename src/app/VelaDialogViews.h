@@ -1,6 +1,7 @@
 #pragma once
 
 class TFindReplaceDlg;
+class TGdGridStyleDialog;
 class TGdInsertRowColDialog;
 class TLocateCellDlg;
 class TSheetSettingView;
@@ -19,4 +20,5 @@ public:
     // Run modally; true when the user closed them with an accepted OK.
     virtual bool RunInsertRowCol(TGdInsertRowColDialog& Dialog) = 0;
     virtual bool RunSheetSettings(TSheetSettingView& Dialog) = 0;
+    virtual bool RunCellFormat(TGdGridStyleDialog& Dialog) = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FindReplaceDlg.h"
+#include "app/GdGridStyleDialog.h"
 #include "app/InsertRowColDialog.h"
 #include "app/LocateCellDlg.h"
 #include "app/SheetSettingView.h"
@@ -17,11 +18,13 @@ public:
     void ShowLocate(TLocateCellDlg& Dialog) override { Locate = &Dialog; }
     bool RunInsertRowCol(TGdInsertRowColDialog& Dialog) override { return OnInsert && OnInsert(Dialog); }
     bool RunSheetSettings(TSheetSettingView& Dialog) override { return OnSettings && OnSettings(Dialog); }
+    bool RunCellFormat(TGdGridStyleDialog& Dialog) override { return OnCellFormat && OnCellFormat(Dialog); }
 
     TFindReplaceDlg* FindReplace = nullptr;
     TLocateCellDlg* Locate = nullptr;
     std::function<bool(TGdInsertRowColDialog&)> OnInsert;
     std::function<bool(TSheetSettingView&)> OnSettings;
+    std::function<bool(TGdGridStyleDialog&)> OnCellFormat;
 };
 
 // The main window's controller with the fake dialog views, and helpers for places on any sheet.

@@ -1,0 +1,69 @@
+#include "app/GdItemsFile.h"
+#include "platform/GdError.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class ItemsFileTest : public ::testing::Test {
+protected:
+    ItemsFileTest() { std::filesystem::create_directories(Folder); }
+    ~ItemsFileTest() override { std::filesystem::remove_all(Folder); }
+    std::string Write(const std::string& Bytes)
+    {
+        std::ofstream(Path, std::ios::binary) << Bytes;
+        return Path;
+    }
+    std::string Bytes() const
+    {
+        std::ifstream in(Path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    const std::string Folder = ::testing::TempDir() + "items-file";
+    const std::string Path = Folder + "/items.txt";
+};
+
+TEST_F(ItemsFileTest, LoadsByMarkOrContentAndSavesInTheEncodingLoaded)
+{
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Saved; // after loading and saving the same text
+    } cases[] = {
+        {"GBK", "\xBC\xD7\r\n\xD2\xD2", "\xBC\xD7\r\n\xD2\xD2"},
+        {"UTF-8", "\xE7\x94\xB2\r\n\xE4\xB9\x99", "\xE7\x94\xB2\r\n\xE4\xB9\x99"},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF\xE7\x94\xB2\n\xE4\xB9\x99", "\xEF\xBB\xBF\xE7\x94\xB2\r\n\xE4\xB9\x99"},
+        {"UTF-16", std::string("\xFF\xFE\x32\x75\x0A\x00\x59\x4E", 8), std::string("\xFF\xFE\x32\x75\x0D\x00\x0A\x00\x59\x4E", 10)},
+    };
+    for (const auto& c : cases) {
+        TGdItemsFile file;
+        EXPECT_EQ(file.Load(Write(c.Bytes)), u"甲\n乙") << c.Name;
+        file.Save(Path, u"甲\n乙");
+        EXPECT_EQ(Bytes(), c.Saved) << c.Name;
+    }
+}
+
+TEST_F(ItemsFileTest, NewFilesAreGbkUnlessATextNeedsUtf8)
+{
+    TGdItemsFile file;
+    file.Save(Path, u"甲\n乙");
+    EXPECT_EQ(Bytes(), "\xBC\xD7\r\n\xD2\xD2");
+    file.Save(Path, u"甲\n\U0001F600");
+    EXPECT_EQ(Bytes(), "\xEF\xBB\xBF\xE7\x94\xB2\r\n\xF0\x9F\x98\x80");
+}
+
+TEST_F(ItemsFileTest, AMissingFileIsAnErrorAndNothingIsWrittenToABadPath)
+{
+    TGdItemsFile file;
+    EXPECT_THROW(file.Load(Folder + "/missing.txt"), EGdError);
+    EXPECT_THROW(file.Save(Folder + "/no/such/folder/items.txt", u"a"), EGdError);
+}
+
+} // namespace
