@@ -3,6 +3,7 @@
 #include "app/qt/FindReplaceDialog.h"
 #include "app/qt/InsertRowColDialog.h"
 #include "app/qt/LocateDialog.h"
+#include "app/qt/GridStyleDialog.h"
 #include "app/qt/SheetSettingDialog.h"
 
 #include <QWidget>
@@ -30,5 +31,11 @@ bool TQtDialogViews::RunInsertRowCol(TGdInsertRowColDialog& Dialog)
 bool TQtDialogViews::RunSheetSettings(TSheetSettingView& Dialog)
 {
     TQtSheetSettingDialog window(Dialog, FMainWindow);
+    return window.exec() == QDialog::Accepted;
+}
+
+bool TQtDialogViews::RunCellFormat(TGdGridStyleDialog& Dialog)
+{
+    TQtGridStyleDialog window(Dialog, FMainWindow);
     return window.exec() == QDialog::Accepted;
 }

@@ -19,6 +19,7 @@ public:
     void ShowLocate(TLocateCellDlg& Dialog) override;
     bool RunInsertRowCol(TGdInsertRowColDialog& Dialog) override;
     bool RunSheetSettings(TSheetSettingView& Dialog) override;
+    bool RunCellFormat(TGdGridStyleDialog& Dialog) override;
 
     // The modeless windows once shown; nil before.
     TQtFindReplaceDialog* FindReplaceWindow() const { return FFindReplace; }
