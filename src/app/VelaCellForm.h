@@ -196,6 +196,7 @@ private:
     void ShowLocate();
     void InsertManyLines(bool Rows);
     void ShowSheetSettings();
+    void ShowCellFormat();
     // The modeless dialogs follow the workbook shown (none while it is closed).
     void DialogsFollowWorkbook();
     void ClearCells(bool Content, bool Style);
@@ -278,4 +279,5 @@ private:
     std::unique_ptr<TLocateCellDlg> FLocateDialog;
     bool FInsertRowsBefore = true;
     bool FInsertColsBefore = true;
+    int FStyleDialogPage = 0; // the format cells dialog's page shown last
 };

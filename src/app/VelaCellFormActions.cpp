@@ -175,6 +175,7 @@ void TVelaCellForm::BuildActions()
     SheetAction("actAddMutliRow", u"多行", [this] { InsertManyLines(true); });
     SheetAction("actAddMutliCol", u"多列", [this] { InsertManyLines(false); });
     SheetAction("actGridSet", u"工作表设置", [this] { ShowSheetSettings(); });
+    SheetAction("actExcelFormatCell", u"单元格格式", [this] { ShowCellFormat(); }).Shortcut = "Ctrl+1";
 
     // The clipboard and the format painter.
     SheetAction("actCut", u"剪切", [this] { FCurrentSheet->DoCut(SelectedRect()); }).Shortcut = "Ctrl+X";
@@ -186,7 +187,7 @@ void TVelaCellForm::BuildActions()
     // Commands that come later: the dialogs and printing.
     for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char16_t*>>{
              {"actPrintSet", u"页面设置"}, {"actPrintView", u"打印预览"}, {"actPrint", u"打印"},
-             {"actCondtionPaste", u"选择性粘贴"}, {"actExcelFormatCell", u"单元格格式"},
+             {"actCondtionPaste", u"选择性粘贴"},
              // Tools and data commands the window shows without a handler.
              {"actEToolSpellCheck", u"拼写检查"}, {"actEToolInformCheck", u"信息检索"}, {"actEToolWrongCheck", u"错误检查"},
              {"actEToolProtect", u"保护"}, {"actEToolCustomDo", u"自定义"}, {"actEToolOption", u"选项"},

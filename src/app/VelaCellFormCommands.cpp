@@ -1,7 +1,7 @@
 #include "app/VelaCellForm.h"
 
+#include "app/GdSelectionCellType.h"
 #include "app/InsertRowColDialog.h"
-#include "cells/GdCellTypeManager.h"
 #include "core/GdCellNames.h"
 #include "platform/TextCodec.h"
 #include "workbook/VelaSheetControl.h"
@@ -105,31 +105,7 @@ void TVelaCellForm::ClearCells(bool Content, bool Style)
 
 void TVelaCellForm::SetCellTypes(bool CheckBox)
 {
-    TGdCustomDataGrid& sheet = *FCurrentSheet;
-    const TGdCellType type = CheckBox ? cellCheckBox : cellDefault;
-    const TGdCellClass* lineClass = CheckBox ? &TGdCellTypeManager::ClassOfType(cellCheckBox) : nullptr;
-    const TGdGridSelection& selection = sheet.GetSelection();
-    AsOneStep(u"设置单元格类型", [&] {
-        // Whole columns and rows take the type as theirs, so the cost is the lines, not the area;
-        // the positions in them with a type of their own follow.
-        std::vector<TRect> cellRanges;
-        for (int i = 0; i < selection.GetRangeCount(); ++i) {
-            const TGdGridRange& range = selection.GetRanges(i);
-            if (range.IsFullCol()) {
-                for (int col = range.GetLeft(); col <= range.GetRight(); ++col) sheet.SetColumnCellClass(col, lineClass);
-            } else if (range.IsFullRow()) {
-                for (int row = range.GetTop(); row <= range.GetBottom(); ++row) sheet.SetRowCellClass(row, lineClass);
-            } else {
-                cellRanges.push_back(range.GetInclusiveRect());
-                continue;
-            }
-            for (const TPoint& own : sheet.OwnCellClassPositions(range.GetInclusiveRect())) sheet.SetCellType(own.X, own.Y, type);
-        }
-        FGridHelper.ForEachCellIn(sheet, cellRanges, false, [type](TGdCustomGrid& grid, int row, int col) {
-            static_cast<TGdCustomDataGrid&>(grid).SetCellType(col, row, type);
-            return true;
-        });
-    });
+    AsOneStep(u"设置单元格类型", [&] { SetSelectionCellType(*FCurrentSheet, FGridHelper, CheckBox ? cellCheckBox : cellDefault); });
 }
 
 bool TVelaCellForm::CheckTwoLines(const TRect& Range, bool Rows, const WideString& Message)

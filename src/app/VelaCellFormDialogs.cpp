@@ -1,6 +1,7 @@
 #include "app/VelaCellForm.h"
 
 #include "app/FindReplaceDlg.h"
+#include "app/GdGridStyleDialog.h"
 #include "app/InsertRowColDialog.h"
 #include "app/LocateCellDlg.h"
 #include "app/SheetSettingView.h"
@@ -37,6 +38,11 @@ void TVelaCellForm::ShowSheetSettings()
     if (!FDialogViews) return;
     TSheetSettingView dialog(FPrompts, *FCurrentSheet);
     if (FDialogViews->RunSheetSettings(dialog)) FCurrentSheet->InvalidateGrid();
+}
+
+void TVelaCellForm::ShowCellFormat()
+{
+    if (FDialogViews && ShowCellFormatDialog(*FDialogViews, FPrompts, *FCurrentSheet, FStyleDialogPage)) FCurrentSheet->InvalidateGrid();
 }
 
 void TVelaCellForm::DialogsFollowWorkbook()
