@@ -1,34 +1,10 @@
 #include "app/GdItemsFile.h"
 #include "platform/GdError.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "support/TempDirTest.h"
 
 namespace {
 
-class ItemsFileTest : public ::testing::Test {
-protected:
-    ItemsFileTest() { std::filesystem::create_directories(Folder); }
-    ~ItemsFileTest() override { std::filesystem::remove_all(Folder); }
-    std::string Write(const std::string& Bytes)
-    {
-        std::ofstream(Path, std::ios::binary) << Bytes;
-        return Path;
-    }
-    std::string Bytes() const
-    {
-        std::ifstream in(Path, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-
-    const std::string Folder = ::testing::TempDir() + "items-file";
-    const std::string Path = Folder + "/items.txt";
-};
+using ItemsFileTest = TTempDirTest;
 
 TEST_F(ItemsFileTest, LoadsByMarkOrContentAndSavesInTheEncodingLoaded)
 {
@@ -44,26 +20,28 @@ TEST_F(ItemsFileTest, LoadsByMarkOrContentAndSavesInTheEncodingLoaded)
     };
     for (const auto& c : cases) {
         TGdItemsFile file;
-        EXPECT_EQ(file.Load(Write(c.Bytes)), u"甲\n乙") << c.Name;
-        file.Save(Path, u"甲\n乙");
-        EXPECT_EQ(Bytes(), c.Saved) << c.Name;
+        const std::string path = Write("items.txt", c.Bytes);
+        EXPECT_EQ(file.Load(path), u"甲\n乙") << c.Name;
+        file.Save(path, u"甲\n乙");
+        EXPECT_EQ(Read(path), c.Saved) << c.Name;
     }
 }
 
 TEST_F(ItemsFileTest, NewFilesAreGbkUnlessATextNeedsUtf8)
 {
     TGdItemsFile file;
-    file.Save(Path, u"甲\n乙");
-    EXPECT_EQ(Bytes(), "\xBC\xD7\r\n\xD2\xD2");
-    file.Save(Path, u"甲\n\U0001F600");
-    EXPECT_EQ(Bytes(), "\xEF\xBB\xBF\xE7\x94\xB2\r\n\xF0\x9F\x98\x80");
+    const std::string path = Dir + "items.txt";
+    file.Save(path, u"甲\n乙");
+    EXPECT_EQ(Read(path), "\xBC\xD7\r\n\xD2\xD2");
+    file.Save(path, u"甲\n\U0001F600");
+    EXPECT_EQ(Read(path), "\xEF\xBB\xBF\xE7\x94\xB2\r\n\xF0\x9F\x98\x80");
 }
 
 TEST_F(ItemsFileTest, AMissingFileIsAnErrorAndNothingIsWrittenToABadPath)
 {
     TGdItemsFile file;
-    EXPECT_THROW(file.Load(Folder + "/missing.txt"), EGdError);
-    EXPECT_THROW(file.Save(Folder + "/no/such/folder/items.txt", u"a"), EGdError);
+    EXPECT_THROW(file.Load(Dir + "missing.txt"), EGdError);
+    EXPECT_THROW(file.Save(Dir + "no/such/folder/items.txt", u"a"), EGdError);
 }
 
 } // namespace
