@@ -34,7 +34,6 @@ public:
     // The page to open on; "其他" only for one cell or one merged area, else page 0.
     TGdGridStyleDialog(IGdPrompts& Prompts, TGdCustomDataGrid& Sheet, int PageIndex);
 
-    TGdCustomDataGrid& Sheet() const { return FSheet; }
     // Where the dialog and its view report and ask for file names.
     IGdPrompts& Prompts() const { return FPrompts; }
     bool HasOtherPage() const { return FHasOtherPage; }

@@ -23,7 +23,6 @@ public:
     void Popup(IGdWindowHost& Host, const TRect& Anchor, TGdPopupAlignment Alignment);
     void ClosePopup();
     bool IsOpen() const { return FWindow && FWindow->IsVisible(); }
-    TGdControl& Content() const { return FContent; }
     // The window while it exists (after the first Popup).
     IGdPopupWindow* Window() const { return FWindow.get(); }
 

@@ -6,7 +6,6 @@ class TGdUpdateStatusController {
 public:
     void BeginUpdate() { ++FCount; }
     void EndUpdate() { --FCount; }
-    void Reset() { FCount = 0; }
     bool IsUpdating() const { return FCount != 0; }
 
 private:

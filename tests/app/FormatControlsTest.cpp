@@ -71,6 +71,13 @@ TEST(ColorBoxTest, PressesSelectTheCellUnderThePointer)
     box.MouseDown(TMouseButton::mbLeft, {ssLeft}, first.Left + 1, first.Top + 1);
     box.MouseMove({ssLeft}, box.CellRect(3).Left + 1, box.CellRect(3).Top + 1);
     EXPECT_EQ(box.GetActiveIndex(), 3);
+    box.MouseUp(TMouseButton::mbLeft, {}, box.CellRect(3).Left + 1, box.CellRect(3).Top + 1);
+
+    // Without the strip the cells fill the whole box from its top.
+    box.SetShowAuto(false);
+    EXPECT_EQ(box.CellRect(0).Top, 0);
+    EXPECT_EQ(box.IndexAt(5, 5), 0);
+    EXPECT_GT(box.CellRect(0).Bottom, first.Bottom - strip.Bottom);
 }
 
 TEST(ColorBoxTest, PaintsEverySwatchInItsColourAndTheActiveCellPushed)
