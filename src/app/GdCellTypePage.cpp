@@ -45,8 +45,10 @@ std::optional<double> NumberOf(WideStringView Text) { return TextToFloat(TrimBla
 
 void TGdCellTypePage::Load(TGdCustomDataGrid& Sheet, TGridHelper& Helper, std::optional<bool> WrapText)
 {
+    // A data grid's plain cells are text boxes, the class a position without one of its own gets:
+    // they read as 常规, like the positions that hold no cell yet.
     const auto type = UniformAttribute<TGdCellType>(Sheet, Helper, [](const TGdCell* cell) {
-        return cell ? cell->GetCellType() : cellDefault;
+        return cell && cell->GetCellType() != cellTextBox ? cell->GetCellType() : cellDefault;
     });
     FEntry = EntryOfType(type.value_or(cellDefault));
     Wrap.Load(WrapText);

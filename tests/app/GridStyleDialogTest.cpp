@@ -7,6 +7,7 @@
 #include "cells/GdSpinCells.h"
 #include "platform/TextCodec.h"
 #include "support/GridState.h"
+#include "support/TestSheet.h"
 
 namespace {
 
@@ -262,6 +263,10 @@ TEST_F(GridStyleDialogTest, CellTypeReadsTheCommonTypeAndItsDetails)
     dialog = Open(spCellType);
     EXPECT_EQ(dialog->CellType.Entry(), cteDefault);
     EXPECT_FALSE(dialog->CellType.Changed());
+
+    Enter(u"C1", u"typed"); // a plain cell and an empty position agree
+    Select({u"C1:C2"});
+    EXPECT_EQ(Open(spCellType)->CellType.Entry(), cteDefault);
 }
 
 TEST_F(GridStyleDialogTest, CellTypeWritesTypeAndDetailsToEveryCell)
@@ -361,6 +366,37 @@ TEST_F(GridStyleDialogTest, TheViewOpensOnTheRememberedPage)
     EXPECT_FALSE(ShowCellFormatDialog(Views, Prompts, Sheet(), page));
     EXPECT_EQ(opened, spNumber);
     EXPECT_EQ(page, spFill);
+}
+
+TEST(CellTypeSampleTest, TheSampleCellShowsTheChosenType)
+{
+    TTestSheet sample;
+    const struct {
+        TGdCellTypeEntry Entry;
+        TGdCellType Type;
+        int Height;
+        WideString Text;
+    } cases[] = {
+        {cteText, cellTextBox, 34, u"------维格文本框演示-----------------------自动换行"},
+        {cteRadioBox, cellRadioBox, 17 * 3, u""},
+        {cteNumberSpin, cellNumberSpin, 26, u""},
+        {cteButton, cellEllipsisBtn, 17, u"维格安钮框演示"},
+        {cteCurrency, cellCurrency, 34, u""},
+        {cteDefault, cellTextBox, 17, u""}, // a data grid's plain cell
+    };
+    for (const auto& c : cases) {
+        TGdCellTypePage page;
+        page.SelectEntry(c.Entry);
+        page.SetItemsText(u"a\nb\n\nc");
+        page.PrepareSample(*sample.Sheet);
+        const TGdCell& cell = *sample.Sheet->FindCell(1, 1);
+        EXPECT_EQ(cell.GetCellType(), c.Type) << int(c.Entry);
+        EXPECT_EQ(sample.Sheet->GetRowHeights(1), c.Height) << int(c.Entry);
+        if (!c.Text.empty()) {
+            EXPECT_EQ(cell.GetEditText(), c.Text) << int(c.Entry);
+        }
+    }
+    EXPECT_EQ(sample.Sheet->FindCell(1, 1)->GetText(), u""); // the previous sample is cleared
 }
 
 } // namespace
