@@ -21,6 +21,10 @@ protected:
             Seen.push_back("settings dialog");
             return false;
         };
+        Views.OnCellFormat = [this](TGdGridStyleDialog&) {
+            Seen.push_back("format cells dialog");
+            return false;
+        };
         Form.OnOpenUrl = [this](const std::string& url) { Seen.push_back("url " + url); };
     }
 
@@ -133,6 +137,7 @@ TEST_F(ActionTableTest, EveryActionFollowsItsRuleWithAndWithoutAWorkbook)
         {"actExcelReplace", false, {}, {}, "replace dialog"},
         {"actExcelLocate", false, {}, {}, "locate dialog"},
         {"actGridSet", false, {}, {}, "settings dialog"},
+        {"actExcelFormatCell", false, {}, {}, "format cells dialog"},
         // Views.
         {"actEditbar", true, false, {}, "bars"},
         {"actStatebar", true, false, {}, "bars"},
