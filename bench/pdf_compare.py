@@ -12,7 +12,7 @@ import subprocess
 import sys
 import tempfile
 
-from process_measure import RUNS, measure
+from process_measure import RUNS, load, measure_in_turns
 
 ROWS, COLS = 100_000, 10
 TARGET_SPEEDUP = 5
@@ -92,15 +92,17 @@ def main():
         subprocess.run(office, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         runs = [("velacli pdf", [velacli, "pdf", xls, ours_pdf], ours_pdf),
                 ("LibreOffice", office, os.path.join(out_dir, "print_100k.pdf"))]
-        print(f"{'program':<14}{'seconds':>10}{'peak MB':>10}{'pages':>8}   median of {RUNS} runs "
-              f"({ROWS} rows x {COLS} columns, {os.path.getsize(xls) // 1024} KB)")
+        print(f"{'program':<14}{'seconds':>10}{'cpu s':>8}{'peak MB':>10}{'pages':>8}   median of {RUNS} runs "
+              f"({ROWS} rows x {COLS} columns, {os.path.getsize(xls) // 1024} KB; {load()})")
         results = {}
-        for name, command, pdf in runs:
-            seconds, peak, every = measure(command, os.devnull, env)
-            results[name] = seconds
-            print(f"{name:<14}{seconds:>10.2f}{peak:>10.1f}{pages(pdf):>8}   runs: " + ", ".join(f"{s:.2f}" for s in every))
-        speedup = results["LibreOffice"] / results["velacli pdf"]
-        print(f"velacli pdf vs LibreOffice: {speedup:.1f}x faster (target >= {TARGET_SPEEDUP})")
+        measured = measure_in_turns([(command, os.devnull) for _, command, _ in runs], env)
+        for (name, _, pdf), (median, every) in zip(runs, measured):
+            results[name] = median
+            print(f"{name:<14}{median.seconds:>10.2f}{median.cpu_seconds:>8.2f}{median.peak_mb:>10.1f}{pages(pdf):>8}   runs: "
+                  + ", ".join(f"{r.seconds:.2f}" for r in every))
+        ours, peer = results["velacli pdf"], results["LibreOffice"]
+        print(f"velacli pdf vs LibreOffice: {peer.seconds / ours.seconds:.1f}x faster by wall time, "
+              f"{peer.cpu_seconds / ours.cpu_seconds:.1f}x by CPU time (target >= {TARGET_SPEEDUP})")
     finally:
         shutil.rmtree(out_dir, ignore_errors=True)
         shutil.rmtree(profile, ignore_errors=True)

@@ -1,9 +1,14 @@
-"""Shared by the whole-program comparisons: the generated 1,000,000-cell table and the measuring of
-one program run (wall time and peak resident memory, median of RUNS runs)."""
+"""Shared by the comparisons: the generated 1,000,000-cell table, the measuring of whole program
+runs (wall time, CPU time and peak resident memory, median of RUNS runs, the programs of one
+comparison taking turns so that each sees the same load) and the medians of a Google Benchmark
+program."""
+import json
+import os
 import random
 import statistics
 import subprocess
 import sys
+from typing import NamedTuple
 
 ROWS, COLS = 50_000, 20
 RUNS = 3
@@ -32,26 +37,61 @@ def write_csv(path):
             out.write(",".join(fields) + "\n")
 
 
-# Runs the command in a child of a fresh interpreter and prints its status, wall time and peak
-# resident memory. RUSAGE_CHILDREN gives the largest resident set among the waited-for
-# descendants, which for LibreOffice is soffice.bin itself (its launcher waits for it).
+class Run(NamedTuple):
+    seconds: float      # wall time
+    cpu_seconds: float  # user + system time of the program and its descendants
+    peak_mb: float      # the largest resident set among them
+
+
+# Runs the command in a child of a fresh interpreter and prints its status, wall time, CPU time and
+# peak resident memory. RUSAGE_CHILDREN covers the waited-for descendants, which for LibreOffice
+# includes soffice.bin itself (its launcher waits for it).
 RUNNER = """import resource, subprocess, sys, time
 out = open(sys.argv[1], "wb")
 start = time.monotonic()
 status = subprocess.run(sys.argv[2:], stdout=out, stderr=subprocess.DEVNULL).returncode
-print(status, time.monotonic() - start, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)"""
+seconds = time.monotonic() - start
+usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+print(status, seconds, usage.ru_utime + usage.ru_stime, usage.ru_maxrss)"""
 
 
-def measure_once(command, stdout_path, env):
+def measure_once(command, stdout_path=os.devnull, env=None):
     out = subprocess.run([sys.executable, "-c", RUNNER, stdout_path] + command,
                          capture_output=True, text=True, env=env).stdout
-    status, seconds, kilobytes = out.split()
+    status, seconds, cpu, kilobytes = out.split()
     if status != "0":
         raise RuntimeError(f"{command[0]} failed with status {status}")
-    return float(seconds), int(kilobytes) / 1024
+    return Run(float(seconds), float(cpu), int(kilobytes) / 1024)
 
 
-def measure(command, stdout_path, env, runs=RUNS):
-    """(median seconds, median peak MB, every run's seconds) of runs runs."""
-    results = [measure_once(command, stdout_path, env) for _ in range(runs)]
-    return statistics.median(r[0] for r in results), statistics.median(r[1] for r in results), [r[0] for r in results]
+def median_run(runs):
+    return Run(*(statistics.median(values) for values in zip(*runs)))
+
+
+def measure(command, stdout_path=os.devnull, env=None, runs=RUNS):
+    """(the median of each figure, every run) of runs runs."""
+    every = [measure_once(command, stdout_path, env) for _ in range(runs)]
+    return median_run(every), every
+
+
+def measure_in_turns(commands, env=None, runs=RUNS):
+    """commands: (command, stdout_path) pairs, run one after the other runs times over; gives
+    (medians, every run) for each command, in order."""
+    every = [[] for _ in commands]
+    for _ in range(runs):
+        for i, (command, stdout_path) in enumerate(commands):
+            every[i].append(measure_once(command, stdout_path, env))
+    return [(median_run(r), r) for r in every]
+
+
+def load():
+    """The machine's load averages over 1, 5 and 15 minutes, as uptime shows them."""
+    return "load " + ", ".join(f"{value:.1f}" for value in os.getloadavg())
+
+
+def benchmark_medians_ms(bench, *args):
+    """The median real and CPU time in milliseconds of each run of a Google Benchmark program that
+    reports aggregates, by run name."""
+    result = subprocess.run([bench, "--benchmark_format=json", *args], stdout=subprocess.PIPE, check=True, text=True)
+    return {run["run_name"]: (run["real_time"], run["cpu_time"]) for run in json.loads(result.stdout)["benchmarks"]
+            if run.get("aggregate_name") == "median"}

@@ -15,7 +15,7 @@ import subprocess
 import sys
 import tempfile
 
-from process_measure import COLS, ROWS, RUNS, measure, write_csv
+from process_measure import COLS, ROWS, RUNS, load, measure_in_turns, write_csv
 
 TARGET_SPEEDUP, TARGET_MEMORY = 15, 0.25
 
@@ -59,17 +59,18 @@ def main():
         else:
             print("xls_cat_compare: Gnumeric (ssconvert) is not installed; skipped")
         cells = ROWS * COLS
-        print(f"{'program':<14}{'seconds':>10}{'peak MB':>10}{'cells/s':>14}   median of {RUNS} runs "
-              f"({ROWS} rows x {COLS} columns, {os.path.getsize(xls) // 1024} KB)")
+        print(f"{'program':<14}{'seconds':>10}{'cpu s':>8}{'peak MB':>10}{'cells/s':>14}   median of {RUNS} runs "
+              f"({ROWS} rows x {COLS} columns, {os.path.getsize(xls) // 1024} KB; {load()})")
         results = {}
-        for name, command, stdout_path in runs:
-            seconds, peak, every = measure(command, stdout_path, env)
-            results[name] = (seconds, peak)
-            print(f"{name:<14}{seconds:>10.2f}{peak:>10.1f}{cells / seconds:>14,.0f}   runs: "
-                  + ", ".join(f"{s:.2f}" for s in every))
+        measured = measure_in_turns([(command, stdout_path) for _, command, stdout_path in runs], env)
+        for (name, _, _), (median, every) in zip(runs, measured):
+            results[name] = median
+            print(f"{name:<14}{median.seconds:>10.2f}{median.cpu_seconds:>8.2f}{median.peak_mb:>10.1f}"
+                  f"{cells / median.seconds:>14,.0f}   runs: " + ", ".join(f"{r.seconds:.2f}" for r in every))
         ours, peer = results["velacli cat"], results["LibreOffice"]
-        print(f"velacli cat vs LibreOffice: {peer[0] / ours[0]:.1f}x faster (target >= {TARGET_SPEEDUP}), "
-              f"{ours[1] / peer[1] * 100:.0f}% of its peak memory (target <= {TARGET_MEMORY * 100:.0f}%)")
+        print(f"velacli cat vs LibreOffice: {peer.seconds / ours.seconds:.1f}x faster by wall time, "
+              f"{peer.cpu_seconds / ours.cpu_seconds:.1f}x by CPU time (target >= {TARGET_SPEEDUP}), "
+              f"{ours.peak_mb / peer.peak_mb * 100:.0f}% of its peak memory (target <= {TARGET_MEMORY * 100:.0f}%)")
         if bench:
             rate = reader_cells_per_second(bench, xls)
             if rate:
