@@ -1,5 +1,6 @@
 #include "app/FindReplaceDlg.h"
 
+#include "app/CellTextsCommand.h"
 #include "app/FindTextMatch.h"
 #include "app/SheetEditStep.h"
 #include "platform/GdError.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 
 namespace {
@@ -33,6 +35,30 @@ bool TypeInto(TGdCell& Cell, const WideString& Text)
     }
     return Cell.GetEditText() != before;
 }
+
+// Gives cells their replaced texts: a text cell keeps being a text (gathered by sheet and stored
+// as one command each, which also spares the typed-text pipeline per cell); numbers and formulas
+// are typed in as the user would.
+class TCellReplacer {
+public:
+    // Whether the cell changes.
+    bool Replace(int Sheet, TGdCell& Cell, const WideString& Text)
+    {
+        if (Cell.GetValueType() != zvtString) return TypeInto(Cell, Text);
+        WideString old = Cell.GetAsWideString();
+        if (old == Text) return false;
+        FTexts[Sheet].push_back({Cell.GetCol(), Cell.GetRow(), std::move(old), Text});
+        return true;
+    }
+    void Store(TVelaSheetControl& Control)
+    {
+        for (auto& [sheet, changes] : FTexts) StoreCellTexts(Control.Sheets(sheet), std::move(changes));
+        FTexts.clear();
+    }
+
+private:
+    std::map<int, std::vector<TGdCellTextsCommand::TChange>> FTexts;
+};
 
 } // namespace
 
@@ -117,7 +143,11 @@ void TFindReplaceDlg::Replace()
     const TPoint current = sheet.GetSelection().GetCurrent();
     if (TGdCell* cell = sheet.FindCell(current.X, current.Y); cell && TFindScopeWalk(*control, Scope, {ByColumns, Backwards}).HoldsCurrent())
         if (const std::optional<WideString> text = Replacement(*cell, match))
-            AsOneEditStep(*control->GetActiveSheet(), ReplaceStepText, [&] { TypeInto(*cell, *text); });
+            AsOneEditStep(sheet, ReplaceStepText, [&] {
+                TCellReplacer replacer;
+                replacer.Replace(control->IndexOfSheet(sheet), *cell, *text);
+                replacer.Store(*control);
+            });
     if (const std::optional<TFindPlace> found = Next(*control)) Select(*control, *found);
 }
 
@@ -139,11 +169,13 @@ int TFindReplaceDlg::ReplaceAll()
     control->BeginUpdate();
     try {
         AsOneEditStep(*control->GetActiveSheet(), ReplaceStepText, [&] {
+            TCellReplacer replacer;
             for (const TFindPlace& place : places) {
                 TGdCell* cell = control->Sheets(place.Sheet).FindCell(place.Col, place.Row);
                 if (!cell) continue;
-                if (const std::optional<WideString> text = Replacement(*cell, match); text && TypeInto(*cell, *text)) ++count;
+                if (const std::optional<WideString> text = Replacement(*cell, match); text && replacer.Replace(place.Sheet, *cell, *text)) ++count;
             }
+            replacer.Store(*control);
         });
     } catch (...) {
         control->EndUpdate();

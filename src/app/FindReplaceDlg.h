@@ -47,8 +47,9 @@ public:
     // 查找下一个: the next match becomes the current cell (and the selection, unless the scope is
     // the selection), its sheet active; none moves nothing.
     void FindNext();
-    // 替换: the current cell, when it matches, has its occurrences replaced; then the next
-    // match becomes current. One step to undo.
+    // 替换: the current cell, when it matches, has its occurrences replaced (a text cell keeps
+    // holding text, whatever its new text looks like; a number's new text is read as typed);
+    // then the next match becomes current. One step to undo.
     void Replace();
     // 全部替换: every match of the scope, as one step to undo ("替换"); tells how many cells
     // changed. Returns that count.

@@ -7,11 +7,13 @@
 
 namespace {
 
-// Latin letters without the table walk: most cell texts are plain ASCII or CJK.
+// Upper case by the case table, which only ASCII, Latin, Greek, Cyrillic (below U+0460) and the
+// full-width Latin letters take part in: CJK and the rest map to themselves without the walk.
 char16_t Fold(char16_t c)
 {
     if (c < 0x80) return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
-    return UpperChar(c);
+    if (c < 0x0460 || (c >= 0xFF41 && c <= 0xFF5A)) return UpperChar(c);
+    return c;
 }
 
 } // namespace
@@ -42,7 +44,7 @@ bool TFindTextMatch::MatchCell(const TGdCell& Cell) const
     if (FSearch.empty()) return false;
     const TGdCellValueType type = Cell.GetValueType();
     if ((type == zvtNumber || type == zvtInteger) && !FNumberLike) return false;
-    if (MatchText(Cell.GetAsWideString())) return true;
+    if (type != zvtNull && MatchText(Cell.GetAsWideString())) return true;
     return FInFormula && Cell.IsFormula() && MatchText(Cell.GetFormula());
 }
 

@@ -226,6 +226,52 @@ TEST_F(FindReplaceTest, ReplaceAllCountsChangedCellsAcrossSheetsAsOneStep)
     EXPECT_EQ(Messages().size(), messages);
 }
 
+TEST_F(FindReplaceTest, ReplacedTextsStayTextsAndNumbersStayNumbers)
+{
+    // Each text cell loses its "x": what is left would read as a number, a date or a formula if
+    // typed, but a text cell keeps holding text. A number cell's new text is read as typed.
+    struct Case {
+        const char16_t* Name;
+        const char16_t* Entered;
+        const char16_t* Replaced;
+        TGdCellValueType Type;
+    };
+    const Case cases[] = {
+        {u"A1", u"x00123", u"00123", zvtString},   {u"A2", u"x1e5", u"1e5", zvtString},
+        {u"A3", u"x=1+1", u"=1+1", zvtString},     {u"A4", u"x2024-1-2", u"2024-1-2", zvtString},
+        {u"A5", u"xx", u"", zvtNull},              {u"A6", u"1.5", u"1.5", zvtNumber},
+    };
+    for (const Case& c : cases) Enter(c.Name, c.Entered);
+    Select({u"A1"});
+    TFindReplaceDlg& dialog = Open(u"x");
+    EXPECT_EQ(dialog.ReplaceAll(), 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WideToUtf8(c.Name));
+        EXPECT_EQ(Text(c.Name), c.Replaced);
+        EXPECT_EQ(Cell(c.Name).GetValueType(), c.Type);
+    }
+    Form.UndoSteps(1);
+    for (const Case& c : cases) EXPECT_EQ(Text(c.Name), c.Entered) << WideToUtf8(c.Name);
+    Form.RedoSteps(1);
+    for (const Case& c : cases) EXPECT_EQ(Cell(c.Name).GetValueType(), c.Type) << WideToUtf8(c.Name);
+
+    // One cell through 替换, and a number cell whose new text is a number again.
+    Enter(u"B1", u"y0042");
+    Enter(u"B2", u"12.5");
+    dialog.FindText = u"y";
+    dialog.ReplaceText = u"";
+    Select({u"B1"});
+    dialog.Replace();
+    EXPECT_EQ(Text(u"B1"), u"0042");
+    EXPECT_EQ(Cell(u"B1").GetValueType(), zvtString);
+    dialog.FindText = u"2.";
+    dialog.ReplaceText = u"3.";
+    Select({u"B2"});
+    dialog.Replace();
+    EXPECT_EQ(Cell(u"B2").GetValueType(), zvtNumber);
+    EXPECT_EQ(Cell(u"B2").GetAsFloat(), 13.5);
+}
+
 TEST_F(FindReplaceTest, HistoriesGainNewTextsAtTheTopOnly)
 {
     TFindReplaceDlg& dialog = Open(u"a");
