@@ -124,6 +124,9 @@ void TGdSheetBuilder::Fill(TGdCustomGrid& Grid, const TGdSheetModel& Sheet, cons
         Grid.SetFont(font);
     }
     if (Sheet.Dimensions) ApplyDimensions(Grid, *Sheet.Dimensions);
+    // Before the rows: those at the default have no ROW record.
+    if (Sheet.DefaultRowHeight)
+        Grid.SetDefaultRowHeight(MulDiv(Sheet.DefaultRowHeight->HeightTwips & 0x7FFF, FPixelsPerInch, TwipsPerInch));
     FillColumns(Sheet);
     FillRows(Sheet);
     Cells([&](const TGdCellRecord& cell) { FillCell(cell, Fixup); });

@@ -45,7 +45,7 @@ struct TGdSheetModel {
     std::vector<TGdCheckBoxDataRecord> CheckBoxes;
     std::vector<TGdComboBoxDataRecord> ComboBoxes;
     std::vector<TGdRadioBoxDataRecord> RadioBoxes;
-    std::optional<TGdDataRecord> Kept549;     // written back unchanged
+    std::optional<TGdDefaultRowHeightRecord> DefaultRowHeight;
     WideString Name;
     bool Hidden = false;
 };

@@ -159,7 +159,9 @@ void ReadSheetRecord(const TGdDataRecord& Record, TGdSheetModel& Sheet, TSheetLi
         Sheet.RadioBoxes.push_back(std::move(radio));
         break;
     }
-    case grkKept549: Sheet.Kept549 = Record; break;
+    case grkDefaultRowHeight: // files of other writers may hold a shorter one: skipped as before
+        if (Record.Payload.size() >= 4) Sheet.DefaultRowHeight = TGdDefaultRowHeightRecord::Read(Record);
+        break;
     default: break; // the old check-box cell kind and unknown kinds are skipped
     }
 }

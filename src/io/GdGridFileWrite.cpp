@@ -174,6 +174,7 @@ void TGdWorkbookWriter::AddSheet(TGdCustomGrid& Grid, const WideString& Name, bo
     dimensions.FirstCol = static_cast<std::uint16_t>(Grid.GetFixedColCount());
     dimensions.LastCol = static_cast<std::uint16_t>(Grid.GetColCount() - 1);
     plan->Before.push_back(dimensions.Write());
+    plan->Before.push_back(TGdDefaultRowHeightRecord{0, Twips(Grid.GetDefaultRowHeight(), FPixelsPerInch, 0x7FFF)}.Write());
     CollectPageSetup(*plan);
     CollectColumns(*plan);
     CollectRows(*plan);

@@ -156,6 +156,20 @@ TGdDataRecord TGdImageRecord::Write() const
     return TGdFieldWriter(grkImage).U16(GraphicKind).U16(0).Bytes(Bytes).Take();
 }
 
+TGdDefaultRowHeightRecord TGdDefaultRowHeightRecord::Read(const TGdDataRecord& Record)
+{
+    TGdFieldReader reader = Fields(Record, 4);
+    TGdDefaultRowHeightRecord height;
+    height.Options = reader.U16();
+    height.HeightTwips = reader.U16();
+    return height;
+}
+
+TGdDataRecord TGdDefaultRowHeightRecord::Write() const
+{
+    return TGdFieldWriter(grkDefaultRowHeight).U16(Options).U16(HeightTwips).Take();
+}
+
 TGdDimensionsRecord TGdDimensionsRecord::Read(const TGdDataRecord& Record)
 {
     TGdFieldReader reader = Fields(Record, 12);

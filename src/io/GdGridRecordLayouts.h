@@ -92,6 +92,16 @@ struct TGdImageRecord {
     TGdDataRecord Write() const;
 };
 
+// The sheet's default row height: option flags (written as 0) and the height in twips (the low
+// 15 bits).
+struct TGdDefaultRowHeightRecord {
+    std::uint16_t Options = 0;
+    std::uint16_t HeightTwips = 0;
+
+    static TGdDefaultRowHeightRecord Read(const TGdDataRecord& Record);
+    TGdDataRecord Write() const;
+};
+
 struct TGdDimensionsRecord {
     std::int32_t FirstRow = 0; // the fixed row count
     std::int32_t LastRow = 0;  // RowCount - 1

@@ -30,7 +30,7 @@ enum TGdRecordKind : std::uint16_t {
     grkNumber = 0x0203,
     grkLabel = 0x0204,
     grkRow = 0x0208,
-    grkKept549 = 0x0225,
+    grkDefaultRowHeight = 0x0225,
     grkFormat = 0x041E,
     grkBOF = 0x0809,
     grkImage = 0x2000,

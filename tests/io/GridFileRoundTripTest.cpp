@@ -123,6 +123,41 @@ TEST(GridFileRoundTrip, HeaderLinesLoadOutsideTheHistory)
     EXPECT_FALSE(copy.History.CanUndo());
 }
 
+// The sheet's default row height travels in its own record, read before the rows: rows at the
+// default have no ROW record and come back at that height, the others at their own.
+TEST(GridFileRoundTrip, DefaultRowHeightComesBackBeforeTheRows)
+{
+    TTestSheet source(10, 10);
+    source.Grid.SetDefaultRowHeight(30);
+    source.Grid.SetRowHeight(3, 12);
+    TGdMemoryStream stream;
+    SaveGridToStream(source.Grid, stream, false);
+    const std::vector<std::uint8_t> bytes = stream.Bytes();
+    const std::size_t record = FirstRecordOf(bytes, grkDefaultRowHeight);
+    ASSERT_LT(record, bytes.size());
+    EXPECT_EQ(GetU16LE(bytes.data() + record + 2), 4);
+    EXPECT_EQ(GetU16LE(bytes.data() + record + 6), 450); // 30 pixels at 96 dpi in twips
+    EXPECT_LT(FirstRecordOf(bytes, grkDimensions), record);
+    EXPECT_LT(record, FirstRecordOf(bytes, grkRow));
+
+    TTestSheet copy;
+    stream.SetPosition(0);
+    LoadGridFromStream(copy.Grid, stream);
+    EXPECT_EQ(copy.Grid.GetDefaultRowHeight(), 30);
+    EXPECT_EQ(copy.Grid.GetRowHeights(5), 30);
+    EXPECT_EQ(copy.Grid.GetRowHeights(3), 12);
+    EXPECT_EQ(GridState(copy.Grid), GridState(source.Grid));
+
+    // Saved again, the record is the same bytes.
+    TGdMemoryStream again;
+    SaveGridToStream(copy.Grid, again, false);
+    const std::vector<std::uint8_t> againBytes = again.Bytes();
+    const std::size_t againRecord = FirstRecordOf(againBytes, grkDefaultRowHeight);
+    ASSERT_LT(againRecord, againBytes.size());
+    EXPECT_TRUE(std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(record), bytes.begin() + static_cast<std::ptrdiff_t>(record) + 8,
+                           againBytes.begin() + static_cast<std::ptrdiff_t>(againRecord)));
+}
+
 // Formulas and pastes may make cells past the grid's counts: a save keeps them and the counts.
 TEST(GridFileRoundTrip, CellsPastTheCountsAreKept)
 {
