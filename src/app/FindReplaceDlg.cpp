@@ -45,9 +45,9 @@ public:
     bool Replace(int Sheet, TGdCell& Cell, const WideString& Text)
     {
         if (Cell.GetValueType() != zvtString) return TypeInto(Cell, Text);
-        WideString old = Cell.GetAsWideString();
+        const WideStringView old = Cell.GetStoredText();
         if (old == Text) return false;
-        FTexts[Sheet].push_back({Cell.GetCol(), Cell.GetRow(), std::move(old), Text});
+        FTexts[Sheet].push_back({Cell.GetCol(), Cell.GetRow(), WideString(old), Text});
         return true;
     }
     void Store(TVelaSheetControl& Control)
@@ -126,7 +126,8 @@ std::optional<WideString> TFindReplaceDlg::Replacement(const TGdCell& Cell, cons
         if (!Match.InFormula() || !Match.MatchText(formula)) return std::nullopt;
         return u"=" + Match.ReplaceIn(formula, ReplaceText);
     }
-    const WideString text = Cell.GetAsWideString();
+    WideString scratch;
+    const WideStringView text = TFindTextMatch::CellText(Cell, scratch);
     if (!Match.MatchText(text)) return std::nullopt;
     return Match.ReplaceIn(text, ReplaceText);
 }

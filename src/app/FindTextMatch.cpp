@@ -22,12 +22,20 @@ TFindTextMatch::TFindTextMatch(WideStringView Search, bool CaseSensitive, bool W
     : FSearch(Search), FCaseSensitive(CaseSensitive), FWholeCell(WholeCell), FInFormula(InFormula)
 {
     if (!FCaseSensitive) std::ranges::transform(FSearch, FSearch.begin(), Fold);
+    FFirstIsItself = !FSearch.empty() && (FCaseSensitive || LowerChar(FSearch.front()) == FSearch.front());
     FNumberLike = std::ranges::all_of(FSearch, [](char16_t c) { return WideStringView(u"0123456789+-.,Ee").find(c) != WideStringView::npos; });
 }
 
 std::size_t TFindTextMatch::FindFrom(WideStringView Text, std::size_t From) const
 {
     const auto same = [this](char16_t a, char16_t b) { return (FCaseSensitive ? a : Fold(a)) == b; };
+    if (Text.size() < FSearch.size()) return WideStringView::npos;
+    if (FFirstIsItself) {
+        const std::size_t last = Text.size() - FSearch.size();
+        for (std::size_t at = Text.find(FSearch.front(), From); at != WideStringView::npos && at <= last; at = Text.find(FSearch.front(), at + 1))
+            if (std::equal(FSearch.begin() + 1, FSearch.end(), Text.begin() + static_cast<std::ptrdiff_t>(at) + 1, same)) return at;
+        return WideStringView::npos;
+    }
     const auto found = std::search(Text.begin() + static_cast<std::ptrdiff_t>(From), Text.end(), FSearch.begin(), FSearch.end(), same);
     return found == Text.end() ? WideStringView::npos : static_cast<std::size_t>(found - Text.begin());
 }
@@ -44,8 +52,16 @@ bool TFindTextMatch::MatchCell(const TGdCell& Cell) const
     if (FSearch.empty()) return false;
     const TGdCellValueType type = Cell.GetValueType();
     if ((type == zvtNumber || type == zvtInteger) && !FNumberLike) return false;
-    if (type != zvtNull && MatchText(Cell.GetAsWideString())) return true;
+    WideString scratch;
+    if (type != zvtNull && MatchText(CellText(Cell, scratch))) return true;
     return FInFormula && Cell.IsFormula() && MatchText(Cell.GetFormula());
+}
+
+WideStringView TFindTextMatch::CellText(const TGdCell& Cell, WideString& Scratch)
+{
+    if (Cell.GetValueType() == zvtString) return Cell.GetStoredText();
+    Scratch = Cell.GetAsWideString();
+    return Scratch;
 }
 
 WideString TFindTextMatch::ReplaceIn(WideStringView Text, WideStringView Replacement) const

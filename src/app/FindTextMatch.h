@@ -19,6 +19,9 @@ public:
     // compared by the same case rule.
     WideString ReplaceIn(WideStringView Text, WideStringView Replacement) const;
     bool InFormula() const { return FInFormula; }
+    // The text a cell is compared by: a text cell's characters where they are stored, any other
+    // cell's text (a formula's result) made in Scratch.
+    static WideStringView CellText(const TGdCell& Cell, WideString& Scratch);
 
 private:
     // Where the search text next occurs in Text from From on; npos for nowhere.
@@ -28,6 +31,9 @@ private:
     // Whether the search text could occur in a number's text (digits, signs, separators and an
     // exponent only); when not, numbers are not turned into text at all.
     bool FNumberLike = false;
+    // Whether only the search text's first character itself compares equal to it (it has no
+    // case, or case counts): the candidates are then found by a plain scan for it.
+    bool FFirstIsItself = false;
     bool FCaseSensitive;
     bool FWholeCell;
     bool FInFormula;

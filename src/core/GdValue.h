@@ -79,6 +79,9 @@ public:
     // UTF-8.
     virtual std::string GetAsString() const;
     virtual WideString GetAsWideString() const;
+    // A text value's characters where they are stored, for readers of many cells that must not
+    // copy each; empty for other values.
+    WideStringView GetStoredText() const { return FValueType == zvtString ? WideStringView(*FData.String) : WideStringView(); }
 
     // Stores 1 for true and 0 for false (as integers).
     virtual void SetAsBoolean(bool Value);

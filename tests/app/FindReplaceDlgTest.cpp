@@ -68,6 +68,9 @@ TEST_F(FindReplaceTest, ReplacingChangesEveryOccurrenceByTheSameCaseRule)
         {u"abc", u"b", false, false, u"axc"},   {u"aBcb", u"B", false, false, u"axcx"},
         {u"aBcb", u"b", true, false, u"aBcx"},  {u"aaa", u"aa", false, false, u"xa"},
         {u"ABC", u"abc", false, true, u"x"},    {u"abcd", u"abc", false, true, u"abcd"},
+        {u"数据abc数据ABC", u"据a", false, false, u"数xbc数xBC"}, {u"据", u"据a", false, false, u"据"},
+        {u"1.51.5", u"1.5", false, false, u"xx"}, {u"1.5", u"1.5", false, true, u"x"},
+        {u"Ωω", u"ω", false, false, u"xx"},      {u"Ωω", u"ω", true, false, u"Ωx"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(WideToUtf8(c.Text) + " / " + WideToUtf8(c.Search));
