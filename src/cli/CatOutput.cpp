@@ -3,13 +3,16 @@
 #include "core/GdNumberText.h"
 #include "platform/TextCodec.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 // Appends a field, in double quotes when its text would otherwise split the row.
 void AppendField(std::string& line, std::string_view text)
 {
-    if (text.find_first_of("\t\r\n\"") == std::string_view::npos) {
+    // One pass over the bytes (find_first_of looks each byte up in the set on its own).
+    const auto splits = [](char c) { return c == '\t' || c == '\r' || c == '\n' || c == '"'; };
+    if (std::ranges::none_of(text, splits)) {
         line += text;
         return;
     }

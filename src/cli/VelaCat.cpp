@@ -38,6 +38,7 @@ private:
     std::ostream& FOut;
     std::string FBuffer;
     WideString FScratch;
+    std::string FUtf8; // one field's text, its room kept from cell to cell
 };
 
 void TGridPrinter::AppendCell(const TGdCell& Cell)
@@ -45,7 +46,12 @@ void TGridPrinter::AppendCell(const TGdCell& Cell)
     if (FOptions.Formulas && Cell.IsFormula()) return AppendField(FBuffer, WideToUtf8(u"=" + Cell.GetFormula()));
     double number = 0;
     if (FOptions.Raw && Cell.TryGetNumber(number)) return AppendNumber(FBuffer, number, FScratch);
-    AppendField(FBuffer, WideToUtf8(FOptions.Raw && Cell.GetValueType() == zvtString ? Cell.GetAsWideString() : Cell.GetText()));
+    FUtf8.clear();
+    if (FOptions.Raw && Cell.GetValueType() == zvtString)
+        AppendWideAsUtf8(FUtf8, Cell.GetStoredText());
+    else
+        AppendWideAsUtf8(FUtf8, Cell.GetText());
+    AppendField(FBuffer, FUtf8);
 }
 
 void TGridPrinter::Print(const TGdCustomGrid& Grid)

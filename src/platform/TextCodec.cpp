@@ -136,6 +136,12 @@ std::string WideToUtf8(WideStringView wide)
 {
     std::string out;
     out.reserve(wide.size());
+    AppendWideAsUtf8(out, wide);
+    return out;
+}
+
+void AppendWideAsUtf8(std::string& out, WideStringView wide)
+{
     for (std::size_t i = 0; i < wide.size(); ++i) {
         char32_t c = wide[i];
         if (IsHighSurrogate(c) && i + 1 < wide.size() && IsLowSurrogate(wide[i + 1])) {
@@ -146,7 +152,6 @@ std::string WideToUtf8(WideStringView wide)
         }
         AppendUtf8(out, c);
     }
-    return out;
 }
 
 WideString AnsiToWide(std::string_view ansi)

@@ -20,6 +20,8 @@ WideString Utf8ToWide(std::string_view utf8);
 // True when every byte belongs to a valid UTF-8 sequence.
 bool IsValidUtf8(std::string_view text);
 std::string WideToUtf8(WideStringView wide);
+// WideToUtf8 appended to out, for writers of many texts that keep one buffer.
+void AppendWideAsUtf8(std::string& out, WideStringView wide);
 
 WideString AnsiToWide(std::string_view ansi);
 std::string WideToAnsi(WideStringView wide);
