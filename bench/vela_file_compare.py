@@ -4,7 +4,10 @@ x 20 columns) plus a formula column, with two columns in number formats (thousan
 percent), as big.vela (typed into `velacli calc --save`) and as big.ods (LibreOffice's import of
 the same table). Measured, whole process, median of RUNS runs:
 - `velacli convert big.vela copy.vela` against `soffice --headless --convert-to ods` of big.ods;
-- `velacli cat big.vela` against `soffice --headless --convert-to csv` of big.ods.
+- `velacli cat big.vela` against `soffice --headless --convert-to csv` of big.ods;
+- with big.xls, LibreOffice's own export of big.ods: `velacli convert big.xls big.vela` against
+  `--convert-to ods` of big.xls, `velacli convert big.vela big.xls` against `--convert-to xls` of
+  big.ods, and `velacli cat big.xls` against the CSV conversion above.
 Without LibreOffice nothing is measured.
 
 usage: vela_file_compare.py VELACLI WORK_DIR"""
@@ -42,7 +45,7 @@ def main():
         print("vela_file_compare: LibreOffice (soffice) is not installed; skipped")
         return
     os.makedirs(work, exist_ok=True)
-    vela, ods = os.path.join(work, "big.vela"), os.path.join(work, "big.ods")
+    vela, ods, xls = (os.path.join(work, name) for name in ("big.vela", "big.ods", "big.xls"))
     profile = tempfile.mkdtemp(prefix="vela-bench-profile-")
     out_dir = tempfile.mkdtemp(prefix="vela-bench-out-")
     env = dict(os.environ, HOME=profile)
@@ -54,6 +57,9 @@ def main():
             subprocess.run([velacli, "calc", tsv, "--save", vela], check=True, stdout=subprocess.DEVNULL)
             subprocess.run(["soffice", "--headless", "--infilter=CSV:44,34,76,1,,0,false,true", "--convert-to", "ods",
                             "--outdir", work, csv], check=True, env=env, **quiet)
+        if not os.path.exists(xls):
+            subprocess.run(["soffice", "--headless", "--convert-to", "xls:MS Excel 97", "--outdir", work, ods],
+                           check=True, env=env, **quiet)
         to_ods = ["soffice", "--headless", "--convert-to", "ods", "--outdir", out_dir, ods]
         to_csv = ["soffice", "--headless", "--convert-to", "csv", "--outdir", out_dir, ods]
         # The first run makes LibreOffice's profile; it is not measured.
@@ -62,7 +68,12 @@ def main():
         print(f"{'program':<26}{'seconds':>10}{'cpu s':>8}{'peak MB':>10}{'B/cell':>9}   median of {RUNS} runs ({ROWS} rows x "
               f"{COLS + 1} columns; big.vela {os.path.getsize(vela) // 1024} KB, big.ods {os.path.getsize(ods) // 1024} KB)")
         pairs = [("save a copy", [velacli, "convert", vela, os.path.join(out_dir, "copy.vela")], to_ods),
-                 ("print as text", [velacli, "cat", vela], to_csv)]
+                 ("print as text", [velacli, "cat", vela], to_csv),
+                 ("open an .xls", [velacli, "convert", xls, os.path.join(out_dir, "from_xls.vela")],
+                  ["soffice", "--headless", "--convert-to", "ods", "--outdir", out_dir, xls]),
+                 ("save as .xls", [velacli, "convert", vela, os.path.join(out_dir, "copy.xls")],
+                  ["soffice", "--headless", "--convert-to", "xls:MS Excel 97", "--outdir", out_dir, ods]),
+                 ("print an .xls as text", [velacli, "cat", xls], to_csv)]
         stdout_path = os.path.join(out_dir, "stdout.txt")
         for label, ours, theirs in pairs:
             print(f"({load()})")

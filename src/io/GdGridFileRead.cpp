@@ -159,7 +159,7 @@ void ReadSheetRecord(const TGdDataRecord& Record, TGdSheetModel& Sheet, TSheetLi
         Sheet.RadioBoxes.push_back(std::move(radio));
         break;
     }
-    case grkDefaultRowHeight: // files of other writers may hold a shorter one: skipped as before
+    case grkDefaultRowHeight: // too short to hold a height: skipped, as unknown kinds are
         if (Record.Payload.size() >= 4) Sheet.DefaultRowHeight = TGdDefaultRowHeightRecord::Read(Record);
         break;
     default: break; // the old check-box cell kind and unknown kinds are skipped
