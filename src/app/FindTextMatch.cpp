@@ -33,7 +33,9 @@ std::size_t TFindTextMatch::FindFrom(WideStringView Text, std::size_t From) cons
     if (FFirstIsItself) {
         const std::size_t last = Text.size() - FSearch.size();
         for (std::size_t at = Text.find(FSearch.front(), From); at != WideStringView::npos && at <= last; at = Text.find(FSearch.front(), at + 1))
-            if (std::equal(FSearch.begin() + 1, FSearch.end(), Text.begin() + static_cast<std::ptrdiff_t>(at) + 1, same)) return at;
+            if (std::equal(Text.begin() + static_cast<std::ptrdiff_t>(at + 1), Text.begin() + static_cast<std::ptrdiff_t>(at + FSearch.size()),
+                           FSearch.begin() + 1, same))
+                return at;
         return WideStringView::npos;
     }
     const auto found = std::search(Text.begin() + static_cast<std::ptrdiff_t>(From), Text.end(), FSearch.begin(), FSearch.end(), same);
