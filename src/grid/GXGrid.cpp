@@ -49,6 +49,7 @@ void TGdCustomGrid::CurrentChanged(TPoint Old)
 // no cell looks itself up in it.
 TGdCustomGrid::~TGdCustomGrid()
 {
+    for (IGdGridFreeListener* listener : std::exchange(FFreeListeners, {})) listener->GridDestroying(*this);
     if (TGdGridCopyData* copy = std::exchange(FCopyData, nullptr)) {
         // Other programs keep the copy's forms; the copy itself ends with the grid.
         const std::shared_ptr<IGdClipboardData> keep = FClipboard->OwnData();

@@ -330,6 +330,9 @@ public:
     // Lines follow structural changes through these listeners (not owned; remove before dying).
     void AddLineListener(IGdGridLineListener& Listener);
     void RemoveLineListener(IGdGridLineListener& Listener);
+    // Told once when the grid starts being destroyed (not owned; remove before dying).
+    void AddFreeListener(IGdGridFreeListener& Listener);
+    void RemoveFreeListener(IGdGridFreeListener& Listener);
 
     // The selection: the current cell and the ranges formatting applies to.
     TGdGridSelection& GetSelection() { return *FSelection; }
@@ -848,6 +851,7 @@ private:
     TSizes FColWidths;
     std::unique_ptr<TSizes> FSavedWidths; // widths of hidden columns, made on first use
     std::vector<IGdGridLineListener*> FLineListeners;
+    std::vector<IGdGridFreeListener*> FFreeListeners;
     std::set<int> FPendingRowFits;        // rows to fit when the update bracket closes
     std::unique_ptr<TGdGridSelection> FSelection;
     std::unique_ptr<TGdGridInput> FInput; // keys, mouse, the editor

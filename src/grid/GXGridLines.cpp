@@ -25,6 +25,14 @@ void TGdCustomGrid::RemoveLineListener(IGdGridLineListener& Listener)
     std::erase(FLineListeners, &Listener);
 }
 
+void TGdCustomGrid::AddFreeListener(IGdGridFreeListener& Listener)
+{
+    if (std::find(FFreeListeners.begin(), FFreeListeners.end(), &Listener) == FFreeListeners.end())
+        FFreeListeners.push_back(&Listener);
+}
+
+void TGdCustomGrid::RemoveFreeListener(IGdGridFreeListener& Listener) { std::erase(FFreeListeners, &Listener); }
+
 void TGdCustomGrid::NotifyLinesShifted(TGdGridAxis Axis, int Index, int Delta)
 {
     const std::vector<IGdGridLineListener*> listeners = FLineListeners;

@@ -140,3 +140,12 @@ public:
 protected:
     ~IGdGridLineListener() = default;
 };
+
+// Told when a grid starts being destroyed, so that what refers to it without owning it forgets it.
+class IGdGridFreeListener {
+public:
+    virtual void GridDestroying(TGdCustomGrid& Grid) = 0;
+
+protected:
+    ~IGdGridFreeListener() = default;
+};

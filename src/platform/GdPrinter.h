@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/GdCanvas.h"
+#include "platform/GdPrinterDialog.h"
 #include "platform/Geometry.h"
 #include "platform/WideString.h"
 
@@ -45,6 +46,7 @@ public:
     virtual void SetLandscape(bool Landscape) = 0;
     virtual bool GetLandscape() const = 0;
     virtual void SetColorMode(TGdPrinterColorMode Mode) = 0;
+    virtual TGdPrinterColorMode GetColorMode() const = 0;
     // The job's title, as the spooler lists it.
     virtual void SetTitle(const WideString& Title) = 0;
 
@@ -60,6 +62,10 @@ public:
     virtual void EndDoc() = 0;
     virtual void Abort() = 0;
     virtual bool Printing() const = 0;
+
+    // The print dialog on this printer; true on OK with Options holding the answer (its copies
+    // are for the caller's print loop: the printer's own copy count stays 1).
+    virtual bool ExecutePrintDialog(TGdPrintDialogOptions& Options) = 0;
 
     // The canvas of the current page; outside a job raises "Printer is not currently printing".
     TGdCanvas& Canvas();

@@ -95,3 +95,8 @@ void TGdRecordingPrinter::Abort()
     FAborted = true;
     ++FJobsEnded;
 }
+
+bool TGdRecordingPrinter::ExecutePrintDialog(TGdPrintDialogOptions& Options)
+{
+    return OnPrintDialog && OnPrintDialog(Options);
+}

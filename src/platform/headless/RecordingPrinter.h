@@ -31,7 +31,7 @@ public:
     void SetLandscape(bool Landscape) override { FLandscape = Landscape; }
     bool GetLandscape() const override { return FLandscape; }
     void SetColorMode(TGdPrinterColorMode Mode) override { FColorMode = Mode; }
-    TGdPrinterColorMode GetColorMode() const { return FColorMode; }
+    TGdPrinterColorMode GetColorMode() const override { return FColorMode; }
     void SetTitle(const WideString& Title) override { FTitle = Title; }
     const WideString& GetTitle() const { return FTitle; }
 
@@ -44,6 +44,9 @@ public:
     void EndDoc() override;
     void Abort() override;
     bool Printing() const override { return FPrinting; }
+    // Shows the options to OnPrintDialog, which answers for the user; without one the dialog is
+    // cancelled.
+    bool ExecutePrintDialog(TGdPrintDialogOptions& Options) override;
 
     // The pages of the last job, in the order printed.
     const std::vector<std::unique_ptr<TGdRecordingCanvas>>& Pages() const { return FPages; }
@@ -51,6 +54,8 @@ public:
     bool Aborted() const { return FAborted; }
     // Called with the index of each page as it starts (tests cancel or fail a job from here).
     std::function<void(int PageIndex)> OnPageStarted;
+    // The scripted user of the print dialog: edits the options, true for OK.
+    std::function<bool(TGdPrintDialogOptions& Options)> OnPrintDialog;
 
 protected:
     TGdCanvas& PageCanvas() override { return *FPages.back(); }

@@ -4,11 +4,14 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtText.h"
 
+#include <QApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -31,6 +34,26 @@ TGdPrinterInfo InfoOf(const QPrinterInfo& Info)
     info.Location = Info.location().toStdString();
     info.Status = StatusOf(Info);
     return info;
+}
+
+QAbstractPrintDialog::PrintRange QtRangeOf(TGdPrintRange Range)
+{
+    switch (Range) {
+    case TGdPrintRange::prSelection: return QAbstractPrintDialog::Selection;
+    case TGdPrintRange::prPageNums: return QAbstractPrintDialog::PageRange;
+    case TGdPrintRange::prCurrentPage: return QAbstractPrintDialog::CurrentPage;
+    default: return QAbstractPrintDialog::AllPages;
+    }
+}
+
+TGdPrintRange RangeOf(QAbstractPrintDialog::PrintRange Range)
+{
+    switch (Range) {
+    case QAbstractPrintDialog::Selection: return TGdPrintRange::prSelection;
+    case QAbstractPrintDialog::PageRange: return TGdPrintRange::prPageNums;
+    case QAbstractPrintDialog::CurrentPage: return TGdPrintRange::prCurrentPage;
+    default: return TGdPrintRange::prAllPages;
+    }
 }
 
 } // namespace
@@ -100,6 +123,11 @@ void TGdQtPrinter::SetColorMode(TGdPrinterColorMode Mode)
     FPrinter->setColorMode(Mode == TGdPrinterColorMode::pcmGrayScale ? QPrinter::GrayScale : QPrinter::Color);
 }
 
+TGdPrinterColorMode TGdQtPrinter::GetColorMode() const
+{
+    return FPrinter->colorMode() == QPrinter::GrayScale ? TGdPrinterColorMode::pcmGrayScale : TGdPrinterColorMode::pcmColor;
+}
+
 void TGdQtPrinter::SetTitle(const WideString& Title) { FPrinter->setDocName(ToQString(Title)); }
 
 int TGdQtPrinter::PixelsPerInchX() const { return FPrinter->resolution(); }
@@ -141,6 +169,31 @@ void TGdQtPrinter::Abort()
     if (!Printing()) return;
     FPrinter->abort();
     FCanvas.reset();
+}
+
+bool TGdQtPrinter::ExecutePrintDialog(TGdPrintDialogOptions& Options)
+{
+    FPrinter->setCopyCount(std::max(1, Options.Copies));
+    FPrinter->setCollateCopies(Options.Collate);
+    QPrintDialog dialog(FPrinter.get(), QApplication::activeWindow());
+    QAbstractPrintDialog::PrintDialogOptions options =
+        QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies;
+    if (Options.AllowSelection) options |= QAbstractPrintDialog::PrintSelection;
+    if (Options.AllowCurrentPage) options |= QAbstractPrintDialog::PrintCurrentPage;
+    dialog.setOptions(options);
+    dialog.setMinMax(Options.MinPage, Options.MaxPage);
+    dialog.setFromTo(Options.FromPage, Options.ToPage);
+    dialog.setPrintRange(QtRangeOf(Options.Range));
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (accepted) {
+        Options.Range = RangeOf(dialog.printRange());
+        Options.FromPage = dialog.fromPage();
+        Options.ToPage = dialog.toPage();
+        Options.Copies = std::max(1, FPrinter->copyCount());
+        Options.Collate = FPrinter->collateCopies();
+    }
+    FPrinter->setCopyCount(1);
+    return accepted;
 }
 
 TGdCanvas& TGdQtPrinter::PageCanvas() { return *FCanvas; }

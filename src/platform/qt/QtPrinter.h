@@ -30,6 +30,7 @@ public:
     void SetLandscape(bool Landscape) override;
     bool GetLandscape() const override;
     void SetColorMode(TGdPrinterColorMode Mode) override;
+    TGdPrinterColorMode GetColorMode() const override;
     void SetTitle(const WideString& Title) override;
 
     int PixelsPerInchX() const override;
@@ -41,6 +42,9 @@ public:
     void EndDoc() override;
     void Abort() override;
     bool Printing() const override { return FCanvas != nullptr; }
+    // QPrintDialog over the active window; it offers printing into a PDF file, which is how a
+    // machine without printers prints.
+    bool ExecutePrintDialog(TGdPrintDialogOptions& Options) override;
 
 protected:
     TGdCanvas& PageCanvas() override;
