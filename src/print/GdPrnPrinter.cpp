@@ -5,6 +5,7 @@
 #include "grid/view/GXGridPrint.h"
 #include "platform/GdPrinter.h"
 #include "print/GdPrintReport.h"
+#include "print/GdPreviewMarks.h"
 #include "print/GdPrintTitlesDraw.h"
 #include "print/GdPrintUnits.h"
 
@@ -31,9 +32,7 @@ void TGdPrnPrinter::PrintPages(int From, int To)
     From = std::max(0, From);
     To = std::min(FReport.PageCount() - 1, To);
     if (From > To) return;
-    FFields = PrintFieldValuesAt(FClock, FLocale);
-    FFields.Pages = FReport.PageCount();
-    FFields.ReportName = FReport.ReportName;
+    PrepareFields();
     FCancelled = false;
     if (FPrinter.Printing()) FPrinter.EndDoc();
 
@@ -52,6 +51,13 @@ void TGdPrnPrinter::PrintPages(int From, int To)
     FCompleted = !FCancelled && FPrinter.Printing();
     FReport.Layout.SetPixelsPerInch(savedX, savedY);
     FPrinter.EndDoc();
+}
+
+void TGdPrnPrinter::PrepareFields()
+{
+    FFields = PrintFieldValuesAt(FClock, FLocale);
+    FFields.Pages = FReport.PageCount();
+    FFields.ReportName = FReport.ReportName;
 }
 
 void TGdPrnPrinter::PrintLoop(int From, int To)
@@ -74,7 +80,7 @@ void TGdPrnPrinter::PrintCopy(int Index, bool& First)
     PrintPage(FPrinter.Canvas(), Index);
 }
 
-void TGdPrnPrinter::PrintPage(TGdCanvas& Canvas, int Index)
+void TGdPrnPrinter::PrintPage(TGdCanvas& Canvas, int Index, unsigned Flags)
 {
     if (Index < 0 || Index >= FReport.PageCount()) return;
     if (OnBeginPage) OnBeginPage(Index);
@@ -92,6 +98,7 @@ void TGdPrnPrinter::PrintPage(TGdCanvas& Canvas, int Index)
                      FFields);
     DrawPageHeader(Canvas, setup.GetPageHeader(), layout.HeaderBand(), page, FFields);
     DrawPageFooter(Canvas, setup.GetPageFooter(), layout.FooterBand(), page, FFields);
+    DrawLineMarks(Canvas, layout, positions, Flags);
     PrintCells(Canvas, Index, positions);
     if (FReport.BorderPoints > 0 && !positions.X.empty() && !positions.Y.empty()) {
         const int width = std::max(1, MulDiv(FReport.BorderPoints, layout.GetPixelsPerInchX(), 1152));
@@ -99,6 +106,7 @@ void TGdPrnPrinter::PrintPage(TGdCanvas& Canvas, int Index)
         Canvas.SetBrush(TGdBrush::Clear());
         Canvas.Rectangle({positions.X.front(), positions.Y.front(), positions.X.back() + 1, positions.Y.back() + 1});
     }
+    if ((Flags & pmMarginGuides) != 0) DrawMarginGuides(Canvas, layout);
     Canvas.RestoreState();
     if (OnEndPage) OnEndPage(Index);
 }

@@ -11,6 +11,9 @@ class TGdPrintReport;
 struct TGdPagePositions;
 struct TGdLocale;
 
+// What a preview adds to a page: the margin and band edges, and marks at the column and row edges.
+enum TGdPreviewMark : unsigned { pmMarginGuides = 1, pmColumnMarks = 2, pmRowMarks = 4 };
+
 // Draws a report's pages onto the printer: the print loop with copies, collation and
 // cancellation, and each page's titles, header and footer, cells and frame.
 class TGdPrnPrinter {
@@ -33,8 +36,12 @@ public:
     // Whether the last job printed every page it was asked for.
     bool Completed() const { return FCompleted; }
 
-    // Draws page Index (nothing for an index outside the report) at the report's resolution.
-    void PrintPage(TGdCanvas& Canvas, int Index);
+    // Takes the date, time and page count that the fields show, as a job does when it starts;
+    // a preview calls it before drawing pages.
+    void PrepareFields();
+    // Draws page Index (nothing for an index outside the report) at the report's resolution,
+    // with the preview marks Flags asks for (TGdPreviewMark bits).
+    void PrintPage(TGdCanvas& Canvas, int Index, unsigned Flags = 0);
 
 private:
     void PrintLoop(int From, int To);
