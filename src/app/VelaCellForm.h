@@ -25,6 +25,7 @@ class TGdCustomGrid;
 class TGdGridCopyData;
 class TGdGlobalSheetManager;
 class TLocateCellDlg;
+class TVelaGridPrinter;
 class TVelaGridSheet;
 class TVelaSheetControl;
 
@@ -143,6 +144,8 @@ public:
 
     // The view that shows the dialogs; without one the dialog commands do nothing.
     void SetDialogViews(IVelaDialogViews* Views) { FDialogViews = Views; }
+    // The grid printer "打印预览" and "打印" act through; without one they do nothing.
+    void SetGridPrinter(TVelaGridPrinter* Printer) { FGridPrinter = Printer; }
 
     // What the view does for the window.
     std::function<void()> OnChanged;                       // the shown state changed: refresh
@@ -275,6 +278,7 @@ private:
     TGdPopupMenu FGridMenu;
 
     IVelaDialogViews* FDialogViews = nullptr;
+    TVelaGridPrinter* FGridPrinter = nullptr;
     std::unique_ptr<TFindReplaceDlg> FFindReplaceDialog;
     std::unique_ptr<TLocateCellDlg> FLocateDialog;
     bool FInsertRowsBefore = true;

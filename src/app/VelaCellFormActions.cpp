@@ -1,6 +1,7 @@
 #include "app/VelaCellForm.h"
 
 #include "platform/TextCodec.h"
+#include "print/GdGridPrinter.h"
 #include "workbook/VelaSheetControl.h"
 
 #include <cstring>
@@ -176,6 +177,17 @@ void TVelaCellForm::BuildActions()
     SheetAction("actAddMutliCol", u"多列", [this] { InsertManyLines(false); });
     SheetAction("actGridSet", u"工作表设置", [this] { ShowSheetSettings(); });
     SheetAction("actExcelFormatCell", u"单元格格式", [this] { ShowCellFormat(); }).Shortcut = "Ctrl+1";
+    // Printing the current sheet through the window's grid printer.
+    const auto print = [this](bool Preview) {
+        if (!FGridPrinter) return;
+        FGridPrinter->SetGrid(FCurrentSheet);
+        if (Preview)
+            FGridPrinter->Preview();
+        else
+            FGridPrinter->Print();
+    };
+    SheetAction("actPrintView", u"打印预览", [print] { print(true); });
+    SheetAction("actPrint", u"打印", [print] { print(false); });
 
     // The clipboard and the format painter.
     SheetAction("actCut", u"剪切", [this] { FCurrentSheet->DoCut(SelectedRect()); }).Shortcut = "Ctrl+X";
@@ -186,7 +198,7 @@ void TVelaCellForm::BuildActions()
 
     // Commands that come later: the dialogs and printing.
     for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char16_t*>>{
-             {"actPrintSet", u"页面设置"}, {"actPrintView", u"打印预览"}, {"actPrint", u"打印"},
+             {"actPrintSet", u"页面设置"},
              {"actCondtionPaste", u"选择性粘贴"},
              // Tools and data commands the window shows without a handler.
              {"actEToolSpellCheck", u"拼写检查"}, {"actEToolInformCheck", u"信息检索"}, {"actEToolWrongCheck", u"错误检查"},

@@ -2,6 +2,8 @@
 
 #include "app/VelaCellForm.h"
 #include "app/VelaSheetSettings.h"
+#include "app/VelaWindowPrinter.h"
+#include "app/qt/PreviewWindow.h"
 #include "app/qt/QtDialogViews.h"
 #include "app/qt/VelaActionBinder.h"
 #include "app/qt/VelaFormatControls.h"
@@ -9,9 +11,11 @@
 #include "app/qt/VelaHistoryMenu.h"
 #include "io/VlClipboardForms.h"
 #include "platform/GdError.h"
+#include "platform/GdLocale.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtControlHost.h"
 #include "platform/qt/QtPictureDecoder.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtPrompts.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTextMetrics.h"
@@ -90,6 +94,13 @@ TVelaMainWindow::TVelaMainWindow(TVelaMainWindowSetup Setup, QWidget* parent)
     };
     FForm->OnOpenUrl = [](const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); };
     FForm->SetDialogViews(new TQtDialogViews(this));
+    FPrinter = std::make_unique<TGdQtPrinter>();
+    FGridPrinter = std::make_unique<TVelaGridPrinter>(*FPrinter, FClock, TGdLocale::ChineseSimplified());
+    ApplyWindowPrinterSettings(FGridPrinter->Settings());
+    FGridPrinter->ShowPreviewWindow = [this](TVelaGridPrinter& Printer) {
+        RunQtPreview(Printer, FPrompts, FForm->SheetControl().Services(), this);
+    };
+    FForm->SetGridPrinter(FGridPrinter.get());
     // What the sheets change without telling the controller (an edit typed into a cell) shows
     // whenever the application waits for input.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] { Refresh(); });

@@ -23,7 +23,9 @@ class TQtClipboard;
 class TQtPrompts;
 class TVlGridClipboardForms;
 class TVelaActionBinder;
+class TGdQtPrinter;
 class TVelaCellForm;
+class TVelaGridPrinter;
 class TVelaFormatControls;
 class TVelaFormulaBar;
 class TVelaSheetControl;
@@ -98,6 +100,8 @@ private:
     std::unique_ptr<TVlGridClipboardForms> FClipboardForms; // its text and workbook forms
     std::unique_ptr<TGdGlobalSheetManager> FManager; // the open workbooks' sheets, outlives them
     TVelaWorkbookFileIo FFileIo;
+    std::unique_ptr<TGdQtPrinter> FPrinter;          // a CUPS printer, or a PDF file the print dialog names
+    std::unique_ptr<TVelaGridPrinter> FGridPrinter; // prints and previews the current sheet
     std::unique_ptr<TVelaCellForm> FForm;
     std::unique_ptr<TVelaActionBinder> FBinder;
     std::unique_ptr<TVelaFormatControls> FFormat;
