@@ -138,6 +138,9 @@ TEST_F(ActionTableTest, EveryActionFollowsItsRuleWithAndWithoutAWorkbook)
         {"actExcelLocate", false, {}, {}, "locate dialog"},
         {"actGridSet", false, {}, {}, "settings dialog"},
         {"actExcelFormatCell", false, {}, {}, "format cells dialog"},
+        // Printing, through a grid printer the window has none of here.
+        {"actPrintView", false, {}, {}, "nothing"},
+        {"actPrint", false, {}, {}, "nothing"},
         // Views.
         {"actEditbar", true, false, {}, "bars"},
         {"actStatebar", true, false, {}, "bars"},

@@ -4,6 +4,7 @@
 #include "platform/headless/FakeWindowHost.h"
 #include "print/GdPrintReport.h"
 #include "print/GridPrinterFixture.h"
+#include "support/TempDirTest.h"
 #include "support/TestWorkbook.h"
 #include "workbook/GdGlobalSheetManager.h"
 
@@ -183,27 +184,28 @@ TEST(PreviewForm, PrintButtonPrintsWhatTheDialogAsks)
     }
 }
 
-TEST(PreviewForm, ExportWritesOneWorksheetPerPage)
+class PreviewExport : public TTempDirTest {};
+
+TEST_F(PreviewExport, WritesOneWorksheetPerPage)
 {
     TPreviewFixture f(3);
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "vela_preview_export_test";
-    std::filesystem::remove(path.string() + ".xls");
-    f.Prompts.Expect(TScriptedPrompts::TFileAnswer(path.string()));
+    const std::string path = Dir + "pages";
+    f.Prompts.Expect(TScriptedPrompts::TFileAnswer(path));
     f.Form.Click(pbExportExcel);
-    ASSERT_TRUE(std::filesystem::exists(path.string() + ".xls"));
+    ASSERT_TRUE(std::filesystem::exists(path + ".xls")) << "the default extension is added";
 
     TGdGlobalSheetManager manager;
     TTestWorkbook book(manager);
-    LoadXlsWorkbook(book.Control, path.string() + ".xls");
+    LoadXlsWorkbook(book.Control, path + ".xls");
     EXPECT_EQ(book.Captions(), (std::vector<WideString>{u"Sheet1", u"Sheet2", u"Sheet3"}));
     EXPECT_EQ(book.Text(0, u"A1"), u"r1");
     EXPECT_EQ(book.Text(1, u"A1"), u"r11");
     EXPECT_EQ(book.Text(2, u"A10"), u"r30");
-    std::filesystem::remove(path.string() + ".xls");
+    std::filesystem::remove(path + ".xls");
 
     f.Prompts.Expect(TScriptedPrompts::TFileAnswer());
     f.Form.Click(pbExportExcel);
-    EXPECT_FALSE(std::filesystem::exists(path.string() + ".xls")) << "a cancelled save writes nothing";
+    EXPECT_FALSE(std::filesystem::exists(path + ".xls")) << "a cancelled save writes nothing";
 }
 
 TEST(PreviewForm, CloseAndEscape)
