@@ -11,6 +11,7 @@ class IGdGridCommandSink;
 class IGdPictureDecoder;
 class IGdPrompts;
 class IGdTextMetrics;
+class IVelaPageSetupView;
 class TGdDataGridFormulas;
 class TGdFormulaCalcGraph;
 
@@ -23,6 +24,7 @@ struct TVelaSheetServices {
     const IGdClock* Clock = nullptr; // "now" of TODAY and NOW and the year of dates typed without one
     IGdClipboard* Clipboard = nullptr;               // copies and pastes, with the forms below
     IGdGridClipboardForms* ClipboardForms = nullptr; // what renders and reads the clipboard's forms
+    IVelaPageSetupView* PageSetupView = nullptr;     // runs the page setup dialog on a sheet's setup
 };
 
 // A sheet of a workbook: a data grid whose formula registry is bound to the workbook's

@@ -4,6 +4,7 @@
 #include "platform/GdPrompts.h"
 #include "platform/TextCodec.h"
 #include "workbook/GdGlobalSheetManager.h"
+#include "workbook/VelaPageSetupView.h"
 
 #include <algorithm>
 #include <string>
@@ -211,6 +212,12 @@ void TVelaSheetControl::SetVisualStyle(TGdGridVisualStyle Style)
     FVisualStyle = Style;
     for (const auto& sheet : FSheets) sheet->SetVisualStyle(Style);
     if (Host()) Host()->FrameChanged(); // the frame's colour follows the look
+}
+
+bool TVelaSheetControl::ShowPageSetup()
+{
+    if (!FActiveSheet || !FServices.PageSetupView) return false;
+    return FServices.PageSetupView->RunPageSetup(FActiveSheet->GetPageSetup());
 }
 
 void TVelaSheetControl::PicturesChanged()

@@ -108,6 +108,9 @@ public:
     void EndRangePicking();
     TGdGridVisualStyle GetVisualStyle() const { return FVisualStyle; }
     void SetVisualStyle(TGdGridVisualStyle Style);
+    // Runs the page setup dialog on the active sheet's page setup through the services' view;
+    // false without an active sheet or a view, or when the user cancelled.
+    bool ShowPageSetup();
     // The workbook file last loaded or saved; references from other workbooks name it.
     const WideString& GetFileName() const { return FFileName; }
     void SetFileName(const WideString& Name) { FFileName = Name; }
