@@ -4,6 +4,13 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
+TCountEditFilter::TCountEditFilter(QObject* Parent, std::function<bool(char16_t)> Accepts)
+    : QObject(Parent), FAccepts(Accepts ? std::move(Accepts) : IsCountEditKey)
+{
+}
+
 bool TCountEditFilter::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() != QEvent::KeyPress) return QObject::eventFilter(Watched, Event);
@@ -12,6 +19,6 @@ bool TCountEditFilter::eventFilter(QObject* Watched, QEvent* Event)
     const QString text = key->text();
     if (text.isEmpty() || !text.at(0).isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
     for (const QChar c : text)
-        if (!IsCountEditKey(c.unicode())) return true;
+        if (!FAccepts(c.unicode())) return true;
     return false;
 }
