@@ -188,6 +188,7 @@ void TVelaCellForm::BuildActions()
     };
     SheetAction("actPrintView", u"打印预览", [print] { print(true); });
     SheetAction("actPrint", u"打印", [print] { print(false); });
+    SheetAction("actPrintSet", u"页面设置", [this] { FControl->ShowPageSetup(); });
 
     // The clipboard and the format painter.
     SheetAction("actCut", u"剪切", [this] { FCurrentSheet->DoCut(SelectedRect()); }).Shortcut = "Ctrl+X";
@@ -198,7 +199,6 @@ void TVelaCellForm::BuildActions()
 
     // Commands that come later: the dialogs and printing.
     for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char16_t*>>{
-             {"actPrintSet", u"页面设置"},
              {"actCondtionPaste", u"选择性粘贴"},
              // Tools and data commands the window shows without a handler.
              {"actEToolSpellCheck", u"拼写检查"}, {"actEToolInformCheck", u"信息检索"}, {"actEToolWrongCheck", u"错误检查"},

@@ -4,6 +4,7 @@
 #include "app/VelaSheetSettings.h"
 #include "app/VelaWindowPrinter.h"
 #include "app/qt/PreviewWindow.h"
+#include "app/qt/PageSetupView.h"
 #include "app/qt/QtDialogViews.h"
 #include "app/qt/VelaActionBinder.h"
 #include "app/qt/VelaFormatControls.h"
@@ -73,8 +74,9 @@ TVelaMainWindow::TVelaMainWindow(TVelaMainWindowSetup Setup, QWidget* parent)
       FManager(std::make_unique<TGdGlobalSheetManager>())
 {
     FClipboard->OnRenderError = [this](const WideString& message) { FPrompts.ShowError(message); };
+    FPageSetup = std::make_unique<TQtPageSetupView>(this, FPrompts);
     const TVelaSheetServices services{&FPrompts, nullptr, &TGdQtTextMetrics::Shared(), FPictures.get(), &FClock,
-                                      FClipboard.get(), FClipboardForms.get()};
+                                      FClipboard.get(), FClipboardForms.get(), FPageSetup.get()};
     FForm = std::make_unique<TVelaCellForm>(*FManager, services, FSetup.Files ? *FSetup.Files : FFileIo, BuiltProductInfo());
     if (FSetup.PrepareSheet) {
         TGdCustomGrid& first = FForm->SheetControl().Sheets(0);

@@ -20,6 +20,7 @@ class TGdGlobalSheetManager;
 class TGdQtControlHost;
 class TGdQtPictureDecoder;
 class TQtClipboard;
+class TQtPageSetupView;
 class TQtPrompts;
 class TVlGridClipboardForms;
 class TVelaActionBinder;
@@ -102,6 +103,7 @@ private:
     TVelaWorkbookFileIo FFileIo;
     std::unique_ptr<TGdQtPrinter> FPrinter;          // a CUPS printer, or a PDF file the print dialog names
     std::unique_ptr<TVelaGridPrinter> FGridPrinter; // prints and previews the current sheet
+    std::unique_ptr<TQtPageSetupView> FPageSetup; // runs the sheets' page setup dialog
     std::unique_ptr<TVelaCellForm> FForm;
     std::unique_ptr<TVelaActionBinder> FBinder;
     std::unique_ptr<TVelaFormatControls> FFormat;
