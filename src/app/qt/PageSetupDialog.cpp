@@ -64,7 +64,7 @@ TQtPageSetupDialog::TQtPageSetupDialog(TGdPageSetupDialog& Dialog, QWidget* Pare
 QLineEdit* TQtPageSetupDialog::AddEdit(TPageSetupField Field, QWidget* Parent)
 {
     auto* edit = new QLineEdit(Parent);
-    edit->setMaximumWidth(EditWidth);
+    edit->setFixedWidth(EditWidth);
     edit->installEventFilter(new TCountEditFilter(edit, [keys = KeysOfField(Field)](char16_t Key) { return AcceptsPageSetupKey(keys, Key); }));
     connect(edit, &QLineEdit::textEdited, this, [this, Field, edit] {
         Pull();
@@ -79,7 +79,7 @@ QLineEdit* TQtPageSetupDialog::AddEdit(TPageSetupField Field, QWidget* Parent)
 QWidget* TQtPageSetupDialog::AddSpin(TPageSetupField Field, QWidget* Parent)
 {
     auto* spin = new TQtPageSetupSpinBox(Parent);
-    spin->setMaximumWidth(EditWidth + 24);
+    spin->setFixedWidth(EditWidth + 24);
     // Keys reach the spin box, which hands them on to its edit without filters; keys sent to the
     // edit itself meet the edit's filter.
     for (QObject* target : {static_cast<QObject*>(spin), static_cast<QObject*>(&spin->Edit())})
@@ -129,6 +129,7 @@ QWidget* TQtPageSetupDialog::BuildContentPage()
         areaLayout->addWidget(Label(QString::fromUtf8(areaFields[i].second), area), 1 + i / 2, 1 + (i % 2) * 2);
         areaLayout->addWidget(AddEdit(areaFields[i].first, area), 1 + i / 2, 2 + (i % 2) * 2);
     }
+    areaLayout->setColumnStretch(5, 1);
     connect(FSpecificArea, &QRadioButton::toggled, this, [this] {
         if (!FPushing) Apply([] {});
     });
@@ -172,6 +173,7 @@ QWidget* TQtPageSetupDialog::BuildContentPage()
         titleLayout->addWidget(Label(QString::fromUtf8(countLabel), titles), i, 2);
         titleLayout->addWidget(AddEdit(count, titles), i, 3);
     }
+    titleLayout->setColumnStretch(4, 1);
     layout->addWidget(titles);
     layout->addStretch();
     return page;
@@ -194,6 +196,7 @@ QWidget* TQtPageSetupDialog::BuildMarginPage()
         grid->addWidget(label, i / 2, (i % 2) * 2);
         grid->addWidget(spin, i / 2, (i % 2) * 2 + 1);
     }
+    grid->setColumnStretch(4, 1);
     layout->addWidget(margins);
 
     auto* centring = new QHBoxLayout;
@@ -202,6 +205,7 @@ QWidget* TQtPageSetupDialog::BuildMarginPage()
     layout->addLayout(centring);
 
     auto* counts = new QFormLayout;
+    counts->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     for (const auto& [field, caption] : {std::pair{pfPageRowCount, "每页行数:"}, std::pair{pfPageColCount, "每页列数:"}}) {
         QLineEdit* edit = AddEdit(field, page);
         edit->installEventFilter(this);
@@ -300,11 +304,12 @@ QWidget* TQtPageSetupDialog::BuildPrinterPage()
         if (!FPushing) Apply([&] { FDialog.SelectPaper(Index); });
     });
     paper->addWidget(Label(QStringLiteral("纸张大小:"), page), 0, 0);
-    paper->addWidget(FPapers, 0, 1, 1, 3);
+    paper->addWidget(FPapers, 0, 1, 1, 4);
     paper->addWidget(Label(QStringLiteral("宽(mm):"), page), 1, 0);
     paper->addWidget(AddEdit(pfPaperWidth, page), 1, 1);
     paper->addWidget(Label(QStringLiteral("高(mm):"), page), 1, 2);
     paper->addWidget(AddEdit(pfPaperHeight, page), 1, 3);
+    paper->setColumnStretch(4, 1);
     layout->addLayout(paper);
 
     auto* orientation = new QGroupBox(QStringLiteral("纸张方向"), page);
