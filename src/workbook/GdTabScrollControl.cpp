@@ -68,6 +68,13 @@ void TGdTabScrollControl::SetFont(const TGdFont& Font)
     UpdateLayout();
 }
 
+int TGdTabScrollControl::StripHeight(const IGdWindowHost& Host) const
+{
+    // Below the caption: the bottom edge and its highlight.
+    const int captionHeight = CaptionTop + Host.TextMetrics().FontMetrics(FFont).Height + 2;
+    return std::max(TabStripHeight(Host), captionHeight);
+}
+
 void TGdTabScrollControl::SetSheetVertScrollBarShown(bool Shown)
 {
     if (Shown == FSheetVertScrollBar) return;

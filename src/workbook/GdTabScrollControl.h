@@ -56,6 +56,9 @@ public:
     void SetScrollInfo(const TGdScrollInfo& Info); // the active sheet's horizontal bar, copied
     const TGdFont& GetFont() const { return FFont; }
     void SetFont(const TGdFont& Font);
+    // The strip's height in a window: that of a horizontal scroll bar, or more when the captions
+    // need it, so that they are not cut at the bottom edge.
+    int StripHeight(const IGdWindowHost& Host) const;
     // The menu a right click on the strip shows (after OnTabMouseUp); nil for none. Not owned.
     TGdPopupMenu* GetPopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TGdPopupMenu* Menu) { FPopupMenu = Menu; }
@@ -69,7 +72,8 @@ public:
     bool CommitRename();
     void CancelRename();
 
-    // Geometry, in client pixels.
+    // Geometry, in client pixels. Captions are drawn from CaptionTop down.
+    static constexpr int CaptionTop = 2;
     int NavWidth() const;
     int RightEdge() const;
     int TabAreaRight() const;
@@ -138,5 +142,5 @@ private:
     std::unique_ptr<IGdTextControl> FRenameEdit;
 };
 
-// The strip's height in a window: that of a horizontal scroll bar.
+// The height of a horizontal scroll bar in a window, the least the strip takes.
 int TabStripHeight(const IGdWindowHost& Host);

@@ -17,7 +17,6 @@ constexpr TColor LowerBandTo = 0xF9E3D2;
 // A tab's bottom edge is this much shorter than its top edge at each end.
 constexpr int TabSlant = 8;
 constexpr int CaptionLeft = 12;
-constexpr int CaptionTop = 2;
 constexpr int ArrowHalfHeight = 3; // the arrows are 7 pixels high
 constexpr int ArrowWidth = 3;
 

@@ -124,7 +124,7 @@ public:
     void SetHorzScrollBarLength(int Width) { FTabStrip.SetHorzScrollBarLength(Width); }
     // The tabs' font.
     const TGdFont& GetFont() const { return FTabStrip.GetFont(); }
-    void SetFont(const TGdFont& Font) { FTabStrip.SetFont(Font); }
+    void SetFont(const TGdFont& Font);
     // The child window showing a sheet of the control; nil while the control has no window.
     IGdChildWindow* SheetWindow(const TVelaGridSheet& Sheet) const;
     IGdChildWindow* TabStripWindow() const { return FStripWindow.get(); }

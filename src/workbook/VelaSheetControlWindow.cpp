@@ -54,17 +54,23 @@ void TVelaSheetControl::CreateSheetWindow(TVelaGridSheet& Sheet)
 }
 
 // The active sheet fills the client area above the strip, which is as high as a horizontal
-// scroll bar.
+// scroll bar, or as its captions need.
 void TVelaSheetControl::LayoutWindows()
 {
     if (!Host() || !FStripWindow) return;
     const TSize client = Host()->ClientSize();
-    const int stripHeight = FShowTabset ? std::min(client.cy, TabStripHeight(*Host())) : 0;
+    const int stripHeight = FShowTabset ? std::min(client.cy, FTabStrip.StripHeight(*Host())) : 0;
     const int sheetBottom = client.cy - stripHeight;
     FStripWindow->SetBounds({0, sheetBottom, client.cx, client.cy});
     FStripWindow->SetVisible(FShowTabset);
     if (FActiveSheet && FActiveSheet->FWindow) FActiveSheet->FWindow->SetBounds({0, 0, client.cx, sheetBottom});
     Host()->InvalidateAll();
+}
+
+void TVelaSheetControl::SetFont(const TGdFont& Font)
+{
+    FTabStrip.SetFont(Font);
+    LayoutWindows(); // the strip's height follows its captions
 }
 
 void TVelaSheetControl::Resize()

@@ -232,3 +232,24 @@ TEST_F(SheetControlWindow, PicksARangeOnAnotherSheetIntoTheFormula)
     EXPECT_EQ(Book.Text(0, u"A2"), u"x");
     EXPECT_EQ(Book.Control.GetEditingSheet(), nullptr);
 }
+
+namespace {
+
+// A tab font taller than the scroll bar makes the strip taller, so that captions keep their
+// lower part; a small one leaves it as high as the bar.
+TEST_F(SheetControlWindow, TheStripFitsItsCaptions)
+{
+    TGdFont font = Book.Control.GetFont();
+    font.SetSize(30);
+    Book.Control.SetFont(font);
+    const int height = 2 + TestTextMetrics().FontMetrics(font).Height + 2;
+    ASSERT_GT(height, 17);
+    EXPECT_EQ(Book.Control.TabStripWindow()->GetBounds(), (TRect{0, 300 - height, 400, 300}));
+    EXPECT_EQ(Book.Control.SheetWindow(Book.Sheet(0))->GetBounds(), (TRect{0, 0, 400, 300 - height}));
+
+    font.SetSize(6);
+    Book.Control.SetFont(font);
+    EXPECT_EQ(Book.Control.TabStripWindow()->GetBounds(), (TRect{0, 283, 400, 300}));
+}
+
+} // namespace
