@@ -122,6 +122,10 @@ public:
     // The width of the strip's scroll bar.
     int GetHorzScrollBarLength() const { return FTabStrip.GetHorzScrollBarLength(); }
     void SetHorzScrollBarLength(int Width) { FTabStrip.SetHorzScrollBarLength(Width); }
+    // The menu a right click on the tabs shows; nil for none. Not owned: whoever owns it clears
+    // it here before it dies.
+    TGdPopupMenu* GetTabsetPopupMenu() const { return FTabStrip.GetPopupMenu(); }
+    void SetTabsetPopupMenu(TGdPopupMenu* Menu) { FTabStrip.SetPopupMenu(Menu); }
     // The tabs' font.
     const TGdFont& GetFont() const { return FTabStrip.GetFont(); }
     void SetFont(const TGdFont& Font);
@@ -148,6 +152,9 @@ public:
     std::function<void(TGdFormulaName& Name)> OnFormulaGetNameValue;
     // After every change of the active sheet.
     std::function<void(TVelaSheetControl& Sender)> OnChange;
+    // A mouse button pressed or released over a sheet's tab (never "*"), by tab position.
+    std::function<void(TVelaSheetControl& Sender, TMouseButton Button, TShiftState Shift, int TabIndex)> OnTabSetMouseDown;
+    std::function<void(TVelaSheetControl& Sender, TMouseButton Button, TShiftState Shift, int TabIndex)> OnTabSetMouseUp;
     // At the end of attaching a sheet.
     std::function<void(TVelaSheetControl& Sender, TVelaGridSheet& Sheet)> OnNewSheet;
 

@@ -26,6 +26,12 @@ void TVelaSheetControl::ConnectTabStrip()
         Accept = sheet != nullptr && RenameSheet(*sheet, Text);
     };
     FTabStrip.OnRenameEnded = [this] { FocusActiveSheet(); };
+    FTabStrip.OnTabMouseDown = [this](TMouseButton Button, TShiftState Shift, int Position) {
+        if (OnTabSetMouseDown) OnTabSetMouseDown(*this, Button, Shift, Position);
+    };
+    FTabStrip.OnTabMouseUp = [this](TMouseButton Button, TShiftState Shift, int Position) {
+        if (OnTabSetMouseUp) OnTabSetMouseUp(*this, Button, Shift, Position);
+    };
     FTabStrip.OnScroll = [this](TGdScrollCode Code, int Position) {
         if (FActiveSheet) FActiveSheet->ScrollBar(TGdScrollBarKind::sbHorizontal, Code, Position);
     };

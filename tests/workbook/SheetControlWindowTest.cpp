@@ -253,3 +253,34 @@ TEST_F(SheetControlWindow, TheStripFitsItsCaptions)
 }
 
 } // namespace
+
+namespace {
+
+// Presses and releases on sheet tabs reach the control's events with the tab's position, for
+// every button; "*" reports nothing. A right click then shows the tabs' menu.
+TEST_F(SheetControlWindow, TabMouseEventsAndTheTabsMenu)
+{
+    std::vector<std::string> events;
+    const auto record = [&events](const char* Kind) {
+        return [&events, Kind](TVelaSheetControl&, TMouseButton Button, TShiftState, int Tab) {
+            events.push_back(std::string(Kind) + (Button == TMouseButton::mbRight ? " right " : " left ") + std::to_string(Tab));
+        };
+    };
+    Book.Control.OnTabSetMouseDown = record("down");
+    Book.Control.OnTabSetMouseUp = record("up");
+    TGdPopupMenu menu;
+    menu.Items().AddPath(u"删除工作表");
+    Book.Control.SetTabsetPopupMenu(&menu);
+    EXPECT_EQ(Book.Control.GetTabsetPopupMenu(), &menu);
+
+    ClickTab(1);
+    Book.Control.TabStrip().MouseDown(TMouseButton::mbRight, {}, TabX[2], 5);
+    Book.Control.TabStrip().MouseUp(TMouseButton::mbRight, {}, TabX[2], 5);
+    ClickTab(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"down left 1", "up left 1", "down right 2", "up right 2"}));
+    ASSERT_EQ(StripHost().ShownMenus().size(), 1u);
+    EXPECT_EQ(StripHost().ShownMenus()[0].Menu, &menu);
+    Book.Control.SetTabsetPopupMenu(nullptr);
+}
+
+} // namespace
