@@ -141,6 +141,7 @@ TEST_F(ActionTableTest, EveryActionFollowsItsRuleWithAndWithoutAWorkbook)
         // Printing, through a grid printer the window has none of here.
         {"actPrintView", false, {}, {}, "nothing"},
         {"actPrint", false, {}, {}, "nothing"},
+        {"actPrintSet", false, {}, {}, "nothing"}, // the window's page setup view is not set here
         // Views.
         {"actEditbar", true, false, {}, "bars"},
         {"actStatebar", true, false, {}, "bars"},
