@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TGdCustomGrid;
@@ -58,6 +59,9 @@ struct TGdEditScope {
     int RowCount = 0;
     // Also the merges within CellRects (an edit that may merge or split).
     bool Merges = false;
+    // Whole columns and rows (first and last, inclusive) whose line formats the edit may change.
+    std::vector<std::pair<int, int>> FormatColBands;
+    std::vector<std::pair<int, int>> FormatRowBands;
 };
 
 // An undoable change handed to a grid as a whole: its edit history runs and records it, a grid

@@ -29,7 +29,7 @@ std::vector<int> ClassLines(int Single, int First, int Count, bool Band)
 } // namespace
 
 TGdGridSnapshot::TGdGridSnapshot(const TGdCustomGrid& Grid, const TGdEditScope& Scope, bool WithMerges)
-    : FScope(Scope), FWithMerges(WithMerges), FCellRects(Scope.CellRects)
+    : FScope(Scope), FWithMerges(WithMerges), FCellRects(Scope.CellRects), FLineFormats(TGdLineFormats(Grid).Capture(Scope))
 {
     // Merging again restyles every cell a merge covers and clears the facing borders of the cells
     // around it, so those cells are kept too.
@@ -86,6 +86,7 @@ void TGdGridSnapshot::ForEachPosition(const TGdCustomGrid& Grid, const std::func
 void TGdGridSnapshot::Restore(TGdCustomGrid& Grid) const
 {
     if (FWithMerges) RestoreMerges(Grid);
+    FLineFormats.Restore(Grid);
     RestoreCells(Grid);
     RestoreSizes(Grid);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/GdGridHosts.h"
+#include "grid/model/GdLineFormats.h"
 #include "history/GdCellValueHolder.h"
 
 #include <functional>
@@ -16,7 +17,8 @@ struct TGdCellClass;
 // positions within the counts and on the lines of its column and row bands; the classes of its
 // ClassCol and ClassRow), the merges meeting
 // those rectangles (when asked for), and the sizes and hiding of the scope's column and row
-// bands with the rows' own data (caption, tag, page break, style). Only cells that hold something are kept; writing back empties the other cells of the
+// bands with the rows' own data (caption, tag, page break, style), and the line formats of its
+// format bands. Only cells that hold something are kept; writing back empties the other cells of the
 // rectangles.
 class TGdGridSnapshot {
 public:
@@ -78,4 +80,5 @@ private:
     std::vector<TRect> FMerges; // inclusive
     std::vector<TColumnEntry> FColumns;
     std::vector<TRowEntry> FRows;
+    TGdLineFormats::TState FLineFormats;
 };

@@ -10,9 +10,38 @@
 #include <string>
 #include <vector>
 
+// A style record and a font as text.
+inline std::string StyleState(const TGdGridStyle& Style)
+{
+    const TGdStyleRecord& style = Style.Data();
+    std::ostringstream line;
+    line << int(style.AttrMask) << "/" << int(style.HorzAlign) << "/" << int(style.VertAlign) << "/" << style.Options.Bits() << "/"
+         << style.BgColor << "/" << style.TextColor << "/" << style.FormatIndex << "/" << WideToUtf8(Style.GetFormatString());
+    for (int slot = 0; slot < BorderSlotCount; ++slot)
+        line << "/" << int(style.BorderStyle[static_cast<std::size_t>(slot)]) << ":" << style.BorderColor[static_cast<std::size_t>(slot)];
+    return line.str();
+}
+
+inline std::string FontState(const TGdFont& Font)
+{
+    const TGdFontData& font = Font.Data();
+    return font.Name + "/" + std::to_string(font.Height) + "/" + std::to_string(font.Style.Bits()) + "/" + std::to_string(font.Color);
+}
+
+// A row's or column's format, empty when it has none.
+inline std::string LineFormatState(const TGdGridLineData* Line)
+{
+    if (!Line) return {};
+    std::string text;
+    if (Line->FindStyle() && !Line->FindStyle()->IsDefault()) text += " style " + StyleState(*Line->FindStyle());
+    if (Line->FindLineFont()) text += " font " + FontState(*Line->FindLineFont());
+    return text;
+}
+
 // Everything a user can see of a grid and undo, as lines of text, so that two states compare
 // with a readable difference: counts, every cell that holds something (value type and value,
-// formula text, own style record, own font, type settings), the cell classes of the positions
+// formula text, own style record, own font, type settings), the formats of rows and columns,
+// the cell classes of the positions
 // and of the columns and rows, merges, column widths and row heights
 // with their hiding.
 inline std::vector<std::string> GridState(const TGdCustomGrid& grid)
@@ -23,7 +52,6 @@ inline std::vector<std::string> GridState(const TGdCustomGrid& grid)
          << grid.GetFixedRowCount();
     lines.push_back(head.str());
     grid.GetCellStore().ForEachIn(0, 0, grid.GetColCount() + 100, grid.GetRowCount() + 100, [&](TGdCell& cell) {
-        const TGdStyleRecord& style = cell.GetStyle().Data();
         const TGdCellSettings settings = cell.GetSettings();
         if (cell.GetValueType() == zvtNull && cell.GetStyle().IsDefault() && cell.GetParentFont() && settings.IsEmpty()) return;
         std::ostringstream line;
@@ -35,19 +63,12 @@ inline std::vector<std::string> GridState(const TGdCustomGrid& grid)
         case zvtFormula: line << " formula '" << WideToUtf8(cell.GetFormula()) << "' = " << WideToUtf8(cell.GetText()); break;
         default: break;
         }
-        line << " style " << int(style.AttrMask) << "/" << int(style.HorzAlign) << "/" << int(style.VertAlign) << "/"
-             << style.Options.Bits() << "/" << style.BgColor << "/" << style.TextColor << "/" << style.FormatIndex << "/"
-             << WideToUtf8(cell.GetStyle().GetFormatString());
-        for (int slot = 0; slot < BorderSlotCount; ++slot)
-            line << "/" << int(style.BorderStyle[static_cast<std::size_t>(slot)]) << ":" << style.BorderColor[static_cast<std::size_t>(slot)];
+        line << " style " << StyleState(cell.GetStyle());
         if (!settings.IsEmpty()) {
             line << " settings columns " << settings.Columns << " group '" << WideToUtf8(settings.GroupName) << "' items";
             for (const WideString& item : settings.Items) line << " '" << WideToUtf8(item) << "'";
         }
-        if (!cell.GetParentFont()) {
-            const TGdFontData& font = cell.GetFont().Data();
-            line << " font " << font.Name << "/" << font.Height << "/" << font.Style.Bits() << "/" << font.Color;
-        }
+        if (!cell.GetParentFont()) line << " font " << FontState(cell.GetFont());
         lines.push_back(line.str());
     });
     for (int row = 0; row < grid.GetRowCount(); ++row)
@@ -68,11 +89,13 @@ inline std::vector<std::string> GridState(const TGdCustomGrid& grid)
     std::sort(merges.begin(), merges.end());
     lines.insert(lines.end(), merges.begin(), merges.end());
     for (int col = 0; col < grid.GetColCount(); ++col)
-        lines.push_back("col " + std::to_string(col) + " width " + std::to_string(grid.GetColWidths(col)));
+        lines.push_back("col " + std::to_string(col) + " width " + std::to_string(grid.GetColWidths(col)) +
+                        LineFormatState(grid.FindColumn(col)));
     for (int row = 0; row < grid.GetRowCount(); ++row) {
         const TGdGridRow* data = grid.FindRowData(row);
         lines.push_back("row " + std::to_string(row) + " height " + std::to_string(grid.GetRowHeightList().GetStoredHeight(row)) +
-                        (grid.GetRowVisible(row) ? "" : " hidden") + (data && data->GetCustomHeight() ? " custom" : ""));
+                        (grid.GetRowVisible(row) ? "" : " hidden") + (data && data->GetCustomHeight() ? " custom" : "") +
+                        LineFormatState(data));
     }
     return lines;
 }

@@ -68,7 +68,7 @@ const TGdGridStyle& TGdCell::GetStyle() const { return GetFormats().Style(FForma
 const TGdFont& TGdCell::GetFont() const
 {
     const TGdFont* own = GetFormats().Font(FFormat);
-    return own ? *own : GetGrid().GetFont();
+    return own ? *own : TGdLineFormats(GetGrid()).LineFontAt(FCol, GetRow());
 }
 
 void TGdCell::SetFormat(const TGdGridStyle& Style, const TGdFont* Font)
@@ -97,7 +97,7 @@ void TGdCell::SetParentFont(bool Value)
     if (Value)
         SetFormat(GetStyle(), nullptr);
     else if (GetParentFont())
-        SetFont(GetGrid().GetFont());
+        SetFont(TGdFont(GetFont()));
 }
 
 const TGdGridStyle& TGdCell::EffectiveStyle(TGdStyleGroup Group) const
@@ -380,7 +380,13 @@ void TGdCell::AssignValue(const TGdCell& Source)
 
 void TGdCell::AssignFormat(const TGdCell& Source)
 {
-    SetFormat(Source.GetStyle(), Source.GetParentFont() ? nullptr : &Source.GetFont());
+    // What the source shows, its lines' formats included; a font its line gives here too stays
+    // the line's.
+    TGdGridStyle shown;
+    shown.SetRecord(TGdLineFormats(Source.GetGrid()).ShownRecordAt(Source.GetCol(), Source.GetRow()));
+    const TGdFont font = Source.GetFont();
+    const bool lineFont = Source.GetParentFont() && font == TGdLineFormats(GetGrid()).LineFontAt(FCol, GetRow());
+    SetFormat(shown, lineFont ? nullptr : &font);
 }
 
 void TGdCell::CopyFrom(const TGdCell& Source, TGdGridPasteMode PasteMode, bool ViaCommand)

@@ -147,7 +147,8 @@ public:
     void ChangeStyle(const std::function<void(TGdGridStyle&)>& Change);
     // The style that decides an attribute group: own, then column, then row, then the grid's.
     const TGdGridStyle& EffectiveStyle(TGdStyleGroup Group) const;
-    // The own font, which is the grid's font while ParentFont holds.
+    // The own font; while ParentFont holds, the font of the cell's lines (the column's, the
+    // row's, else the grid's).
     const TGdFont& GetFont() const;
     // Gives the cell a font of its own (ParentFont becomes false).
     void SetFont(const TGdFont& Font);
@@ -216,7 +217,8 @@ public:
     void ClearValueAndNotify();
 
     // Copies of another cell: the value (formulas move their relative references by the distance
-    // between the cells), the format (font, span and style), or what PasteMode asks for.
+    // between the cells), the format (font, span and style as the source shows them, its lines'
+    // formats included), or what PasteMode asks for.
     void AssignValue(const TGdCell& Source);
     void AssignFormat(const TGdCell& Source);
     void CopyFrom(const TGdCell& Source, TGdGridPasteMode PasteMode, bool ViaCommand);

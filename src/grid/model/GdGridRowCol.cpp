@@ -7,9 +7,7 @@ TGdGridStyle& TGdGridLineData::GetStyle()
 {
     if (!FStyle) {
         FStyle = std::make_unique<TGdGridStyle>();
-        FStyle->OnChange = [this](TGdGridResObject&) {
-            if (FOnStyleChange) FOnStyleChange();
-        };
+        FStyle->OnChange = [this](TGdGridResObject&) { StyleChanged(); };
     }
     return *FStyle;
 }
@@ -17,6 +15,15 @@ TGdGridStyle& TGdGridLineData::GetStyle()
 TGdGridRow::TGdGridRow(TGxGridRow& Row, std::function<void()> OnStyleChange)
     : TGdGridLineData(std::move(OnStyleChange)), FRow(Row)
 {
+}
+
+void TGdGridRow::SetLineFont(const TGdFont* Font)
+{
+    if (Font)
+        FLineFont = *Font;
+    else
+        FLineFont.reset();
+    StyleChanged();
 }
 
 TGdCustomGrid& TGdGridRow::Grid() const { return FRow.GetOwner().GetGrid(); }
@@ -45,6 +52,13 @@ void TGdGridRow::SetFlags(std::uint8_t Flags)
 TGdGridColumn::TGdGridColumn(TGdCustomGrid& Grid, int Col, std::function<void()> OnStyleChange)
     : TGdGridLineData(std::move(OnStyleChange)), FGrid(Grid), FFont(Grid.GetFont()), FColIndex(Col)
 {
+}
+
+void TGdGridColumn::SetLineFont(const TGdFont* Font)
+{
+    if (Font) FFont = *Font;
+    FUseColumnFont = Font != nullptr;
+    StyleChanged();
 }
 
 std::string TGdGridColumn::GetRefName() const { return ColumnName(FColIndex); }

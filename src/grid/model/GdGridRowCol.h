@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class TGdCustomGrid;
@@ -23,6 +24,16 @@ public:
     TGdGridStyle& GetStyle();
     // The style when one was created, else nil.
     const TGdGridStyle* FindStyle() const { return FStyle.get(); }
+    // The font the line's positions show where their cell has none of its own (nil: none).
+    virtual const TGdFont* FindLineFont() const = 0;
+    // Sets (nil: removes) that font; the line repaints.
+    virtual void SetLineFont(const TGdFont* Font) = 0;
+
+protected:
+    void StyleChanged() const
+    {
+        if (FOnStyleChange) FOnStyleChange();
+    }
 
 private:
     std::function<void()> FOnStyleChange;
@@ -55,6 +66,8 @@ public:
     void SetCustomHeight(bool Value) { SetFlag(rfCustomHeight, Value); }
     bool GetPageBreak() const { return FFlags & rfPageBreak; }
     void SetPageBreak(bool Value) { SetFlag(rfPageBreak, Value); }
+    const TGdFont* FindLineFont() const override { return FLineFont ? &*FLineFont : nullptr; }
+    void SetLineFont(const TGdFont* Font) override;
     // The outline level of a tree grid's row; -1 and ignored here.
     virtual int GetLevel() const { return -1; }
     virtual void SetLevel(int /*Level*/) {}
@@ -68,6 +81,7 @@ private:
     TGdCustomGrid& Grid() const;
 
     TGxGridRow& FRow;
+    std::optional<TGdFont> FLineFont;
     std::string FCaption;
     WideString FTag;
     std::uint8_t FFlags = 0;
@@ -82,12 +96,15 @@ public:
     int GetColIndex() const { return FColIndex; }
     // ColumnName of the index ("A" for the first data column).
     std::string GetRefName() const;
-    // The column's own font, first the grid's; cells of the column are drawn with it when
-    // UseColumnFont is on.
+    // The column's own font, first the grid's; positions of the column whose cell has no font of
+    // its own are drawn with it when UseColumnFont is on.
     const TGdFont& GetFont() const { return FFont; }
     void SetFont(const TGdFont& Font) { FFont = Font; }
     bool GetUseColumnFont() const { return FUseColumnFont; }
     void SetUseColumnFont(bool Value) { FUseColumnFont = Value; }
+    // The line font is the column's font while UseColumnFont holds.
+    const TGdFont* FindLineFont() const override { return FUseColumnFont ? &FFont : nullptr; }
+    void SetLineFont(const TGdFont* Font) override;
     // Follows the grid's hiding and showing of the column.
     bool GetVisible() const { return FVisible; }
     void SetVisible(bool Visible) { FVisible = Visible; }

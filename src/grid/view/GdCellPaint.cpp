@@ -5,18 +5,12 @@
 
 const TGdGridStyle& TGdCellPaint::EffectiveStyle(TGdStyleGroup Group) const
 {
-    if (Cell) return Cell->EffectiveStyle(Group);
-    const TGdGridColumn* column = Grid.FindColumn(Col);
-    const TGdGridStyle* columnStyle = column ? column->FindStyle() : nullptr;
-    const TGdGridRow* rowData = Grid.FindRowData(Row);
-    return ::EffectiveStyle(Group, DefaultStyle(), InFixedRow(), columnStyle ? *columnStyle : DefaultStyle(),
-                            rowData ? rowData->FindStyle() : nullptr, DefaultStyle());
+    return Cell ? Cell->EffectiveStyle(Group) : TGdLineFormats(Grid).StyleAt(Col, Row, Group);
 }
 
 TGdFont TGdCellPaint::Font() const
 {
-    const TGdGridColumn* column = InFixedRow() ? nullptr : Grid.FindColumn(Col);
-    TGdFont font = column && column->GetUseColumnFont() ? column->GetFont() : Cell ? Cell->GetFont() : Grid.GetFont();
+    TGdFont font = Cell ? Cell->GetFont() : TGdLineFormats(Grid).LineFontAt(Col, Row);
     if (Grid.OnCellGetFont) Grid.OnCellGetFont(Grid, {Col, Row}, font);
     return font;
 }

@@ -28,8 +28,8 @@ struct TGdCellPaint {
 
     // The style that decides an attribute group, as the cell would resolve it.
     const TGdGridStyle& EffectiveStyle(TGdStyleGroup Group) const;
-    // The font to draw with: for data rows the column's when it uses its own, else the cell's
-    // (the grid's); OnCellGetFont may adjust it.
+    // The font to draw with: the cell's own, else its lines' (the grid's); OnCellGetFont may
+    // adjust it.
     TGdFont Font() const;
     // Offers the text about to be drawn to the grid's text-drawing event; whether the default
     // drawing goes ahead.
