@@ -7,8 +7,8 @@ void RunCellFormatStep(TGdCustomGrid& Sheet, const std::function<void()>& Steps)
 {
     // A recorded edit captures its scope before and after: a failure restores the captured cells
     // and records nothing; the selection's own setters, merging included, run directly inside it.
-    TGdEditScope scope;
-    scope.CellRects = SelectedRanges(Sheet);
+    // Whole lines are covered by their line formats.
+    TGdEditScope scope = TGdLineFormats(Sheet).FormatScope(SelectedRanges(Sheet));
     scope.Merges = true;
     scope.CellClasses = true;
     Sheet.RecordEdit(scope, u"设置单元格格式", Steps);

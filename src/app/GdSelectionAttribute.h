@@ -15,37 +15,50 @@
 // The number of positions the rectangles (inclusive) cover, each counted once.
 std::uint64_t CoveredPositions(const std::vector<TRect>& Rects);
 
+// One value while every value met agrees.
+template <class T>
+class TUniformValue {
+public:
+    // False once the values differ: nothing more needs to be met.
+    bool Meet(const T& Value)
+    {
+        if (!FFirst)
+            FFirst = Value;
+        else if (!(*FFirst == Value))
+            FDiffers = true;
+        return !FDiffers;
+    }
+    bool Differs() const { return FDiffers; }
+    std::optional<T> Result() const { return FDiffers ? std::nullopt : FFirst; }
+
+private:
+    std::optional<T> FFirst;
+    bool FDiffers = false;
+};
+
 template <class T>
 std::optional<T> UniformAttribute(TGdCustomGrid& Sheet, TGridHelper& Helper,
                                   const std::function<T(const TGdCell* Cell)>& Read)
 {
-    std::optional<T> first;
-    bool differs = false;
-    const auto meet = [&](const T& value) {
-        if (!first)
-            first = value;
-        else if (!(*first == value))
-            differs = true;
-        return !differs; // stop once it differs
-    };
+    TUniformValue<T> value;
     std::uint64_t stored = 0;
     Helper.ForEachSelectedStoredCell(Sheet, true, [&](TGdCell& cell) {
         ++stored;
-        return meet(Read(&cell));
+        return value.Meet(Read(&cell));
     });
-    if (!differs && stored < CoveredPositions(SelectedRanges(Sheet))) meet(Read(nullptr));
-    if (differs) return std::nullopt;
-    return first;
+    if (!value.Differs() && stored < CoveredPositions(SelectedRanges(Sheet))) value.Meet(Read(nullptr));
+    return value.Result();
 }
 
-// An attribute of the cells' effective style of Group; a position without a cell has the
-// default style.
+// An attribute of the effective style of Group; a position without a cell has its lines' style.
 template <class T>
 std::optional<T> UniformStyleAttribute(TGdCustomGrid& Sheet, TGridHelper& Helper, TGdStyleGroup Group,
                                        T (*Get)(const TGdGridStyle& Style))
 {
-    const std::function<T(const TGdCell*)> read = [Group, Get](const TGdCell* cell) {
-        return Get(cell ? cell->EffectiveStyle(Group) : DefaultStyle());
-    };
-    return UniformAttribute(Sheet, Helper, read);
+    TUniformValue<T> value;
+    Helper.ForEachSelectedStoredCell(Sheet, true, [&](TGdCell& cell) { return value.Meet(Get(cell.EffectiveStyle(Group))); });
+    if (!value.Differs())
+        for (const TGdGridStyle* style : TGdLineFormats(Sheet).EmptyPositionStyles(SelectedRanges(Sheet), Group))
+            if (!value.Meet(Get(*style))) break;
+    return value.Result();
 }

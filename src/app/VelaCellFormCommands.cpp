@@ -74,8 +74,7 @@ const std::vector<int>& TVelaCellForm::FontSizeItems()
 const TGdGridStyle& TVelaCellForm::CurrentStyle(TGdStyleGroup Group) const
 {
     const TPoint current = FCurrentSheet->GetSelection().GetCurrent();
-    const TGdCell* cell = FCurrentSheet->FindCell(current.X, current.Y);
-    return cell ? cell->EffectiveStyle(Group) : DefaultStyle();
+    return TGdLineFormats(*FCurrentSheet).StyleAt(current.X, current.Y, Group);
 }
 
 TGdGridHorzAlign TVelaCellForm::CurrentHorzAlign() const { return CurrentStyle(TGdStyleGroup::sgAlignment).GetHorzAlign(); }

@@ -50,47 +50,44 @@ void TGdGridRange::Invalidate()
 
 std::vector<TRect> TGdGridRange::FormattedRects() const { return {GetInclusiveRect()}; }
 
-void TGdGridRange::ForEachFormattedCell(const std::function<void(TGdCell&)>& Proc) const
+void TGdGridRange::EditFormat(const char16_t* Text, const TGdFormatChange& Change) const
 {
-    for (const TRect& rect : FormattedRects())
-        for (int row = rect.Top; row <= rect.Bottom; ++row)
-            for (int col = rect.Left; col <= rect.Right; ++col) Proc(FGrid.Cells(col, row));
+    const std::vector<TRect> rects = FormattedRects();
+    FGrid.RecordEdit(TGdLineFormats(FGrid).FormatScope(rects), Text, [&] {
+        for (const TRect& rect : rects) FormatRect(FGrid, rect, Change);
+    });
 }
 
-void TGdGridRange::EditFormattedCells(const char16_t* Text, const std::function<void(TGdCell&)>& Change) const
+bool TGdGridRange::FormatsWholeLines() const
 {
-    TGdEditScope scope;
-    scope.CellRects = FormattedRects();
-    FGrid.RecordEdit(scope, Text, [&] { ForEachFormattedCell(Change); });
+    const TGdLineFormats lines(FGrid);
+    const std::vector<TRect> rects = FormattedRects();
+    return std::any_of(rects.begin(), rects.end(), [&lines](const TRect& rect) { return lines.IsFullColumns(rect) || lines.IsFullRows(rect); });
 }
 
 void TGdGridRange::SetHorzAlign(TGdGridHorzAlign Align)
 {
-    EditFormattedCells(u"设置对齐方式", [Align](TGdCell& cell) { cell.ChangeStyle([Align](TGdGridStyle& style) { style.SetHorzAlign(Align); }); });
+    EditFormat(u"设置对齐方式", {[Align](TGdGridStyle& style) { style.SetHorzAlign(Align); }, {}});
 }
 
 void TGdGridRange::SetVertAlign(TGdGridVertAlign Align)
 {
-    EditFormattedCells(u"设置对齐方式", [Align](TGdCell& cell) { cell.ChangeStyle([Align](TGdGridStyle& style) { style.SetVertAlign(Align); }); });
+    EditFormat(u"设置对齐方式", {[Align](TGdGridStyle& style) { style.SetVertAlign(Align); }, {}});
 }
 
 void TGdGridRange::SetWrapText(bool Wrap)
 {
-    EditFormattedCells(u"自动换行", [Wrap](TGdCell& cell) { cell.ChangeStyle([Wrap](TGdGridStyle& style) { style.SetWrapText(Wrap); }); });
+    EditFormat(u"自动换行", {[Wrap](TGdGridStyle& style) { style.SetWrapText(Wrap); }, {}});
 }
 
 void TGdGridRange::SetShrinkToFit(bool Shrink)
 {
-    EditFormattedCells(u"缩小字体填充", [Shrink](TGdCell& cell) { cell.ChangeStyle([Shrink](TGdGridStyle& style) { style.SetShrinkToFit(Shrink); }); });
+    EditFormat(u"缩小字体填充", {[Shrink](TGdGridStyle& style) { style.SetShrinkToFit(Shrink); }, {}});
 }
 
 void TGdGridRange::SetFontStyles(TFontStyles Styles)
 {
-    EditFormattedCells(u"设置字体", [Styles](TGdCell& cell) {
-        TGdFont font = cell.GetFont();
-        font.SetStyle(Styles);
-        cell.SetFont(font);
-    });
+    EditFormat(u"设置字体", {{}, [Styles](TGdFont& font) { font.SetStyle(Styles); }});
 }
 
 void TGdGridRange::RunAsOneStep(const char16_t* Text, bool WithHistory, const std::function<void()>& Steps) const
@@ -117,6 +114,10 @@ void TGdGridRange::FormatThroughHistory(const char16_t* Text, const std::functio
 
 void TGdGridRange::SetBgColor(TColor Color)
 {
+    if (FormatsWholeLines()) {
+        EditFormat(u"单元格格式", {[Color](TGdGridStyle& style) { style.SetBgColor(Color); }, {}});
+        return;
+    }
     FormatThroughHistory(u"单元格格式", [this, Color](TGdCell& cell, const TRect&) {
         if (IGdGridCommandSink* sink = FGrid.GetCommandSink())
             sink->SetCellBackground(cell, Color);
@@ -125,21 +126,74 @@ void TGdGridRange::SetBgColor(TColor Color)
     });
 }
 
+TGdBorderSlots TGdGridRange::TBorderRule::SlotsAt(bool LeftEdge, bool TopEdge, bool RightEdge, bool BottomEdge) const
+{
+    TGdBorderSlots slots = Sides & AllDiagonalSlots;
+    if (LeftEdge ? (Sides & bsLeft) != 0 : InnerVertical) slots |= bsLeft;
+    if (TopEdge ? (Sides & bsTop) != 0 : InnerHorizontal) slots |= bsTop;
+    if (RightEdge ? (Sides & bsRight) != 0 : InnerVertical) slots |= bsRight;
+    if (BottomEdge ? (Sides & bsBottom) != 0 : InnerHorizontal) slots |= bsBottom;
+    return slots;
+}
+
+TGdBorderSlots TGdGridRange::TBorderRule::SlotsAt(const TRect& Rect, int Col, int Row) const
+{
+    return SlotsAt(Col == Rect.Left, Row == Rect.Top, Col == Rect.Right, Row == Rect.Bottom);
+}
+
+TGdFormatChange TGdGridRange::TBorderRule::Change(TGdBorderSlots Slots) const
+{
+    return {[this, Slots](TGdGridStyle& style) { style.SetBorders(Slots, Pen, Color); }, {}};
+}
+
 void TGdGridRange::SetBorders(TGdBorderSlots Sides, std::uint8_t Pen, TColor Color, bool InnerHorizontal, bool InnerVertical)
 {
     if (Sides == 0 && Pen == 0 && Color == 0) return;
+    const TBorderRule rule{Sides, Pen, Color, InnerHorizontal, InnerVertical};
+    if (FormatsWholeLines()) {
+        const std::vector<TRect> rects = FormattedRects();
+        FGrid.RecordEdit(TGdLineFormats(FGrid).FormatScope(rects), u"边框", [&] {
+            for (const TRect& rect : rects) BorderLines(rect, rule);
+        });
+        return;
+    }
     FormatThroughHistory(u"边框", [&](TGdCell& cell, const TRect& rect) {
-        const int col = cell.GetCol();
-        const int row = cell.GetRow();
-        TGdBorderSlots slots = Sides & AllDiagonalSlots;
-        if (col == rect.Left ? (Sides & bsLeft) != 0 : InnerVertical) slots |= bsLeft;
-        if (row == rect.Top ? (Sides & bsTop) != 0 : InnerHorizontal) slots |= bsTop;
-        if (col == rect.Right ? (Sides & bsRight) != 0 : InnerVertical) slots |= bsRight;
-        if (row == rect.Bottom ? (Sides & bsBottom) != 0 : InnerHorizontal) slots |= bsBottom;
+        const TGdBorderSlots slots = rule.SlotsAt(rect, cell.GetCol(), cell.GetRow());
         if (slots == 0) return;
         if (IGdGridCommandSink* sink = FGrid.GetCommandSink())
             sink->SetCellBorders(cell, slots, Pen, Color);
         else
             cell.ChangeStyle([&](TGdGridStyle& style) { style.SetBorders(slots, Pen, Color); });
     });
+}
+
+// Whole lines: each line takes the lines its inner positions get; the positions on the
+// rectangle's two far edges across the lines get theirs as cells where they differ.
+void TGdGridRange::BorderLines(const TRect& Rect, const TBorderRule& Rule) const
+{
+    const TGdLineFormats lines(FGrid);
+    const auto position = [&](int col, int row, TGdBorderSlots lineSlots) {
+        const TGdBorderSlots slots = Rule.SlotsAt(Rect, col, row);
+        if (slots != 0 && slots != lineSlots) ApplyFormatChange(FGrid.Cells(col, row), Rule.Change(slots));
+    };
+    const auto line = [&](const TRect& lineRect, TGdBorderSlots slots) {
+        if (slots != 0) FormatRect(FGrid, lineRect, Rule.Change(slots));
+        return slots;
+    };
+    if (lines.IsFullColumns(Rect)) {
+        for (int col = Rect.Left; col <= Rect.Right; ++col) {
+            const TGdBorderSlots slots = line({col, Rect.Top, col, Rect.Bottom}, Rule.SlotsAt(col == Rect.Left, false, col == Rect.Right, false));
+            position(col, Rect.Top, slots);
+            position(col, Rect.Bottom, slots);
+        }
+    } else if (lines.IsFullRows(Rect)) {
+        for (int row = Rect.Top; row <= Rect.Bottom; ++row) {
+            const TGdBorderSlots slots = line({Rect.Left, row, Rect.Right, row}, Rule.SlotsAt(false, row == Rect.Top, false, row == Rect.Bottom));
+            position(Rect.Left, row, slots);
+            position(Rect.Right, row, slots);
+        }
+    } else {
+        for (int row = Rect.Top; row <= Rect.Bottom; ++row)
+            for (int col = Rect.Left; col <= Rect.Right; ++col) position(col, row, 0);
+    }
 }

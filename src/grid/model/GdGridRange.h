@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GdArea.h"
+#include "grid/model/GdLineFormats.h"
 #include "platform/Color.h"
 #include "platform/GdFont.h"
 #include "platform/Geometry.h"
@@ -57,8 +58,8 @@ public:
     // Repaints the range (whole data rows with goRowSelect).
     virtual void Invalidate();
 
-    // Formatting of every cell (the selection: of every cell of all its ranges), straight into
-    // each cell's own style or font.
+    // Formatting of every position (the selection: of all its ranges) into each cell's own style
+    // or font; whole rows and columns keep it as their line format.
     void SetHorzAlign(TGdGridHorzAlign Align);
     void SetVertAlign(TGdGridVertAlign Align);
     void SetWrapText(bool Wrap);
@@ -76,21 +77,37 @@ protected:
     // The inclusive rectangles formatting applies to: the range itself; the selection adds its
     // extra ranges.
     virtual std::vector<TRect> FormattedRects() const;
-    // Each cell of every formatted rectangle, creating cells.
-    void ForEachFormattedCell(const std::function<void(TGdCell&)>& Proc) const;
     // Runs Steps as one compound command named Text when the grid has a history (WithHistory),
     // else directly.
     void RunAsOneStep(const char16_t* Text, bool WithHistory, const std::function<void()>& Steps) const;
-    // ForEachFormattedCell as one edit of the grid named Text (undoable when it has a history).
-    void EditFormattedCells(const char16_t* Text, const std::function<void(TGdCell&)>& Change) const;
+    // Formats every formatted rectangle (whole lines through their line formats) as one edit of
+    // the grid named Text (undoable when it has a history).
+    void EditFormat(const char16_t* Text, const TGdFormatChange& Change) const;
+    // Whether a formatted rectangle spans whole lines.
+    bool FormatsWholeLines() const;
 
     TGdCustomGrid& FGrid;
     TRect FRect; // Right and Bottom exclusive
 
 private:
+    // Which border slots a position of a rectangle gets from SetBorders, by the rectangle's
+    // edges it lies on.
+    struct TBorderRule {
+        TGdBorderSlots Sides;
+        std::uint8_t Pen;
+        TColor Color;
+        bool InnerHorizontal;
+        bool InnerVertical;
+
+        TGdBorderSlots SlotsAt(bool LeftEdge, bool TopEdge, bool RightEdge, bool BottomEdge) const;
+        TGdBorderSlots SlotsAt(const TRect& Rect, int Col, int Row) const;
+        TGdFormatChange Change(TGdBorderSlots Slots) const;
+    };
+
     // Runs Change on every formatted cell, inside a compound command named Text when the grid
     // has a history.
     void FormatThroughHistory(const char16_t* Text, const std::function<void(TGdCell&, const TRect&)>& Change);
+    void BorderLines(const TRect& Rect, const TBorderRule& Rule) const;
 };
 
 // An owning list of ranges.

@@ -32,8 +32,7 @@ bool TGdGridSelection::IsDataCell(TPoint Point) const
 bool TGdGridSelection::IsSelectable(TPoint Point) const
 {
     if (!FGrid.GetIsProtected()) return true;
-    const TGdCell* cell = FGrid.FindCell(Point.X, Point.Y);
-    const bool locked = (cell ? cell->EffectiveStyle(TGdStyleGroup::sgProtection) : DefaultStyle()).Locked();
+    const bool locked = TGdLineFormats(FGrid).StyleAt(Point.X, Point.Y, TGdStyleGroup::sgProtection).Locked();
     return FGrid.GetOptionsEx().Contains(locked ? goxCanSelectLocked : goxCanSelectUnLocked);
 }
 
@@ -279,21 +278,17 @@ void TGdGridSelection::DeleteSelectedColumns() { FGrid.DeleteColumns(GetLeft(), 
 
 void TGdGridSelection::SetLocked(bool Locked)
 {
-    EditFormattedCells(u"设置保护", [Locked](TGdCell& cell) { cell.ChangeStyle([Locked](TGdGridStyle& style) { style.SetLocked(Locked); }); });
+    EditFormat(u"设置保护", {[Locked](TGdGridStyle& style) { style.SetLocked(Locked); }, {}});
 }
 
 void TGdGridSelection::SetHidden(bool Hidden)
 {
-    EditFormattedCells(u"设置保护", [Hidden](TGdCell& cell) { cell.ChangeStyle([Hidden](TGdGridStyle& style) { style.SetHidden(Hidden); }); });
+    EditFormat(u"设置保护", {[Hidden](TGdGridStyle& style) { style.SetHidden(Hidden); }, {}});
 }
 
 void TGdGridSelection::ChangeFont(const std::function<void(TGdFont&)>& Change)
 {
-    EditFormattedCells(u"设置字体", [&Change](TGdCell& cell) {
-        TGdFont font = cell.GetFont();
-        Change(font);
-        cell.SetFont(font);
-    });
+    EditFormat(u"设置字体", {{}, Change});
 }
 
 void TGdGridSelection::ChangeFontStyle(TFontStyle Style, bool On)
@@ -322,7 +317,7 @@ void TGdGridSelection::SetFontName(const std::string& Name)
 
 void TGdGridSelection::SetFormatString(WideStringView Format)
 {
-    EditFormattedCells(u"设置格式", [Format](TGdCell& cell) { cell.ChangeStyle([Format](TGdGridStyle& style) { style.SetFormatString(Format); }); });
+    EditFormat(u"设置格式", {[Format](TGdGridStyle& style) { style.SetFormatString(Format); }, {}});
 }
 
 void TGdGridSelection::AssignFont(const TGdFont& Font)
@@ -344,20 +339,18 @@ void TGdGridSelection::AutoFitRowHeights()
 
 const TGdFont& TGdGridSelection::GetCurrentFont() const
 {
-    const TGdCell* cell = FGrid.FindCell(FCurrent.X, FCurrent.Y);
-    return cell ? cell->GetFont() : FGrid.GetFont();
+    return TGdLineFormats(FGrid).FontAt(FCurrent.X, FCurrent.Y);
 }
 
 TColor TGdGridSelection::GetCurrentBgColor() const
 {
     const TGdCell* cell = FGrid.FindCell(FCurrent.X, FCurrent.Y);
-    return cell ? cell->GetColor() : DefaultStyle().GetBgColor();
+    return cell ? cell->GetColor() : TGdLineFormats(FGrid).StyleAt(FCurrent.X, FCurrent.Y, TGdStyleGroup::sgBackground).GetBgColor();
 }
 
 TGdGridVertAlign TGdGridSelection::GetCurrentVertAlign() const
 {
-    const TGdCell* cell = FGrid.FindCell(FCurrent.X, FCurrent.Y);
-    return (cell ? cell->EffectiveStyle(TGdStyleGroup::sgAlignment) : DefaultStyle()).GetVertAlign();
+    return TGdLineFormats(FGrid).StyleAt(FCurrent.X, FCurrent.Y, TGdStyleGroup::sgAlignment).GetVertAlign();
 }
 
 bool TGdGridSelection::IsMergedArea() const { return FGrid.GetUnions().FindByRect(FRect) != nullptr; }
