@@ -169,6 +169,7 @@ void TGdSheetBuilder::FillRows(const TGdSheetModel& Sheet)
         if (!format && record.Flags == 0 && record.Level < 0) continue;
         TGdGridRow& row = FGrid->Rows(record.Row);
         if (format) row.GetStyle().Assign(format->Style);
+        if (format && format->Font) row.SetLineFont(&*format->Font);
         row.SetFlags(static_cast<std::uint8_t>(record.Flags));
         row.SetLevel(record.Level);
     }

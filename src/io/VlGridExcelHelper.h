@@ -94,7 +94,11 @@ private:
     };
     void WriteFormula(const TWrittenFormula& formula);
     std::uint16_t XFOfCell(const TGdCell& cell, TColor background, bool gridLineBorders);
+    std::uint16_t XFOfStyle(const TGdGridStyle& style, const TGdFontData& font, TColor background, bool gridLineBorders);
+    // The XF of a row's or column's format; the default cell XF for a line without one.
+    std::uint16_t XFOfLine(const TGdCustomGrid& grid, const TGdGridLineData* line, bool gridLineBorders);
     std::uint16_t FontIndexOf(const TGdFontData& font);
+    void ReadLineFormat(const TGdCustomGrid& grid, TGdGridLineData& line, std::uint16_t xf);
     void WriteValue(TXlsWorkSheet& sheet, const TGdCell& cell, int row, int col, std::uint16_t xf);
 
     const IGdTextMetrics& FMetrics;
@@ -114,7 +118,8 @@ private:
     std::vector<TPendingFormula> FPending;
     // Written sheets by the name they were asked for, and cell formats already written.
     std::vector<std::pair<WideString, TXlsWorkSheet*>> FWrittenSheets;
-    std::map<std::tuple<const void*, const void*, TColor, bool>, std::uint16_t> FWrittenXFs;
+    // By the cell's own style, its column's and row's styles, its font, background and grid lines.
+    std::map<std::tuple<const void*, const void*, const void*, const void*, TColor, bool>, std::uint16_t> FWrittenXFs;
     std::vector<TWrittenFormula> FWrittenFormulas;
     std::map<int, int> FSheetOfGlobalIndex; // the written sheet of each grid's global sheet index
 };

@@ -135,6 +135,19 @@ const TVelaGridExcelHelper::TCellLook& TVelaGridExcelHelper::LookOfXF(std::uint1
     return *look;
 }
 
+// A row's or column's XF as its line format; the default cell XF (and the style XF 0) mean none.
+void TVelaGridExcelHelper::ReadLineFormat(const TGdCustomGrid& grid, TGdGridLineData& line, std::uint16_t xf)
+{
+    if (xf == 0 || xf == 15 || FWorkbook.Model().Globals.XF(xf) == nullptr) return;
+    const TCellLook& look = LookOfXF(xf);
+    if (!look.Style.IsDefault()) line.GetStyle().Assign(look.Style);
+    const TGdFont& base = grid.GetFont();
+    const TGdFont& font = look.Font;
+    if (font.GetName() != base.GetName() || font.GetSize() != base.GetSize() || font.GetStyle() != base.GetStyle() ||
+        font.GetColor() != base.GetColor())
+        line.SetLineFont(&font);
+}
+
 // A stored value into a cell: Booleans as 1 and 0, and a number in a 1904-dated workbook whose
 // format shows a date moved to the 1900 date system.
 void TVelaGridExcelHelper::SetCellValue(TGdCell& cell, const TXlsValue& value, bool hasDatePart) const
@@ -192,12 +205,16 @@ TRect TVelaGridExcelHelper::ReadSheet(TGdCustomGrid& grid, int index, int colOff
         }
         const int charWidth = model.CharWidth();
         grid.SetDefaultColWidth((sheet.DefColWidth != nullptr ? sheet.DefColWidth->WidthChars() : 8) * charWidth);
-        for (const auto& [number, record] : sheet.Rows)
-            if (record->HeightTwips() != 0)
-                grid.SetRowHeights(rowOffset + number, 1, TwipsToPixels(record->HeightTwips()), record->CustomHeight());
+        for (const auto& [number, record] : sheet.Rows) {
+            const int row = rowOffset + number;
+            if (record->HeightTwips() != 0) grid.SetRowHeights(row, 1, TwipsToPixels(record->HeightTwips()), record->CustomHeight());
+            if (record->ZeroHeight()) grid.SetRowVisible(row, false);
+            if (record->Formatted()) ReadLineFormat(grid, grid.Rows(row), record->XF());
+        }
         for (const auto& [col, info] : sheet.ColInfos) {
             grid.SetColWidths(colOffset + col, 1, info.Width);
             if (info.Hidden()) grid.SetColVisible(colOffset + col, false);
+            ReadLineFormat(grid, grid.Columns(colOffset + col), info.XF);
         }
         for (const TXlsCells::TRow& row : sheet.Cells.Rows())
             for (const TCellRecord* record : row.Cells) ReadCell(grid, sheet, *record, colOffset + record->Col(), rowOffset + row.Row);

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The cell XF of the export defaults that every position without a format of its own has.
+constexpr std::uint16_t DefaultCellXF = 15;
+
 int PixelsToTwips(int pixels) { return MulDiv(pixels, 1440, ScreenPixelsPerInch); }
 
 bool SameNameIgnoringCase(WideStringView a, WideStringView b)
@@ -53,15 +56,37 @@ std::uint16_t TVelaGridExcelHelper::FontIndexOf(const TGdFontData& font)
     return builder.FontIndex(xlsFont);
 }
 
-// The XF of a cell's own style and font with the background it shows; cells sharing style, font
-// and background share one XF, converted once.
+// The XF of the attributes a cell shows (its own, else its column's or row's) with the background
+// it shows; cells sharing them share one XF, converted once.
 std::uint16_t TVelaGridExcelHelper::XFOfCell(const TGdCell& cell, TColor background, bool gridLineBorders)
 {
-    const TGdGridStyle& style = cell.GetStyle();
+    const TGdCustomGrid& grid = cell.GetGrid();
+    const auto recordOf = [](const TGdGridLineData* line) -> const void* {
+        return line && line->FindStyle() ? &line->FindStyle()->Data() : nullptr;
+    };
     const TGdFontData& font = cell.GetFont().Data();
-    const auto key = std::make_tuple(static_cast<const void*>(&style.Data()), static_cast<const void*>(&font), background, gridLineBorders);
+    const auto key = std::make_tuple(static_cast<const void*>(&cell.GetStyle().Data()), recordOf(grid.FindColumn(cell.GetCol())),
+                                     recordOf(grid.FindRowData(cell.GetRow())), static_cast<const void*>(&font), background,
+                                     gridLineBorders);
     if (const auto found = FWrittenXFs.find(key); found != FWrittenXFs.end()) return found->second;
+    TGdGridStyle shown;
+    shown.SetRecord(TGdLineFormats(grid).ShownRecordAt(cell.GetCol(), cell.GetRow()));
+    const std::uint16_t xf = XFOfStyle(shown, font, background, gridLineBorders);
+    FWrittenXFs.emplace(key, xf);
+    return xf;
+}
 
+std::uint16_t TVelaGridExcelHelper::XFOfLine(const TGdCustomGrid& grid, const TGdGridLineData* line, bool gridLineBorders)
+{
+    const TGdGridStyle* style = line ? line->FindStyle() : nullptr;
+    const TGdFont* font = line ? line->FindLineFont() : nullptr;
+    if ((!style || style->IsDefault()) && !font) return DefaultCellXF;
+    const TGdGridStyle& lineStyle = style ? *style : DefaultStyle();
+    return XFOfStyle(lineStyle, (font ? *font : grid.GetFont()).Data(), lineStyle.GetBgColor(), gridLineBorders);
+}
+
+std::uint16_t TVelaGridExcelHelper::XFOfStyle(const TGdGridStyle& style, const TGdFontData& font, TColor background, bool gridLineBorders)
+{
     TXlsWorkbookBuilder& builder = FWorkbook.Builder();
     // The automatic colour stands for no colour and the window-text colour; black stays black.
     const auto colorIndex = [&](TColor color) -> std::uint8_t {
@@ -93,9 +118,7 @@ std::uint16_t TVelaGridExcelHelper::XFOfCell(const TGdCell& cell, TColor backgro
         format.FillPattern = 1;
         format.FillColor = static_cast<std::uint8_t>(builder.ColorIndex(ColorToRGB(background)));
     }
-    const std::uint16_t xf = builder.XFIndex(format);
-    FWrittenXFs.emplace(key, xf);
-    return xf;
+    return builder.XFIndex(format);
 }
 
 void TVelaGridExcelHelper::WriteValue(TXlsWorkSheet& sheet, const TGdCell& cell, int row, int col, std::uint16_t xf)
@@ -169,10 +192,20 @@ void TVelaGridExcelHelper::AddGridRange(WideStringView name, const TGdCustomGrid
     });
     // Columns and rows past the format's limits hold no cells here (those were refused above).
     for (int col = source.Left; col <= source.Right && col + colShift < XlsMaxCols; ++col)
-        builder.SetColumn(sheet, col + colShift, grid.GetColWidths(col), !grid.GetColVisible(col), 15);
-    for (int row = source.Top; row <= source.Bottom && row + rowShift < XlsMaxRows; ++row)
-        if (grid.GetRowHeights(row) != grid.GetDefaultRowHeight())
-            builder.SetRowHeight(sheet, row + rowShift, static_cast<std::uint16_t>(PixelsToTwips(grid.GetRowHeights(row))));
+        builder.SetColumn(sheet, col + colShift, grid.GetColWidths(col), !grid.GetColVisible(col),
+                          XFOfLine(grid, grid.FindColumn(col), gridLineBorders));
+    // Only the rows the store holds can differ from the default; a hidden row keeps its height.
+    const TCells& rows = grid.GetCellStore();
+    const int lastRow = std::min({source.Bottom, rows.LastIndex(), XlsMaxRows - 1 - rowShift});
+    for (int row = std::max(source.Top, 0); row <= lastRow; ++row) {
+        if (!rows.Get(row)) continue;
+        const bool hidden = !grid.GetRowVisible(row);
+        const int height = grid.GetRowHeightList().GetStoredHeight(row);
+        if (height != grid.GetDefaultRowHeight())
+            builder.SetRowHeight(sheet, row + rowShift, static_cast<std::uint16_t>(PixelsToTwips(height)));
+        const std::uint16_t xf = XFOfLine(grid, grid.FindRowData(row), gridLineBorders);
+        if (xf != DefaultCellXF || hidden) builder.SetRowFormat(sheet, row + rowShift, xf == DefaultCellXF ? 0 : xf, hidden);
+    }
     const int frozenRows = std::max(0, grid.GetViewLockRow() + rowShift);
     const int frozenCols = std::max(0, grid.GetViewLockCol() + colShift);
     if (frozenRows > 0 || frozenCols > 0)

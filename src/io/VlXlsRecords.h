@@ -193,6 +193,8 @@ public:
     std::uint32_t Options() const { return U32(12); }
     bool CustomHeight() const { return Options() & 0x40; }
     bool ZeroHeight() const { return Options() & 0x20; }
+    // The row has a cell format of its own (XF).
+    bool Formatted() const { return Options() & 0x80; }
     std::uint16_t XF() const { return static_cast<std::uint16_t>((Options() >> 16) & 0x0FFF); }
 };
 

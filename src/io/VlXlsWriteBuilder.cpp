@@ -141,6 +141,14 @@ void TXlsWorkbookBuilder::SetRowHeight(TXlsWorkSheet& sheet, int row, std::uint1
     FRows[&sheet][static_cast<std::uint16_t>(row)].HeightTwips = static_cast<std::uint16_t>(twips & 0x7FFF);
 }
 
+void TXlsWorkbookBuilder::SetRowFormat(TXlsWorkSheet& sheet, int row, std::uint16_t xf, bool hidden)
+{
+    CheckCell(sheet, row, 0);
+    TRowInfo& info = FRows[&sheet][static_cast<std::uint16_t>(row)];
+    info.XF = static_cast<std::uint16_t>(xf & 0x0FFF);
+    info.Hidden = hidden;
+}
+
 void TXlsWorkbookBuilder::SetColumn(TXlsWorkSheet& sheet, int col, int widthPixels, bool hidden, std::uint16_t xf)
 {
     CheckCell(sheet, 0, col);
@@ -194,7 +202,8 @@ void TXlsWorkbookBuilder::Finish()
             TXlsPayload p;
             p.U16(number).U16(hasCells ? info.FirstCol : 0).U16(hasCells ? static_cast<std::uint16_t>(info.LastCol + 1) : 0);
             p.U16(info.HeightTwips.value_or(defaultHeight)).U16(0).U16(0);
-            p.U32(0x01C0); // custom height, formatted, the reserved bit; XF 0
+            // Custom height, formatted, the reserved bit, zero height when hidden; the row's XF.
+            p.U32(0x01C0u | (info.Hidden ? 0x20u : 0u) | static_cast<std::uint32_t>(info.XF) << 16);
             sheet->Rows[number] = std::make_unique<TRowRecord>(xrRow, p.Data());
         }
     }

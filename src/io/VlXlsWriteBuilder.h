@@ -97,6 +97,8 @@ public:
 
     void SetDefaultRowHeight(TXlsWorkSheet& sheet, std::uint16_t twips);
     void SetRowHeight(TXlsWorkSheet& sheet, int row, std::uint16_t twips);
+    // A row's cell format (0: none) and hiding.
+    void SetRowFormat(TXlsWorkSheet& sheet, int row, std::uint16_t xf, bool hidden);
     void SetColumn(TXlsWorkSheet& sheet, int col, int widthPixels, bool hidden, std::uint16_t xf);
     void AddMergedRange(TXlsWorkSheet& sheet, int firstRow, int firstCol, int lastRow, int lastCol);
     // Frozen panes: cols columns and rows rows frozen; topRow and leftCol are the first row and
@@ -115,6 +117,8 @@ private:
         std::uint16_t FirstCol = 0xFFFF;
         std::uint16_t LastCol = 0;
         std::optional<std::uint16_t> HeightTwips;
+        std::uint16_t XF = 0;
+        bool Hidden = false;
     };
 
     void AddExportDefaults();
