@@ -87,11 +87,13 @@ void TVelaCellForm::InsertLinesAtCurrent(bool Rows, int Count)
 void TVelaCellForm::ClearCells(bool Content, bool Style)
 {
     TGdCustomGrid& sheet = *FCurrentSheet;
-    TGdEditScope scope;
-    scope.CellRects = SelectedRanges(sheet);
+    const std::vector<TRect> ranges = SelectedRanges(sheet);
+    const TGdEditScope scope = TGdLineFormats(sheet).FormatScope(ranges);
     const WideString text = Content && Style ? u"清空全部" : Content ? u"清空内容" : u"清空格式";
-    // Only the stored cells: an empty position has nothing to clear.
+    // Only the stored cells: an empty position has nothing to clear; whole lines lose their formats.
     sheet.RecordEdit(scope, text, [&] {
+        if (Style)
+            for (const TRect& range : ranges) ClearLineFormats(sheet, range);
         FGridHelper.ForEachSelectedStoredCell(sheet, true, [Content, Style](TGdCell& cell) {
             if (Content && cell.CanEdit())
                 cell.Clear(false, Style);

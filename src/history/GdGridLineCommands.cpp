@@ -93,10 +93,12 @@ TGdEditScope TGdGridLinesCommand::BandScope(const TGdCustomGrid& Grid) const
         scope.CellRects.push_back({0, FFirst, LastPossibleCol(Grid), last});
         scope.FirstRow = FFirst;
         scope.RowCount = FCount;
+        scope.FormatRowBands.emplace_back(FFirst, last);
     } else {
         scope.CellRects.push_back({FFirst, 0, last, LastPossibleRow(Grid)});
         scope.FirstCol = FFirst;
         scope.ColCount = FCount;
+        scope.FormatColBands.emplace_back(FFirst, last);
     }
     return scope;
 }

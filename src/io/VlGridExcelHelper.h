@@ -15,6 +15,7 @@ class TGdCustomGrid;
 class TGdFormulaFixup;
 class TGdCell;
 class TGdFont;
+class TGdGridLineData;
 class TGdGridStyle;
 struct TGdFontData;
 struct TGdStyleRecord;

@@ -531,3 +531,32 @@ TEST_F(CellFormCommandsTest, EveryActionShowsSomewhereAndTheLayoutNamesOnlyActio
 }
 
 } // namespace
+
+// Bold and 清空格式 on the whole start-up sheet: kept by its lines, not a cell per position, and
+// each one step.
+TEST_F(CellFormCommandsTest, WholeSheetFormatsCostTheStoredCells)
+{
+    Enter(u"B5", u"v");
+    const std::size_t cells = Sheet().GetCellStore().CellCount();
+    const std::size_t steps = Form.UndoList().size();
+    Sheet().GetSelection().SelectAll();
+    Form.Run("actEDataFontB");
+    EXPECT_EQ(Sheet().GetCellStore().CellCount(), cells);
+    EXPECT_EQ(Form.UndoList().size(), steps + 1);
+    const TGdLineFormats lines(Sheet());
+    EXPECT_TRUE(lines.FontAt(200, 60000).GetStyle().Contains(fsBold));
+    EXPECT_TRUE(Cell(u"B5").GetFont().GetStyle().Contains(fsBold));
+    Enter(u"Z9", u"new");
+    EXPECT_TRUE(Cell(u"Z9").GetFont().GetStyle().Contains(fsBold)) << "a typed cell takes the lines' font";
+
+    Sheet().GetSelection().SelectColumns(3, 4);
+    Sheet().GetSelection().SetBgColor(0x00FF00);
+    Form.Run("actExcelClearStyle");
+    EXPECT_NE(lines.StyleAt(3, 7, TGdStyleGroup::sgBackground).GetBgColor(), 0x00FF00u);
+    Form.Run("actUndo");
+    EXPECT_EQ(lines.StyleAt(3, 7, TGdStyleGroup::sgBackground).GetBgColor(), 0x00FF00u);
+    Form.Run("actUndo");
+    Form.Run("actUndo");
+    Form.Run("actUndo");
+    EXPECT_FALSE(lines.FontAt(200, 60000).GetStyle().Contains(fsBold));
+}

@@ -37,6 +37,22 @@ std::vector<TGdCell*> StoredCells(const TGdCustomGrid& Grid, const TRect& Rect)
     return cells;
 }
 
+void ClearLine(TGdGridLineData& Line)
+{
+    if (Line.FindStyle() && !Line.FindStyle()->IsDefault()) Line.GetStyle().ResetToDefault();
+    if (Line.FindLineFont()) Line.SetLineFont(nullptr);
+}
+
+// Visits the column or row objects that exist from First to Last.
+void ForEachLineIn(TGdCustomGrid& Grid, bool Columns, int First, int Last, void (*Visit)(TGdGridLineData&))
+{
+    const int last = std::min(Last, Columns ? Grid.GetColumnList().LastIndex() : Grid.GetCellStore().LastIndex());
+    for (int index = std::max(First, 0); index <= last; ++index) {
+        if (Columns && Grid.FindColumn(index)) Visit(Grid.Columns(index));
+        if (!Columns && Grid.FindRowData(index)) Visit(Grid.Rows(index));
+    }
+}
+
 // The line's own format changes; the font starts from the line's, else the grid's.
 void ChangeLine(TGdCustomGrid& Grid, TGdGridLineData& Line, const TGdFormatChange& Change)
 {
@@ -253,20 +269,12 @@ TGdLineFormats::TState TGdLineFormats::Capture(const TGdEditScope& Scope) const
 
 void TGdLineFormats::TState::Restore(TGdCustomGrid& Grid) const
 {
-    const auto reset = [](TGdGridLineData& line) {
-        if (line.FindStyle() && !line.FindStyle()->IsDefault()) line.GetStyle().ResetToDefault();
-        if (line.FindLineFont()) line.SetLineFont(nullptr);
-    };
     const auto write = [](TGdGridLineData& line, const TLine& kept) {
         if (kept.Style) line.GetStyle().Assign(*kept.Style);
         if (kept.Font) line.SetLineFont(&*kept.Font);
     };
-    for (const auto& [first, last] : FColBands)
-        for (int col = first; col <= std::min(last, Grid.GetColumnList().LastIndex()); ++col)
-            if (Grid.FindColumn(col)) reset(Grid.Columns(col));
-    for (const auto& [first, last] : FRowBands)
-        for (int row = first; row <= std::min(last, Grid.GetCellStore().LastIndex()); ++row)
-            if (Grid.FindRowData(row)) reset(Grid.Rows(row));
+    for (const auto& [first, last] : FColBands) ForEachLineIn(Grid, true, first, last, ClearLine);
+    for (const auto& [first, last] : FRowBands) ForEachLineIn(Grid, false, first, last, ClearLine);
     for (const TLine& line : FCols) write(Grid.Columns(line.Index), line);
     for (const TLine& line : FRows) write(Grid.Rows(line.Index), line);
 }
@@ -280,4 +288,13 @@ void FormatRect(TGdCustomGrid& Grid, const TRect& Rect, const TGdFormatChange& C
         for (int row = Rect.Top; row <= Rect.Bottom; ++row)
             for (int col = Rect.Left; col <= Rect.Right; ++col) ApplyFormatChange(Grid.Cells(col, row), Change);
     }
+}
+
+void ClearLineFormats(TGdCustomGrid& Grid, const TRect& Rect)
+{
+    const TGdLineFormats lines(Grid);
+    if (lines.IsFullColumns(Rect))
+        ForEachLineIn(Grid, true, Rect.Left, Rect.Right, ClearLine);
+    else if (lines.IsFullRows(Rect))
+        ForEachLineIn(Grid, false, Rect.Top, Rect.Bottom, ClearLine);
 }

@@ -84,3 +84,6 @@ private:
 // gets a cell that keeps what it showed and takes the change, so the later format wins. Any other
 // rectangle formats each of its positions, creating cells.
 void FormatRect(TGdCustomGrid& Grid, const TRect& Rect, const TGdFormatChange& Change);
+
+// Removes the formats of the whole columns or whole rows an inclusive rectangle spans.
+void ClearLineFormats(TGdCustomGrid& Grid, const TRect& Rect);
