@@ -199,15 +199,17 @@ TEST(Selection, ExtraRangesAndFormattingOfAll)
     EXPECT_TRUE(grid->Cells(3, 3).GetFont().GetStyle().Contains(fsBold));
 }
 
-TEST(Selection, FormattingAWholeColumnCreatesACellPerRow)
+TEST(Selection, FormattingAWholeColumnKeepsItInTheColumn)
 {
     auto grid = MakeGrid();
     TGdGridSelection& selection = grid->GetSelection();
     selection.SetCurrent({3, 1});
     selection.SelectColumns(-1, -1);
     selection.SetBold(true);
-    for (int row = 1; row < 10; ++row) EXPECT_NE(grid->FindCell(3, row), nullptr);
-    EXPECT_EQ(grid->GetCellStore().CellCount(), 9u);
+    const TGdLineFormats lines(*grid);
+    for (int row = 1; row < 10; ++row) EXPECT_TRUE(lines.FontAt(3, row).GetStyle().Contains(fsBold));
+    EXPECT_FALSE(lines.FontAt(4, 1).GetStyle().Contains(fsBold));
+    EXPECT_EQ(grid->GetCellStore().CellCount(), 0u);
 }
 
 TEST(Selection, SetBordersTable)
