@@ -544,10 +544,12 @@ TEST_F(CellFormCommandsTest, WholeSheetFormatsCostTheStoredCells)
     EXPECT_EQ(Sheet().GetCellStore().CellCount(), cells);
     EXPECT_EQ(Form.UndoList().size(), steps + 1);
     const TGdLineFormats lines(Sheet());
-    EXPECT_TRUE(lines.FontAt(200, 60000).GetStyle().Contains(fsBold));
+    const int lastCol = Sheet().GetColCount() - 1;
+    const int lastRow = Sheet().GetRowCount() - 1;
+    EXPECT_TRUE(lines.FontAt(lastCol, lastRow).GetStyle().Contains(fsBold));
     EXPECT_TRUE(Cell(u"B5").GetFont().GetStyle().Contains(fsBold));
-    Enter(u"Z9", u"new");
-    EXPECT_TRUE(Cell(u"Z9").GetFont().GetStyle().Contains(fsBold)) << "a typed cell takes the lines' font";
+    Sheet().EnterCellText(lastCol, 9, u"new");
+    EXPECT_TRUE(Sheet().Cells(lastCol, 9).GetFont().GetStyle().Contains(fsBold)) << "a typed cell takes the lines' font";
 
     Sheet().GetSelection().SelectColumns(3, 4);
     Sheet().GetSelection().SetBgColor(0x00FF00);
@@ -558,5 +560,5 @@ TEST_F(CellFormCommandsTest, WholeSheetFormatsCostTheStoredCells)
     Form.Run("actUndo");
     Form.Run("actUndo");
     Form.Run("actUndo");
-    EXPECT_FALSE(lines.FontAt(200, 60000).GetStyle().Contains(fsBold));
+    EXPECT_FALSE(lines.FontAt(lastCol, lastRow).GetStyle().Contains(fsBold));
 }
