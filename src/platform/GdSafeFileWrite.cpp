@@ -2,6 +2,7 @@
 
 #include "platform/GdError.h"
 #include "platform/GdFileStream.h"
+#include "platform/GdProgress.h"
 #include "platform/TextCodec.h"
 
 #include <cerrno>
@@ -104,6 +105,8 @@ void ReplaceSafely(const std::string& Path, const std::function<void(TTemporaryF
     if (!temporary.IsOpen()) Refuse(Path);
     try {
         Write(temporary);
+    } catch (const EGdCancelled&) {
+        throw; // the user stopped the save: the temporary goes, nothing to report
     } catch (...) {
         Refuse(Path);
     }

@@ -1,5 +1,6 @@
 #include "platform/GdError.h"
 #include "platform/GdFileStream.h"
+#include "platform/GdProgress.h"
 #include "platform/GdSafeFileWrite.h"
 #include "support/TempDirTest.h"
 
@@ -61,6 +62,25 @@ TEST_F(SafeFileWrite, FailureAfterSomeBytesKeepsTheOldFile)
         }
         EXPECT_EQ(Read(Target), "previous") << failAfter;
         EXPECT_EQ(EntryCount(), 1u) << failAfter;
+    }
+}
+
+// A save the user stops keeps the old file and no temporary, and is reported as stopped, not failed.
+TEST_F(SafeFileWrite, StoppedSaveKeepsTheOldFile)
+{
+    for (const bool byName : {false, true}) {
+        WriteFile(Target, "previous");
+        EXPECT_THROW(byName ? SaveFileSafelyByName(Target, [](const std::string& Temporary) {
+            WriteFile(Temporary, "partial");
+            throw EGdCancelled();
+        })
+                            : SaveFileSafely(Target, [](TGdStream& Out) {
+                                  WriteText(Out, "partial");
+                                  throw EGdCancelled();
+                              }),
+                     EGdCancelled);
+        EXPECT_EQ(ReadFile(Target), "previous");
+        EXPECT_EQ(EntryCount(), 1u);
     }
 }
 
