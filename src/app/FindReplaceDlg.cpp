@@ -4,6 +4,7 @@
 #include "app/FindTextMatch.h"
 #include "app/SheetEditStep.h"
 #include "platform/GdError.h"
+#include "platform/GdProgress.h"
 #include "platform/GdPrompts.h"
 #include "platform/TextCodec.h"
 #include "workbook/VelaSheetControl.h"
@@ -59,6 +60,14 @@ public:
 private:
     std::map<int, std::vector<TGdCellTextsCommand::TChange>> FTexts;
 };
+
+// The cells a search may visit at most: every stored cell of the workbook.
+std::int64_t StoredCellCount(const TVelaSheetControl& Control)
+{
+    std::int64_t count = 0;
+    for (int i = 0; i < Control.SheetCount(); ++i) count += static_cast<std::int64_t>(Control.Sheets(i).GetCellStore().CellCount());
+    return count;
+}
 
 } // namespace
 
@@ -159,13 +168,20 @@ int TFindReplaceDlg::ReplaceAll()
     if (!control) return 0;
     const TFindTextMatch match = Matcher();
     if (match.IsEmpty()) return 0;
-    // The matches first: replacing changes what the walk would see.
+    // The matches first: replacing changes what the walk would see. Stopped while searching,
+    // nothing has changed.
     std::vector<TFindPlace> places;
     const TFindScopeWalk walk(*control, Scope, {ByColumns, Backwards});
-    walk.ForEachStoredCell([&](int sheet, TGdCell& cell) {
-        if (match.MatchCell(cell)) places.push_back({sheet, cell.GetCol(), cell.GetRow()});
-        return true;
-    });
+    try {
+        TGdProgressScope searching(control->Services().Progress, u"正在查找", StoredCellCount(*control));
+        walk.ForEachStoredCell([&](int sheet, TGdCell& cell) {
+            searching.Step();
+            if (match.MatchCell(cell)) places.push_back({sheet, cell.GetCol(), cell.GetRow()});
+            return true;
+        });
+    } catch (const EGdCancelled&) {
+        return 0;
+    }
     int count = 0;
     control->BeginUpdate();
     try {

@@ -52,7 +52,8 @@ public:
     // then the next match becomes current. One step to undo.
     void Replace();
     // 全部替换: every match of the scope, as one step to undo ("替换"); tells how many cells
-    // changed. Returns that count.
+    // changed. Returns that count. The search reports to the workbook's progress; stopped there,
+    // nothing changes and the count is 0.
     int ReplaceAll();
     // 关闭.
     void Close() { UpdateHistories(); }

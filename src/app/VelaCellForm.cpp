@@ -6,6 +6,7 @@
 #include "app/VelaSheetSettings.h"
 #include "core/GdCellNames.h"
 #include "platform/GdError.h"
+#include "platform/GdProgress.h"
 #include "platform/TextCodec.h"
 #include "workbook/VelaSheetControl.h"
 
@@ -274,6 +275,8 @@ void TVelaCellForm::Guard(const std::function<void()>& Command)
 {
     try {
         Command();
+    } catch (const EGdCancelled&) {
+        // stopped by the user, who needs no message
     } catch (const std::exception& failure) {
         ShowFailure(failure);
     }

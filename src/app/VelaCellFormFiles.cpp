@@ -1,6 +1,7 @@
 #include "app/VelaCellForm.h"
 
 #include "io/VlTextWrite.h"
+#include "platform/GdProgress.h"
 #include "platform/TextCodec.h"
 #include "workbook/VelaSheetControl.h"
 
@@ -79,6 +80,8 @@ bool TVelaCellForm::OpenFile(const std::string& Name)
     std::unique_ptr<TVelaSheetControl> loaded = MakeControl(false);
     try {
         FFiles.Load(Name, *format, *loaded);
+    } catch (const EGdCancelled&) {
+        return false; // stopped by the user: the open workbook stays
     } catch (const std::exception& failure) {
         ShowFailure(failure);
         return false;
@@ -124,6 +127,8 @@ bool TVelaCellForm::SaveTo(const std::string& Name)
         return false;
     try {
         FFiles.Save(Name, format, *FControl);
+    } catch (const EGdCancelled&) {
+        return false; // stopped by the user: the previous file stays
     } catch (const std::exception& failure) {
         ShowFailure(failure);
         return false;

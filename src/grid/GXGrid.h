@@ -94,6 +94,7 @@ protected:
     ~IGdGridChart() = default;
 };
 
+class IGdProgress;
 class IGdPrompts;
 
 class TGdCustomGrid : public TGdControl {
@@ -565,6 +566,9 @@ public:
     // then they are dropped: the action has changed nothing).
     IGdPrompts* GetPrompts() const { return FPrompts; }
     void SetPrompts(IGdPrompts* Prompts) { FPrompts = Prompts; }
+    // Where long work on the grid (a sort) reports and learns it should stop; nil for nobody.
+    IGdProgress* GetProgress() const { return FProgress; }
+    void SetProgress(IGdProgress* Progress) { FProgress = Progress; }
     // The clipboard and what renders and reads its forms (not owned; they outlive the grid).
     // Without a clipboard the grid neither copies nor pastes.
     IGdClipboard* GetClipboard() const { return FClipboard; }
@@ -873,6 +877,7 @@ private:
     IGdGridCommandSink* FCommandSink = nullptr;
     IVelaGridEventSink* FEventSink = nullptr;
     IGdPrompts* FPrompts = nullptr;
+    IGdProgress* FProgress = nullptr;
     IGdClipboard* FClipboard = nullptr;
     IGdGridClipboardForms* FClipboardForms = nullptr;
     TGdGridCopyData* FCopyData = nullptr; // this grid's copy while the clipboard holds it

@@ -6,6 +6,7 @@
 #include "io/GdGridFileRead.h"
 #include "io/GdGridFileWrite.h"
 #include "platform/GdFileStream.h"
+#include "platform/GdProgress.h"
 #include "platform/GdSafeFileWrite.h"
 #include "platform/TextCodec.h"
 #include "workbook/VelaSheetControl.h"
@@ -25,7 +26,25 @@ void ReplacePictures(TGdCustomGrid& Grid, const TGdWorkbookGlobals& Globals)
 
 } // namespace
 
-TGdGridFile::TGdGridFile(int PixelsPerInch) : FPixelsPerInch(PixelsPerInch) {}
+namespace {
+
+std::int64_t StoredCellCount(const TGdCustomGrid& Grid) { return static_cast<std::int64_t>(Grid.GetCellStore().CellCount()); }
+
+// The writer steps Progress by the cells it visits while this lives.
+class TWriterProgress {
+public:
+    TWriterProgress(TGdWorkbookWriter& Writer, TGdProgressScope& Progress) : FWriter(Writer) { FWriter.SetProgress(&Progress); }
+    ~TWriterProgress() { FWriter.SetProgress(nullptr); }
+    TWriterProgress(const TWriterProgress&) = delete;
+    TWriterProgress& operator=(const TWriterProgress&) = delete;
+
+private:
+    TGdWorkbookWriter& FWriter;
+};
+
+} // namespace
+
+TGdGridFile::TGdGridFile(int PixelsPerInch, IGdProgress* Progress) : FPixelsPerInch(PixelsPerInch), FProgress(Progress) {}
 
 TGdGridFile::~TGdGridFile() = default;
 
@@ -59,12 +78,20 @@ void TGdGridFile::LoadFromStream(TGdStream& Stream)
     Check(*FSource);
 }
 
-void TGdGridFile::Check(TGdStream& Stream) { FModel = ReadWorkbookModel(Stream); }
+void TGdGridFile::Check(TGdStream& Stream)
+{
+    TGdProgressScope progress(FProgress, u"正在读取文件", static_cast<std::int64_t>(Stream.GetSize()));
+    FModel = ReadWorkbookModel(Stream, progress);
+}
 
-void TGdGridFile::ReadCells(const TGdSheetModel& Sheet, const std::function<void(const TGdCellRecord& Cell)>& Visit) const
+void TGdGridFile::ReadCells(const TGdSheetModel& Sheet, TGdProgressScope& Progress,
+                            const std::function<void(const TGdCellRecord& Cell)>& Visit) const
 {
     FSeek(Sheet.FirstRecordOffset);
-    ReadSheetCells(*FSource, Sheet, Visit);
+    ReadSheetCells(*FSource, Sheet, [&](const TGdCellRecord& cell) {
+        Progress.Step();
+        Visit(cell);
+    });
 }
 
 void TGdGridFile::ReadIntoSheetControl(TVelaSheetControl& Control)
@@ -72,6 +99,9 @@ void TGdGridFile::ReadIntoSheetControl(TVelaSheetControl& Control)
     Control.BeginUpdate();
     try {
         Control.ClearSheets();
+        std::uint64_t cells = 0;
+        for (const TGdSheetModel& model : FModel.Sheets) cells += model.CellCount;
+        TGdProgressScope progress(FProgress, u"正在打开", static_cast<std::int64_t>(cells));
         TGdFormulaFixup fixup;
         TGdSheetBuilder builder(FModel.Globals, FPixelsPerInch);
         bool picturesPlaced = false; // the sheets share one picture list
@@ -79,7 +109,7 @@ void TGdGridFile::ReadIntoSheetControl(TVelaSheetControl& Control)
             TVelaGridSheet& sheet = Control.Sheets(Control.AddSheet(model.Name));
             sheet.SetTabVisible(!model.Hidden);
             if (!std::exchange(picturesPlaced, true)) ReplacePictures(sheet, FModel.Globals);
-            builder.Fill(sheet, model, [&](const auto& visit) { ReadCells(model, visit); }, &fixup);
+            builder.Fill(sheet, model, [&](const auto& visit) { ReadCells(model, progress, visit); }, &fixup);
         }
         fixup.Apply();
         Control.SetActiveSheet(Control.FindNextSheet(nullptr, true, true));
@@ -99,7 +129,8 @@ void TGdGridFile::ReadIntoGrid(TGdCustomGrid& Grid)
         ReplacePictures(Grid, FModel.Globals);
         if (!FModel.Sheets.empty()) {
             const TGdSheetModel& model = FModel.Sheets.front();
-            TGdSheetBuilder(FModel.Globals, FPixelsPerInch).Fill(Grid, model, [&](const auto& visit) { ReadCells(model, visit); }, nullptr);
+            TGdProgressScope progress(FProgress, u"正在打开", static_cast<std::int64_t>(model.CellCount));
+            TGdSheetBuilder(FModel.Globals, FPixelsPerInch).Fill(Grid, model, [&](const auto& visit) { ReadCells(model, progress, visit); }, nullptr);
         }
     } catch (...) {
         Grid.SetGridState(state);
@@ -122,11 +153,16 @@ void TGdGridFile::WriteSheetControl(TVelaSheetControl& Control, bool IncludeFixe
         const TVelaGridSheet& first = Control.Sheets(0);
         for (int i = 0; i < first.ImageCount(); ++i) writer.AddPicture(first.Images(i));
     }
+    std::int64_t cells = 0;
+    for (int i = 0; i < Control.SheetCount(); ++i) cells += StoredCellCount(Control.Sheets(i));
+    TGdProgressScope progress(FProgress, u"正在准备保存", cells);
+    const TWriterProgress stepping(writer, progress);
     for (int i = 0; i < Control.SheetCount(); ++i) {
         TVelaGridSheet& sheet = Control.Sheets(i);
         if (sheet.IsEditing()) sheet.HideEditor(true);
         writer.AddSheet(sheet, sheet.GetCaption(), !sheet.GetTabVisible(), IncludeFixed);
     }
+    FCellCount = cells;
 }
 
 void TGdGridFile::WriteGrid(TGdCustomGrid& Grid, bool IncludeFixed, const WideString& Name)
@@ -134,6 +170,9 @@ void TGdGridFile::WriteGrid(TGdCustomGrid& Grid, bool IncludeFixed, const WideSt
     if (Grid.IsEditing()) Grid.HideEditor(true);
     TGdWorkbookWriter& writer = Writer();
     for (int i = 0; i < Grid.ImageCount(); ++i) writer.AddPicture(Grid.Images(i));
+    FCellCount = StoredCellCount(Grid);
+    TGdProgressScope progress(FProgress, u"正在准备保存", FCellCount);
+    const TWriterProgress stepping(writer, progress);
     writer.AddSheet(Grid, Name, false, IncludeFixed);
 }
 
@@ -144,12 +183,15 @@ void TGdGridFile::SaveToFile(const std::string& Path) const
 
 void TGdGridFile::SaveToStream(TGdStream& Stream) const
 {
-    if (FWriter) FWriter->WriteTo(Stream);
+    if (!FWriter) return;
+    TGdProgressScope progress(FProgress, u"正在保存", FCellCount);
+    const TWriterProgress stepping(*FWriter, progress);
+    FWriter->WriteTo(Stream);
 }
 
 void LoadSheetControlFromFile(TVelaSheetControl& Control, const std::string& Path, int PixelsPerInch)
 {
-    TGdGridFile file(PixelsPerInch);
+    TGdGridFile file(PixelsPerInch, Control.Services().Progress);
     file.LoadFromFile(Path);
     file.ReadIntoSheetControl(Control);
     Control.SetFileName(Utf8ToWide(Path));
@@ -157,7 +199,7 @@ void LoadSheetControlFromFile(TVelaSheetControl& Control, const std::string& Pat
 
 void SaveSheetControlToFile(TVelaSheetControl& Control, const std::string& Path, int PixelsPerInch)
 {
-    TGdGridFile file(PixelsPerInch);
+    TGdGridFile file(PixelsPerInch, Control.Services().Progress);
     file.WriteSheetControl(Control, true);
     file.SaveToFile(Path);
     Control.SetFileName(Utf8ToWide(Path));
@@ -165,28 +207,28 @@ void SaveSheetControlToFile(TVelaSheetControl& Control, const std::string& Path,
 
 void LoadGridFromFile(TGdCustomGrid& Grid, const std::string& Path, int PixelsPerInch)
 {
-    TGdGridFile file(PixelsPerInch);
+    TGdGridFile file(PixelsPerInch, Grid.GetProgress());
     file.LoadFromFile(Path);
     file.ReadIntoGrid(Grid);
 }
 
 void LoadGridFromStream(TGdCustomGrid& Grid, TGdStream& Stream, int PixelsPerInch)
 {
-    TGdGridFile file(PixelsPerInch);
+    TGdGridFile file(PixelsPerInch, Grid.GetProgress());
     file.LoadFromStream(Stream);
     file.ReadIntoGrid(Grid);
 }
 
 void SaveGridToFile(TGdCustomGrid& Grid, const std::string& Path, bool IncludeFixed, int PixelsPerInch)
 {
-    TGdGridFile file(PixelsPerInch);
+    TGdGridFile file(PixelsPerInch, Grid.GetProgress());
     file.WriteGrid(Grid, IncludeFixed);
     file.SaveToFile(Path);
 }
 
 void SaveGridToStream(TGdCustomGrid& Grid, TGdStream& Stream, bool IncludeFixed, int PixelsPerInch)
 {
-    TGdGridFile file(PixelsPerInch);
+    TGdGridFile file(PixelsPerInch, Grid.GetProgress());
     file.WriteGrid(Grid, IncludeFixed);
     file.SaveToStream(Stream);
 }

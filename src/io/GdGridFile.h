@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
+class IGdProgress;
 class TGdCustomGrid;
 class TGdFileStream;
+class TGdProgressScope;
 class TGdWorkbookWriter;
 class TVelaSheetControl;
 
@@ -18,10 +20,12 @@ class TVelaSheetControl;
 // (ReadIntoSheetControl, ReadIntoGrid) replaces the target's whole content and never fails on
 // content. Saving collects everything first (WriteSheetControl, WriteGrid), refusing what the
 // file cannot hold, and then writes (SaveToFile replaces the file safely). Sizes in the file are
-// twips, converted at PixelsPerInch.
+// twips, converted at PixelsPerInch. Each of those steps reports to Progress (bytes checked,
+// cells built, collected or written) and stops there with EGdCancelled when asked to: a load then
+// leaves the half-built target to be thrown away, a save leaves the previous file.
 class TGdGridFile {
 public:
-    explicit TGdGridFile(int PixelsPerInch = ScreenPixelsPerInch);
+    explicit TGdGridFile(int PixelsPerInch = ScreenPixelsPerInch, IGdProgress* Progress = nullptr);
     ~TGdGridFile();
     TGdGridFile(const TGdGridFile&) = delete;
     TGdGridFile& operator=(const TGdGridFile&) = delete;
@@ -51,16 +55,21 @@ private:
     void Check(TGdStream& Stream);
     TGdWorkbookWriter& Writer();
     // Reads the cell records of a sheet again from the checked bytes.
-    void ReadCells(const TGdSheetModel& Sheet, const std::function<void(const TGdCellRecord& Cell)>& Visit) const;
+    void ReadCells(const TGdSheetModel& Sheet, TGdProgressScope& Progress,
+                   const std::function<void(const TGdCellRecord& Cell)>& Visit) const;
 
     int FPixelsPerInch;
+    IGdProgress* FProgress;
     TGdWorkbookModel FModel;
     std::unique_ptr<TGdStream> FSource;
     std::function<void(std::uint64_t Position)> FSeek;
     std::unique_ptr<TGdWorkbookWriter> FWriter;
+    std::int64_t FCellCount = 0; // the cells collected, each written once more
 };
 
-// The operations of a workbook and of a grid on files, as the application and velacli call them.
+// The operations of a workbook and of a grid on files, as the application and velacli call them;
+// they report to the progress of the control's services or of the grid. A stopped load leaves
+// the control or grid partly filled: load into a new one and keep it only when the load returns.
 void LoadSheetControlFromFile(TVelaSheetControl& Control, const std::string& Path, int PixelsPerInch = ScreenPixelsPerInch);
 // Also makes Path the control's FileName, so that other workbooks refer to it by its new name.
 void SaveSheetControlToFile(TVelaSheetControl& Control, const std::string& Path, int PixelsPerInch = ScreenPixelsPerInch);

@@ -1,6 +1,7 @@
 #include "io/GdGridFileRead.h"
 
 #include "core/GdGridLimits.h"
+#include "platform/GdProgress.h"
 #include "platform/LittleEndian.h"
 
 #include <cstdio>
@@ -166,12 +167,19 @@ void ReadSheetRecord(const TGdDataRecord& Record, TGdSheetModel& Sheet, TSheetLi
     }
 }
 
-void ReadSheet(TGdReader& Reader, TGdSheetModel& Sheet)
+// Counts the bytes read up to the stream's position.
+void StepTo(TGdProgressScope& Progress, const TGdStream& Stream)
+{
+    Progress.Step(static_cast<std::int64_t>(Stream.GetPosition()) - Progress.Done());
+}
+
+void ReadSheet(TGdReader& Reader, const TGdStream& Stream, TGdSheetModel& Sheet, TGdProgressScope& Progress)
 {
     TSheetLimits limits;
     TGdDataRecord record;
     TGdCellRecord cell;
     for (;;) {
+        StepTo(Progress, Stream);
         Reader.ReadRecord(record);
         if (record.Kind == grkEOF) return;
         ReadSheetRecord(record, Sheet, limits, cell);
@@ -186,7 +194,7 @@ bool LooksLikeWorkbookFile(std::span<const std::uint8_t> Head)
            GetU16LE(Head.data() + 6) == GdBofTypeGlobals;
 }
 
-TGdWorkbookModel ReadWorkbookModel(TGdStream& Stream)
+TGdWorkbookModel ReadWorkbookModel(TGdStream& Stream, TGdProgressScope& Progress)
 {
     TGdWorkbookModel model;
     TGdReader reader(Stream);
@@ -209,13 +217,14 @@ TGdWorkbookModel ReadWorkbookModel(TGdStream& Stream)
             TGdSheetModel& sheet = model.Sheets.emplace_back();
             sheet.Version = bof.Version;
             sheet.FirstRecordOffset = Stream.GetPosition();
-            ReadSheet(reader, sheet);
+            ReadSheet(reader, Stream, sheet, Progress);
             break;
         }
         case GdBofTypeSkipped: break;
         default: ReadFailed();
         }
     }
+    StepTo(Progress, Stream);
     if (first || model.Globals.BoundSheets.size() != model.Sheets.size()) ReadFailed();
     for (std::size_t i = 0; i < model.Sheets.size(); ++i) {
         model.Sheets[i].Name = model.Globals.BoundSheets[i].Name;

@@ -7,6 +7,7 @@
 #include "io/GdGridFilePictures.h"
 #include "io/GdGridFileStyles.h"
 #include "platform/GdError.h"
+#include "platform/GdProgress.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
@@ -315,6 +316,7 @@ void TGdWorkbookWriter::CollectCells(TSheetPlan& Plan)
         return indexes;
     };
     ForEachStoredCell(grid, Plan.FirstCol, Plan.FirstRow, [&](TGdCell& cell) {
+        if (FProgress) FProgress->Step();
         const int col = cell.GetCol();
         const int row = cell.GetRow();
         const std::uint16_t noteKinds[] = {grkTag, grkHint, grkPostil};
@@ -384,6 +386,7 @@ void TGdWorkbookWriter::WriteCells(const TSheetPlan& Plan, TGdWriter& Writer) co
     TGdCellRecord value;
     TGdDataRecord record;
     ForEachStoredCell(grid, Plan.FirstCol, Plan.FirstRow, [&](TGdCell& cell) {
+        if (FProgress) FProgress->Step();
         if (!HasValueRecord(grid, cell)) return;
         const TFormatKey key{&cell.GetStyle().Data(), cell.GetParentFont() ? nullptr : &cell.GetFont().Data()};
         MakeValueRecord(cell, Plan.CellXFs.at(key), value);

@@ -12,6 +12,7 @@ class TGdCustomGrid;
 class TGdFont;
 class TGdGridStyle;
 class TGdPicture;
+class TGdProgressScope;
 
 // Writes grids as a native file in two passes over each grid. AddSheet visits the stored cells,
 // rows with settings and the columns once, interning fonts, cell formats and strings and
@@ -28,6 +29,8 @@ public:
     // IncludeFixed: the header rows and columns are written too.
     void AddSheet(TGdCustomGrid& Grid, const WideString& Name, bool Hidden, bool IncludeFixed);
     void WriteTo(TGdStream& Stream) const;
+    // AddSheet and WriteTo step it by each cell they visit; nil for none.
+    void SetProgress(TGdProgressScope* Progress) { FProgress = Progress; }
 
 private:
     struct TSheetPlan;
@@ -55,4 +58,5 @@ private:
     std::vector<TGdBoundSheetRecord> FBoundSheets;
     TGdShareStrList FStrings;
     std::vector<std::unique_ptr<TSheetPlan>> FSheets;
+    TGdProgressScope* FProgress = nullptr;
 };

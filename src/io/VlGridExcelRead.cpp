@@ -5,8 +5,9 @@
 #include "grid/GXGrid.h"
 #include "io/GdFormulaFixup.h"
 #include "io/VlXlsFormulas.h"
-#include "workbook/GdFormulas.h"
+#include "platform/GdProgress.h"
 #include "platform/TextCodec.h"
+#include "workbook/GdFormulas.h"
 
 #include <algorithm>
 
@@ -216,8 +217,13 @@ TRect TVelaGridExcelHelper::ReadSheet(TGdCustomGrid& grid, int index, int colOff
             if (info.Hidden()) grid.SetColVisible(colOffset + col, false);
             ReadLineFormat(grid, grid.Columns(colOffset + col), info.XF);
         }
-        for (const TXlsCells::TRow& row : sheet.Cells.Rows())
+        std::int64_t cells = 0;
+        for (const TXlsCells::TRow& row : sheet.Cells.Rows()) cells += static_cast<std::int64_t>(row.Cells.size());
+        TGdProgressScope progress(grid.GetProgress(), u"正在打开", cells);
+        for (const TXlsCells::TRow& row : sheet.Cells.Rows()) {
             for (const TCellRecord* record : row.Cells) ReadCell(grid, sheet, *record, colOffset + record->Col(), rowOffset + row.Row);
+            progress.Step(static_cast<std::int64_t>(row.Cells.size()));
+        }
         for (const TXlsArea& area : sheet.MergedRanges)
             grid.MergeCells({colOffset + area.FirstCol, rowOffset + area.FirstRow, colOffset + area.LastCol, rowOffset + area.LastRow});
         if (sheet.Pane != nullptr && sheet.Window2 != nullptr && sheet.Window2->FrozenPanes()) {

@@ -4,6 +4,7 @@
 
 #include "grid/GXGrid.h"
 #include "io/VlXlsFormulaEncode.h"
+#include "platform/GdProgress.h"
 #include "platform/GdSafeFileWrite.h"
 #include "platform/TextCodec.h"
 #include "workbook/GdFormulas.h"
@@ -178,7 +179,9 @@ void TVelaGridExcelHelper::AddGridRange(WideStringView name, const TGdCustomGrid
 
     const int rowShift = destRow - source.Top;
     const int colShift = destCol - source.Left;
+    TGdProgressScope progress(grid.GetProgress(), u"正在保存", static_cast<std::int64_t>(grid.GetCellStore().CellCount()));
     grid.GetCellStore().ForEachIn(source.Left, source.Top, source.Right, source.Bottom, [&](const TGdCell& cell) {
+        progress.Step();
         const bool topLeft = cell.GetCol() == source.Left && cell.GetRow() == source.Top;
         if (!topLeft && cell.GetStyle().IsDefault() && cell.GetValueType() == zvtNull && !cell.IsUnionMainCell()) return;
         TColor background = cell.GetColor();

@@ -3,6 +3,7 @@
 #include "grid/GXGrid.h"
 #include "io/VlTextParse.h"
 #include "platform/GdInputFile.h"
+#include "platform/GdProgress.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
@@ -36,7 +37,9 @@ void PutTextFile(TGdCustomGrid& Grid, const TVlTextFile& File, int FixedRows, in
     Grid.SetTextFileEncoding(File.Encoding);
     Grid.BeginUpdate();
     try {
+        TGdProgressScope progress(Grid.GetProgress(), u"正在打开", sheet.GetRowCount());
         for (int row = 0; row < sheet.GetRowCount(); ++row) {
+            progress.Step();
             const auto& fields = sheet.Row(row);
             for (std::size_t col = 0; col < fields.size(); ++col)
                 if (!fields[col].empty()) Grid.Cells(firstCol + static_cast<int>(col), firstRow + row).SetAsWideString(fields[col]);

@@ -1,6 +1,7 @@
 #include "io/VlTextWrite.h"
 
 #include "grid/GXGrid.h"
+#include "platform/GdProgress.h"
 #include "platform/GdSafeFileWrite.h"
 #include "platform/GdTextEncoding.h"
 
@@ -19,10 +20,11 @@ WideString QuoteTabField(WideStringView Field, bool QuoteSpace)
     return quoted;
 }
 
-WideString CellsAsTabText(const TGdCustomGrid& Grid, const TRect& Cells, bool QuoteSpace)
+WideString CellsAsTabText(const TGdCustomGrid& Grid, const TRect& Cells, bool QuoteSpace, TGdProgressScope* Progress)
 {
     WideString text;
     for (int row = Cells.Top; row <= Cells.Bottom; ++row) {
+        if (Progress) Progress->Step();
         if (row > Cells.Top) text.append(u"\r\n");
         for (int col = Cells.Left; col <= Cells.Right; ++col) {
             if (col > Cells.Left) text.push_back(u'\t');
@@ -50,7 +52,8 @@ std::optional<TRect> TextFileExtent(const TGdCustomGrid& Grid, bool WithFixedRow
 void SaveToTextFile(const TGdCustomGrid& Grid, const std::string& Path, bool WithFixedRows, bool WithFixedCols)
 {
     const std::optional<TRect> extent = TextFileExtent(Grid, WithFixedRows, WithFixedCols);
-    const WideString text = extent ? CellsAsTabText(Grid, *extent, false) : WideString();
+    TGdProgressScope progress(Grid.GetProgress(), u"正在保存", extent ? extent->Bottom - extent->Top + 1 : 0);
+    const WideString text = extent ? CellsAsTabText(Grid, *extent, false, &progress) : WideString();
     TGdTextEncoding encoding = Grid.GetTextFileEncoding().value_or(TGdTextEncoding::teAnsi);
     if (encoding == TGdTextEncoding::teAnsi && !FitsAnsi(text)) encoding = TGdTextEncoding::teUtf8Bom;
     const std::string bytes = EncodeText(text, encoding);

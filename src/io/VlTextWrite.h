@@ -7,13 +7,15 @@
 #include <string>
 
 class TGdCustomGrid;
+class TGdProgressScope;
 
 // A field as tab-separated text carries it: in double quotes, inner quotes doubled, when it holds
 // a tab, a CR, an LF or a double quote (with QuoteSpace also a space); else as it is.
 WideString QuoteTabField(WideStringView Field, bool QuoteSpace);
 // The display texts of the cells of Cells (inclusive grid indexes) as tab-separated text: a row a
-// line, quoted as QuoteTabField says, lines separated by CR LF with none after the last.
-WideString CellsAsTabText(const TGdCustomGrid& Grid, const TRect& Cells, bool QuoteSpace);
+// line, quoted as QuoteTabField says, lines separated by CR LF with none after the last; a row a
+// step of Progress when given.
+WideString CellsAsTabText(const TGdCustomGrid& Grid, const TRect& Cells, bool QuoteSpace, TGdProgressScope* Progress = nullptr);
 // What a text file of the grid holds (inclusive): from row 0 (else the first data row) and column 0
 // (else the first data column) to the last row and the last column whose cells show any text;
 // nullopt when no cell there shows text.

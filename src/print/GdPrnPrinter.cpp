@@ -4,6 +4,7 @@
 #include "grid/GXGrid.h"
 #include "grid/view/GXGridPrint.h"
 #include "platform/GdPrinter.h"
+#include "platform/GdProgress.h"
 #include "print/GdPrintReport.h"
 #include "print/GdPreviewMarks.h"
 #include "print/GdPrintTitlesDraw.h"
@@ -65,11 +66,13 @@ void TGdPrnPrinter::PrintLoop(int From, int To)
     const int copies = std::max(1, Copies);
     bool first = true;
     const auto stopped = [this] { return FCancelled || !FPrinter.Printing(); };
+    TGdProgressScope progress(Progress, u"正在打印", std::int64_t{To - From + 1} * copies);
     for (int pass = 0; pass < (Collate ? copies : 1); ++pass)
         for (int index = From; index <= To; ++index)
             for (int copy = 0; copy < (Collate ? 1 : copies); ++copy) {
                 if (stopped()) return;
                 PrintCopy(index, first);
+                progress.Step();
             }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 class IGdClock;
+class IGdProgress;
 class IGdPrinter;
 class TGdCanvas;
 class TGdPrintReport;
@@ -22,6 +23,9 @@ public:
 
     int Copies = 1;
     bool Collate = false;
+    // Each page printed is a step; stopped there (EGdCancelled), the job is dropped as after an
+    // error, so no partial output is left. Nil for none.
+    IGdProgress* Progress = nullptr;
     // Called with the page index around drawing each page.
     std::function<void(int Index)> OnBeginPage;
     std::function<void(int Index)> OnEndPage;

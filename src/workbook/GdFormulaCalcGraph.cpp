@@ -1,8 +1,17 @@
 #include "workbook/GdFormulaCalcGraph.h"
 
 #include "core/GdValue.h"
+#include "platform/GdProgress.h"
 
 #include <algorithm>
+#include <optional>
+
+namespace {
+
+// Recalculations of fewer formulas than this are quick: they report nothing.
+constexpr std::size_t ReportedRecalcSize = 4096;
+
+} // namespace
 
 void TGdFormulaCalcGraph::ValueChanged(TGdValue& Value)
 {
@@ -122,8 +131,15 @@ void TGdFormulaCalcGraph::Flush()
 {
     if (FDepth != 0) return;
     ++FDepth;
+    std::optional<TGdProgressScope> progress;
+    if (FProgress && PendingCount() >= ReportedRecalcSize)
+        progress.emplace(FProgress, u"正在重新计算", static_cast<std::int64_t>(PendingCount()));
     try {
         while (FPendingHead < FPending.size()) {
+            if (progress && !progress->Advance()) {
+                DropPending();
+                break;
+            }
             IGdCellFormula* formula = FPending[FPendingHead++];
             if (!formula) continue;
             formula->Recalc.Pending = false;
@@ -134,16 +150,21 @@ void TGdFormulaCalcGraph::Flush()
             if (EvaluateOrDefer(*formula)) Calculate(*formula); // rare: the calculation handles it
         }
     } catch (...) {
-        for (std::size_t i = FPendingHead; i < FPending.size(); ++i)
-            if (FPending[i]) FPending[i]->Recalc.Pending = false;
-        FPending.clear();
-        FPendingHead = 0;
+        DropPending();
         --FDepth;
         throw;
     }
     FPending.clear();
     FPendingHead = 0;
     --FDepth;
+}
+
+void TGdFormulaCalcGraph::DropPending()
+{
+    for (std::size_t i = FPendingHead; i < FPending.size(); ++i)
+        if (FPending[i]) FPending[i]->Recalc.Pending = false;
+    FPending.clear();
+    FPendingHead = 0;
 }
 
 void TGdFormulaCalcGraph::Push(IGdCellFormula& Formula)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class IGdProgress;
 class TGdValue;
 
 // A workbook's recalculation worklist. A change marks every formula that reads the changed
@@ -41,6 +42,9 @@ public:
     // Whether Formula recalculates on every recalculation (it calls a volatile function).
     void SetVolatile(IGdCellFormula& Formula, bool Volatile);
     std::size_t VolatileCount() const { return FVolatile.size(); }
+    // Where a long recalculation reports; when told to stop, the formulas it did not reach stay
+    // out of date and are calculated when read or by the next recalculation.
+    void SetProgress(IGdProgress* Progress) { FProgress = Progress; }
 
     // Calculations running now (a formula calculated while another one is).
     std::int32_t Depth() const { return FDepth; }
@@ -61,6 +65,8 @@ private:
     void Walk(std::vector<TMarkFrame>& Frames);
     void MarkedCycle(IGdCellFormula& Closing, const std::vector<TMarkFrame>& Frames);
     void Flush();
+    // The queue is left: what it still holds stays out of date.
+    void DropPending();
     void Push(IGdCellFormula& Formula);
     void Pop();
     void ExpandOrEvaluate(IGdCellFormula& Formula);
@@ -94,4 +100,5 @@ private:
     };
     std::vector<TCycleNotice> FCycleNotices;
     bool FTellingCycles = false;
+    IGdProgress* FProgress = nullptr;
 };

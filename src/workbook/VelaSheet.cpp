@@ -16,6 +16,7 @@ std::unique_ptr<TGdDataGridFormulas> PrepareSheetFormulas(std::unique_ptr<TGdDat
 void ApplySheetServices(TGdCustomDataGrid& Sheet, const TVelaSheetServices& Services)
 {
     Sheet.SetPrompts(Services.Prompts);
+    Sheet.SetProgress(Services.Progress);
     Sheet.SetCommandSink(Services.History);
     Sheet.SetTextMetrics(Services.TextMetrics);
     Sheet.SetPictureDecoder(Services.PictureDecoder);
@@ -26,6 +27,7 @@ void ApplySheetServices(TGdCustomDataGrid& Sheet, const TVelaSheetServices& Serv
 std::unique_ptr<TVelaDataGrid> MakeSheet(TGdFormulaCalcGraph& Graph, const TVelaSheetServices& Services)
 {
     IGdPrompts* prompts = Services.Prompts;
+    Graph.SetProgress(Services.Progress);
     auto sheet = std::make_unique<TVelaDataGrid>([&Graph, prompts](TGdCustomDataGrid& grid) {
         return PrepareSheetFormulas(std::make_unique<TGdDataGridFormulas>(grid, Graph), grid, prompts);
     });

@@ -9,6 +9,7 @@ class IGdClock;
 class IGdGridClipboardForms;
 class IGdGridCommandSink;
 class IGdPictureDecoder;
+class IGdProgress;
 class IGdPrompts;
 class IGdTextMetrics;
 class IVelaPageSetupView;
@@ -25,6 +26,7 @@ struct TVelaSheetServices {
     IGdClipboard* Clipboard = nullptr;               // copies and pastes, with the forms below
     IGdGridClipboardForms* ClipboardForms = nullptr; // what renders and reads the clipboard's forms
     IVelaPageSetupView* PageSetupView = nullptr;     // runs the page setup dialog on a sheet's setup
+    IGdProgress* Progress = nullptr; // long work (loads, saves, sorts, recalculations) reports here and may stop
 };
 
 // A sheet of a workbook: a data grid whose formula registry is bound to the workbook's

@@ -13,6 +13,7 @@ TVelaSheetControl::TVelaSheetControl(TGdGlobalSheetManager& Manager, const TVela
     : FManager(Manager), FServices(Services)
 {
     FServices.History = &FHistory;
+    FGraph.SetProgress(Services.Progress);
     ServeEngine();
     ConnectTabStrip();
     SyncTabStrip();

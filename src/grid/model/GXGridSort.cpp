@@ -4,9 +4,11 @@
 
 #include "grid/model/GdRowOrder.h"
 #include "platform/GdError.h"
+#include "platform/GdProgress.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace {
@@ -16,6 +18,12 @@ bool IsIdentity(const std::vector<int>& Order)
     for (std::size_t i = 0; i < Order.size(); ++i)
         if (Order[i] != static_cast<int>(i)) return false;
     return true;
+}
+
+// The comparisons a merge sort of Count rows makes, about: the sort's unit of progress.
+std::int64_t SortComparisons(std::size_t Count)
+{
+    return static_cast<std::int64_t>(Count) * std::bit_width(Count);
 }
 
 } // namespace
@@ -54,13 +62,20 @@ void TGdCustomGrid::SortRows(std::span<const int> Keys, bool Ascending, int Row1
         for (int i = 0; i < count; ++i)
             if (!IsEmptySortRow(FCells, top + i, FFixedColCount)) rows.push_back({0, i});
         std::vector<int> order;
+        // Stopped while comparing, the sort has changed nothing.
+        TGdProgressScope progress(FProgress, u"正在排序", SortComparisons(rows.size()));
         if (OnSortRowCompare) {
-            order = SortedRowOrder(count, std::move(rows), Ascending,
-                                   [&](int Later, int Earlier) { return CompareRows(Keys, top + Later, top + Earlier); });
+            order = SortedRowOrder(count, std::move(rows), Ascending, [&](int Later, int Earlier) {
+                progress.Step();
+                return CompareRows(Keys, top + Later, top + Earlier);
+            });
         } else {
             const TGdRowSortKeys keys(FCells, Keys, top, count);
             for (TGdSortItem& row : rows) row.Lead = keys.Lead(row.Row);
-            order = SortedRowOrder(count, std::move(rows), Ascending, [&keys](int Later, int Earlier) { return keys.Compare(Later, Earlier); });
+            order = SortedRowOrder(count, std::move(rows), Ascending, [&](int Later, int Earlier) {
+                progress.Step();
+                return keys.Compare(Later, Earlier);
+            });
         }
         if (!IsIdentity(order)) ApplyRowOrder(top, std::move(order));
     }
