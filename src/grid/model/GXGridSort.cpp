@@ -65,17 +65,13 @@ void TGdCustomGrid::SortRows(std::span<const int> Keys, bool Ascending, int Row1
         // Stopped while comparing, the sort has changed nothing.
         TGdProgressScope progress(FProgress, u"正在排序", SortComparisons(rows.size()));
         if (OnSortRowCompare) {
-            order = SortedRowOrder(count, std::move(rows), Ascending, [&](int Later, int Earlier) {
-                progress.Step();
-                return CompareRows(Keys, top + Later, top + Earlier);
-            });
+            order = SortedRowOrder(count, std::move(rows), Ascending, progress,
+                                   [&](int Later, int Earlier) { return CompareRows(Keys, top + Later, top + Earlier); });
         } else {
             const TGdRowSortKeys keys(FCells, Keys, top, count);
             for (TGdSortItem& row : rows) row.Lead = keys.Lead(row.Row);
-            order = SortedRowOrder(count, std::move(rows), Ascending, [&](int Later, int Earlier) {
-                progress.Step();
-                return keys.Compare(Later, Earlier);
-            });
+            order = SortedRowOrder(count, std::move(rows), Ascending, progress,
+                                   [&keys](int Later, int Earlier) { return keys.Compare(Later, Earlier); });
         }
         if (!IsIdentity(order)) ApplyRowOrder(top, std::move(order));
     }
