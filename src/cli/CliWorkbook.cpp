@@ -1,5 +1,6 @@
 #include "cli/CliWorkbook.h"
 
+#include "cli/CliProgress.h"
 #include "platform/GdClock.h"
 #include "platform/headless/BitmapFileDecoder.h"
 #include "platform/headless/FixedTextMetrics.h"
@@ -40,7 +41,11 @@ struct TCliWorkbook::TServices {
 TCliWorkbook::TCliWorkbook()
     : FServices(std::make_unique<TServices>()),
       FControl(std::make_unique<TVelaSheetControl>(
-          FServices->Manager, TVelaSheetServices{&FServices->Prompts, nullptr, &FServices->Metrics, &FServices->Decoder, &FServices->Clock}))
+          FServices->Manager, TVelaSheetServices{.Prompts = &FServices->Prompts,
+                                                 .TextMetrics = &FServices->Metrics,
+                                                 .PictureDecoder = &FServices->Decoder,
+                                                 .Clock = &FServices->Clock,
+                                                 .Progress = &CliProgress()}))
 {
 }
 

@@ -2,6 +2,7 @@
 // Qt runs on its offscreen platform, so no display is needed; the PDF is written beside its
 // target and replaces it only when every page was printed.
 #include "cli/CliCommand.h"
+#include "cli/CliProgress.h"
 #include "cli/CliWorkbook.h"
 
 #include "io/GdGridFile.h"
@@ -89,6 +90,7 @@ void PrintSheetToPdf(TVelaGridSheet& Sheet, const std::string& Output)
     SaveFileSafelyByName(Output, [&](const std::string& temporary) {
         printer.SetOutputFile(temporary);
         TGdPrnPrinter output(report, printer, clock, TGdLocale::ChineseSimplified());
+        output.Progress = &CliProgress();
         output.PrintAll();
         if (!output.Completed()) throw EGdError(u"打印没有完成");
     });

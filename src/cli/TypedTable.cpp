@@ -1,5 +1,6 @@
 #include "cli/TypedTable.h"
 
+#include "cli/CliProgress.h"
 #include "core/GdCellNames.h"
 #include "grid/GXGrid.h"
 #include "platform/GdError.h"
@@ -114,7 +115,10 @@ struct TCliSheet::TServices {
 
 TCliSheet::TCliSheet()
     : FServices(std::make_unique<TServices>()),
-      FGrid(MakeSheet(FServices->Graph, {&FServices->Prompts, nullptr, &FServices->Metrics, nullptr, &FServices->Clock}))
+      FGrid(MakeSheet(FServices->Graph, {.Prompts = &FServices->Prompts,
+                                         .TextMetrics = &FServices->Metrics,
+                                         .Clock = &FServices->Clock,
+                                         .Progress = &CliProgress()}))
 {
 }
 

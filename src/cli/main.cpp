@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "cli/CliProgress.h"
 
 #include <cerrno>
 #include <csignal>
@@ -7,6 +8,7 @@
 #include <iostream>
 #include <new>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -18,7 +20,8 @@ void PrintHelp(std::ostream& out)
            "commands:\n";
     for (const TCliCommand& command : CliCommands())
         if (!command.Hidden) out << "  " << command.Usage << "\n      " << command.Summary << '\n';
-    out << "\n  --help    show this text\n";
+    out << "\n  --help    show this text\n"
+           "  --quiet   no progress line on standard error during long work (Ctrl+C still stops it)\n";
 }
 
 int RunCommand(const std::vector<std::string_view>& args)
@@ -61,7 +64,10 @@ int main(int argc, char* argv[])
 {
     // A reader that went away becomes a write error the command reports, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    const bool quiet = std::erase(args, std::string_view("--quiet")) > 0;
+    CliProgress().SetShown(!quiet && ::isatty(STDERR_FILENO));
+    CatchInterrupt();
     int status = ExitFailure;
     try {
         status = RunCommand(args);
@@ -73,5 +79,5 @@ int main(int argc, char* argv[])
         std::cerr << "velacli: 未知错误\n";
     }
     if (!OutputWritten()) return ExitFailure;
-    return status;
+    return CliInterrupted() ? ExitInterrupted : status;
 }
