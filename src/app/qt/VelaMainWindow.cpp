@@ -10,6 +10,7 @@
 #include "app/qt/VelaFormatControls.h"
 #include "app/qt/VelaFormulaBar.h"
 #include "app/qt/VelaHistoryMenu.h"
+#include "app/qt/VelaProgress.h"
 #include "io/VlClipboardForms.h"
 #include "platform/GdError.h"
 #include "platform/GdLocale.h"
@@ -75,8 +76,9 @@ TVelaMainWindow::TVelaMainWindow(TVelaMainWindowSetup Setup, QWidget* parent)
 {
     FClipboard->OnRenderError = [this](const WideString& message) { FPrompts.ShowError(message); };
     FPageSetup = std::make_unique<TQtPageSetupView>(this, FPrompts);
+    FProgress = std::make_unique<TVelaProgress>(*statusBar());
     const TVelaSheetServices services{&FPrompts, nullptr, &TGdQtTextMetrics::Shared(), FPictures.get(), &FClock,
-                                      FClipboard.get(), FClipboardForms.get(), FPageSetup.get()};
+                                      FClipboard.get(), FClipboardForms.get(), FPageSetup.get(), FProgress.get()};
     FForm = std::make_unique<TVelaCellForm>(*FManager, services, FSetup.Files ? *FSetup.Files : FFileIo, BuiltProductInfo());
     if (FSetup.PrepareSheet) {
         TGdCustomGrid& first = FForm->SheetControl().Sheets(0);

@@ -29,6 +29,7 @@ class TVelaCellForm;
 class TVelaGridPrinter;
 class TVelaFormatControls;
 class TVelaFormulaBar;
+class TVelaProgress;
 class TVelaSheetControl;
 
 // What the window is made with. Without prompts it asks through the toolkit's dialogs; without
@@ -69,6 +70,7 @@ public:
     QToolBar* Toolbar(const QString& Name) const;
     TVelaFormulaBar& FormulaBar() const { return *FFormulaBar; }
     TVelaFormatControls& FormatControls() const { return *FFormat; }
+    TVelaProgress& Progress() const { return *FProgress; }
     // Shows the controller's state: caption, actions, formula bar, bars shown or hidden.
     void Refresh();
 
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<TGdQtPrinter> FPrinter;          // a CUPS printer, or a PDF file the print dialog names
     std::unique_ptr<TVelaGridPrinter> FGridPrinter; // prints and previews the current sheet
     std::unique_ptr<TQtPageSetupView> FPageSetup; // runs the sheets' page setup dialog
+    std::unique_ptr<TVelaProgress> FProgress; // long work's bar in the status bar
     std::unique_ptr<TVelaCellForm> FForm;
     std::unique_ptr<TVelaActionBinder> FBinder;
     std::unique_ptr<TVelaFormatControls> FFormat;
