@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/RunCli.h"
+#include "support/TempDirTest.h"
 
 #include <chrono>
 #include <csignal>
@@ -12,18 +13,14 @@
 namespace {
 
 // A folder with a text workbook big enough that converting it takes a while.
-class ProgressCli : public testing::Test {
+class ProgressCli : public TTempDirTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "vela_cli_progress_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Dir = pattern;
-        std::ofstream text(Dir + "/big.txt");
+        TTempDirTest::SetUp();
+        std::ofstream text(Dir + "big.txt");
         for (int row = 0; row < 20000; ++row) text << row << "\tname " << row << "\t" << row * 0.5 << "\tmore text\t" << row % 97 << "\r\n";
     }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
-
     // Starts velacli with the arguments, its standard error on ErrorFd (standard output on
     // /dev/null); the child's id.
     static pid_t Start(const std::vector<std::string>& Arguments, int ErrorFd)
@@ -54,8 +51,6 @@ protected:
         if (waitpid(Pid, &status, 0) != Pid) return -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
     }
-
-    std::string Dir;
 };
 
 // Ctrl+C stops a conversion cleanly: status 130, no output file and no temporary left.
@@ -63,7 +58,7 @@ TEST_F(ProgressCli, InterruptStopsWithoutPartialOutput)
 {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
-    const pid_t pid = Start({"convert", Dir + "/big.txt", Dir + "/out.vela"}, fds[1]);
+    const pid_t pid = Start({"convert", Dir + "big.txt", Dir + "out.vela"}, fds[1]);
     ::close(fds[1]);
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -71,7 +66,7 @@ TEST_F(ProgressCli, InterruptStopsWithoutPartialOutput)
     const std::string errors = ReadAll(fds[0]);
     ::close(fds[0]);
     EXPECT_EQ(Wait(pid), 130) << errors;
-    EXPECT_FALSE(std::filesystem::exists(Dir + "/out.vela"));
+    EXPECT_FALSE(std::filesystem::exists(Dir + "out.vela"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir), {}), 1);
 }
 
@@ -86,7 +81,7 @@ TEST_F(ProgressCli, ProgressLineOnlyOnATerminal)
         ASSERT_EQ(::unlockpt(master), 0);
         const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
         ASSERT_GE(terminal, 0);
-        std::vector<std::string> arguments{"convert", Dir + "/big.txt", Dir + "/out.vela"};
+        std::vector<std::string> arguments{"convert", Dir + "big.txt", Dir + "out.vela"};
         if (quiet) arguments.insert(arguments.begin(), "--quiet");
         const pid_t pid = Start(arguments, terminal);
         ::close(terminal);
@@ -103,7 +98,7 @@ TEST_F(ProgressCli, ProgressLineOnlyOnATerminal)
             EXPECT_TRUE(shown.ends_with("\r\x1b[K")) << shown;
         }
     }
-    const TCliResult piped = RunCli("convert '" + Dir + "/big.txt' '" + Dir + "/again.vela'");
+    const TCliResult piped = RunCli("convert '" + Dir + "big.txt' '" + Dir + "again.vela'");
     EXPECT_EQ(piped.Status, 0);
     EXPECT_EQ(piped.Output, "");
 }

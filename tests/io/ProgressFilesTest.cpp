@@ -3,18 +3,15 @@
 #include "io/VlTextWorkbook.h"
 #include "platform/GdProgress.h"
 #include "support/ProgressChecks.h"
+#include "support/TempDirTest.h"
 #include "support/TestWorkbook.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 namespace {
-
-using TBytes = std::vector<char>;
 
 // A workbook whose files and sheets report to a recording progress.
 struct TProgressWorkbook {
@@ -56,21 +53,8 @@ const TFormat Formats[] = {
     {".txt", SaveTextWorkbook, LoadTextWorkbook},
 };
 
-class ProgressFiles : public testing::Test {
+class ProgressFiles : public TTempDirTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = testing::TempDir() + "vela_progress_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(Dir); }
-
-    static TBytes ReadBytes(const std::string& Path)
-    {
-        std::ifstream in(Path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     std::size_t EntryCount() const
     {
         return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(Dir), {}));
@@ -85,14 +69,13 @@ protected:
     }
 
     TGdGlobalSheetManager Manager;
-    std::string Dir;
 };
 
 TEST_F(ProgressFiles, SavesAndLoadsReportEveryUnitTheyAnnounce)
 {
     for (const TFormat& format : Formats) {
         SCOPED_TRACE(format.Extension);
-        const std::string path = Dir + "/book" + format.Extension;
+        const std::string path = Dir + "book" + format.Extension;
         TProgressWorkbook saved(Manager);
         Fill(saved.Control, 0);
         format.Save(saved.Control, path);
@@ -113,28 +96,28 @@ TEST_F(ProgressFiles, StoppedSaveKeepsThePreviousFile)
 {
     for (const TFormat& format : Formats) {
         SCOPED_TRACE(format.Extension);
-        const std::string path = Dir + "/book" + format.Extension;
+        const std::string path = Dir + "book" + format.Extension;
         TProgressWorkbook previous(Manager);
         Fill(previous.Control, 0);
         format.Save(previous.Control, path);
-        const TBytes before = ReadBytes(path);
+        const std::string before = Read(path);
 
         TProgressWorkbook changed(Manager);
         Fill(changed.Control, 7);
-        const std::int64_t reports = ReportsOf(changed.Progress, [&] { format.Save(changed.Control, Dir + "/probe" + format.Extension); });
-        std::filesystem::remove(Dir + "/probe" + format.Extension);
+        const std::int64_t reports = ReportsOf(changed.Progress, [&] { format.Save(changed.Control, Dir + "probe" + format.Extension); });
+        std::filesystem::remove(Dir + "probe" + format.Extension);
         ASSERT_GT(reports, 2);
         for (const std::int64_t at : {std::int64_t{1}, reports / 2, reports}) {
             TProgressWorkbook stopping(Manager);
             Fill(stopping.Control, 7);
             stopping.Progress.CancelAtStep(at);
             EXPECT_THROW(format.Save(stopping.Control, path), EGdCancelled) << at;
-            EXPECT_EQ(ReadBytes(path), before) << at;
+            EXPECT_EQ(Read(path), before) << at;
             EXPECT_EQ(EntryCount(), 1u) << at;
             EXPECT_EQ(stopping.Progress.Depth(), 0);
         }
         format.Save(changed.Control, path);
-        EXPECT_NE(ReadBytes(path), before);
+        EXPECT_NE(Read(path), before);
         std::filesystem::remove(path);
     }
 }
@@ -145,7 +128,7 @@ TEST_F(ProgressFiles, StoppedLoadRaisesAndTheFileStillLoads)
 {
     for (const TFormat& format : Formats) {
         SCOPED_TRACE(format.Extension);
-        const std::string path = Dir + "/book" + format.Extension;
+        const std::string path = Dir + "book" + format.Extension;
         TProgressWorkbook saved(Manager);
         Fill(saved.Control, 0);
         format.Save(saved.Control, path);

@@ -69,9 +69,9 @@ TEST_F(SafeFileWrite, FailureAfterSomeBytesKeepsTheOldFile)
 TEST_F(SafeFileWrite, StoppedSaveKeepsTheOldFile)
 {
     for (const bool byName : {false, true}) {
-        WriteFile(Target, "previous");
+        Write("book.vela", "previous");
         EXPECT_THROW(byName ? SaveFileSafelyByName(Target, [](const std::string& Temporary) {
-            WriteFile(Temporary, "partial");
+            std::ofstream(Temporary) << "partial";
             throw EGdCancelled();
         })
                             : SaveFileSafely(Target, [](TGdStream& Out) {
@@ -79,7 +79,7 @@ TEST_F(SafeFileWrite, StoppedSaveKeepsTheOldFile)
                                   throw EGdCancelled();
                               }),
                      EGdCancelled);
-        EXPECT_EQ(ReadFile(Target), "previous");
+        EXPECT_EQ(Read(Target), "previous");
         EXPECT_EQ(EntryCount(), 1u);
     }
 }
