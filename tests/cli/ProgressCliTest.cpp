@@ -45,6 +45,17 @@ protected:
         while ((n = ::read(Fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
         return text;
     }
+    // Waits until the process catches SIGINT itself (its handler is installed), up to 10 seconds.
+    static bool CatchesInterrupt(pid_t Pid)
+    {
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            std::ifstream status("/proc/" + std::to_string(Pid) + "/status");
+            for (std::string line; std::getline(status, line);)
+                if (line.starts_with("SigCgt:") && (std::stoull(line.substr(7), nullptr, 16) & (1ULL << (SIGINT - 1))) != 0) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
     static int Wait(pid_t Pid)
     {
         int status = 0;
@@ -61,7 +72,8 @@ TEST_F(ProgressCli, InterruptStopsWithoutPartialOutput)
     const pid_t pid = Start({"convert", Dir + "big.txt", Dir + "out.vela"}, fds[1]);
     ::close(fds[1]);
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(CatchesInterrupt(pid));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // into the work
     ::kill(pid, SIGINT);
     const std::string errors = ReadAll(fds[0]);
     ::close(fds[0]);
