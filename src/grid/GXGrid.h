@@ -581,9 +581,13 @@ public:
     void DoCopy(const TRect& Rect);
     void DoCut(const TRect& Rect);
     void DoPaste(const TRect& Rect) { PasteInto(Rect, pmPasteNormal); }
-    // With pmStyleBrush the copied formats are tiled over the whole of Rect; without a waiting
-    // copy such a paste changes nothing.
-    void PasteInto(const TRect& Rect, TGdGridPasteMode PasteMode);
+    // With pmStyleBrush the copied formats are tiled over the whole of Rect; Transpose turns the
+    // copy's rows into columns. Without a waiting copy a plain paste reads the clipboard's
+    // richest form, and any other paste changes nothing.
+    void PasteInto(const TRect& Rect, TGdGridPasteMode PasteMode, bool Transpose = false);
+    // Pastes the clipboard's form of that name (a waiting copy's too, as another program would
+    // read it) at Rect's top-left.
+    void PasteForm(const TRect& Rect, std::string_view Format);
     // Cancels a drag of the selection, drops this grid's waiting copy (emptying the clipboard)
     // and ends an edit without saving it.
     void CancelCopyMode();
@@ -591,19 +595,25 @@ public:
     void DropCopy();
     // The range this grid's copy offers while it waits, else nullopt.
     std::optional<TRect> GetCopiedRange() const;
+    // The waiting copy of whichever grid, else nil.
+    TGdGridCopyData* WaitingCopy() const;
     // Pastes the waiting copy of any grid at Rect's top-left; false when none waits or
-    // OnBeforePaste refused.
-    bool PasteGridCopy(const TRect& Rect, TGdGridPasteMode PasteMode);
-    // Pastes SourceRect of Source (Move: moves it) at Rect's top-left, once OnBeforePaste agrees
-    // (Accepted runs then, before any cell changes), selects what it filled and reports it to
-    // OnAfterPaste; false when OnBeforePaste refused. EGdError when the area reaches past the grid.
+    // OnBeforePaste refused. A cut is moved whole (or its formats tiled), whatever else is asked.
+    bool PasteGridCopy(const TRect& Rect, TGdGridPasteMode PasteMode, bool Transpose = false);
+    // Pastes SourceRect of Source (Move: moves it; Transpose: rows become columns) at Rect's
+    // top-left, once OnBeforePaste agrees (Accepted runs then, before any cell changes), fits
+    // the rows with AutoRowHeight, selects what it filled and reports it to OnAfterPaste; false
+    // when OnBeforePaste refused. EGdError when the area reaches past the grid, or when a turned
+    // copy or tiled formats would overlap their source.
     bool PasteCells(TGdCustomGrid& Source, const TRect& SourceRect, const TRect& Rect, TGdGridPasteMode PasteMode, bool Move,
-                    const std::function<void()>& Accepted = {});
+                    bool Transpose = false, const std::function<void()>& Accepted = {});
     // Copies (Move: moves) the cells of SourceRect of Source (this grid or another) to DestRect's
-    // top-left, in an order that reads no overwritten cell, with the merges inside; cells that
-    // cannot be edited are skipped. ResultRect gets the target range.
+    // top-left, in an order that reads no overwritten cell, with the merges inside when the mode
+    // carries formats; cells that cannot be edited are skipped. Transpose turns rows into columns
+    // (EGdError "区域重叠不能执行该操作" when the two areas of one grid meet). ResultRect gets the
+    // target range.
     void CopyRange(TGdCustomGrid& Source, const TRect& SourceRect, const TRect& DestRect, TGdGridPasteMode PasteMode,
-                   bool Move, TRect& ResultRect);
+                   bool Move, TRect& ResultRect, bool Transpose = false);
     // Repeats the formats of SourceRect over DestRect; EGdError "区域重叠不能执行该操作" when both
     // lie on this grid and meet.
     void TileFormats(TGdCustomGrid& Source, const TRect& SourceRect, const TRect& DestRect);
@@ -744,6 +754,12 @@ public:
     std::function<void(TGdCustomGrid& Sender, const TRect& ARange, bool& Allow)> OnPaste;
     std::function<void(TGdCustomGrid& Sender, const TRect& ARange, bool& Allow)> OnBeforePaste;
     std::function<void(TGdCustomGrid& Sender, const TRect& ARange)> OnAfterPaste;
+    // A stored source cell about to be copied onto ADestCell (both made when missing): a handler
+    // that copies it itself leaves AUseDefault false (its start), else the paste mode's copy runs.
+    std::function<void(TGdCustomGrid& Sender, TGdCell& ASourceCell, TGdCell& ADestCell, TGdGridPasteMode APasteMode, bool& AUseDefault)>
+        OnCellCustomCopy;
+    // A text table pasted over ARange: a handler takes the place of entering the fields.
+    std::function<void(TGdCustomGrid& Sender, const TRect& ARange, const TGxSheet& ASourSheet)> OnCustomPaste;
 
 protected:
     // Raises the picture list's range error for an index outside it.
@@ -775,8 +791,16 @@ private:
     void StartCopy(const TRect& Rect, bool Cut);
     // The clipboard let go of a copy of this grid.
     void CopyReleased(const TGdGridCopyData& Data);
-    // The waiting copy of whichever grid, else nil.
-    TGdGridCopyData* WaitingCopy() const;
+    // OnPaste agrees, editing is allowed and the editor is closed.
+    bool MayPaste(const TRect& Rect);
+    // The clipboard's form of that name, or with none its richest, pasted at Rect's top-left.
+    void PasteClipboard(const TRect& Rect, std::string_view Format);
+    // EGdError "区域重叠不能执行该操作" when both areas lie on this grid and meet.
+    void CheckApart(const TGdCustomGrid& Source, const TRect& SourceRect, const TRect& DestRect) const;
+    // With AutoRowHeight (and the editor closed) the rows of Area fit their texts.
+    void FitPastedRows(const TRect& Area);
+    // Enters the fields of a text table over Area as typed input, one "粘贴" step.
+    void EnterTextSheet(const TGxSheet& Sheet, const TRect& Area);
     // Rows or columns of this grid were inserted, deleted, moved or sorted: its copy is stale.
     void LinesRearranged()
     {

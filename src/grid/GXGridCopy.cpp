@@ -100,58 +100,113 @@ void TGdCustomGrid::CheckPasteArea(const TRect& Area) const
     if (Area.Right >= FColCount || Area.Bottom >= FRowCount) throw EGdError(u"粘贴区域超出了工作表的范围");
 }
 
-void TGdCustomGrid::PasteInto(const TRect& Rect, TGdGridPasteMode PasteMode)
+bool TGdCustomGrid::MayPaste(const TRect& Rect)
 {
     bool allow = true;
     if (OnPaste) OnPaste(*this, Rect, allow);
-    if (!allow || !FAllowEdit || IsEditing()) return;
-    if (PasteGridCopy(Rect, PasteMode)) return;
-    // The format painter tiles a waiting copy only; the clipboard's forms carry no formats to tile.
-    if (PasteMode == pmStyleBrush || !FClipboard || !FClipboardForms) return;
-    FClipboardForms->Paste(*this, Rect, *FClipboard, {});
+    return allow && FAllowEdit && !IsEditing();
 }
 
-bool TGdCustomGrid::PasteGridCopy(const TRect& Rect, TGdGridPasteMode PasteMode)
+void TGdCustomGrid::PasteInto(const TRect& Rect, TGdGridPasteMode PasteMode, bool Transpose)
+{
+    if (!MayPaste(Rect)) return;
+    if (PasteGridCopy(Rect, PasteMode, Transpose)) return;
+    // The clipboard's forms carry no formats to tile or keep apart, no formulas apart from their
+    // results and no shape to turn: without a waiting copy only a plain paste reads them.
+    if (PasteMode == pmPasteNormal && !Transpose) PasteClipboard(Rect, {});
+}
+
+void TGdCustomGrid::PasteForm(const TRect& Rect, std::string_view Format)
+{
+    if (MayPaste(Rect)) PasteClipboard(Rect, Format);
+}
+
+void TGdCustomGrid::PasteClipboard(const TRect& Rect, std::string_view Format)
+{
+    if (FClipboard && FClipboardForms) FClipboardForms->Paste(*this, Rect, *FClipboard, Format);
+}
+
+bool TGdCustomGrid::PasteGridCopy(const TRect& Rect, TGdGridPasteMode PasteMode, bool Transpose)
 {
     TGdGridCopyData* copy = WaitingCopy();
     if (!copy) return false;
     TGdCustomGrid& source = *copy->GetGrid();
-    if (!copy->IsCut()) return PasteCells(source, copy->GetCells(), Rect, PasteMode, false);
-    // A cut is pasted once: the source's copy ends, and the clipboard no longer offers the
-    // emptied range.
+    if (!copy->IsCut()) return PasteCells(source, copy->GetCells(), Rect, PasteMode, false, Transpose);
+    // A cut is pasted once and whole (the format painter only tiles its formats): the source's
+    // copy ends, and the clipboard no longer offers the emptied range.
     const std::shared_ptr<IGdClipboardData> keep = FClipboard->OwnData();
-    return PasteCells(source, copy->GetCells(), Rect, PasteMode, true, [&] {
+    return PasteCells(source, copy->GetCells(), Rect, PasteMode == pmStyleBrush ? pmStyleBrush : pmPasteNormal, true, false, [&] {
         source.FCopyData = nullptr;
         source.HideCopyOutline();
         FClipboard->Clear();
     });
 }
 
-bool TGdCustomGrid::PasteCells(TGdCustomGrid& Source, const TRect& SourceRect, const TRect& Rect, TGdGridPasteMode PasteMode,
-                               bool Move, const std::function<void()>& Accepted)
+namespace {
+
+// The target of a copy: SourceRect's shape at DestRect's top-left, rows and columns exchanged
+// with Transpose.
+TRect PastedArea(const TRect& SourceRect, const TRect& DestRect, bool Transpose)
 {
-    const TRect area = PasteMode == pmStyleBrush ? Rect
-                                                 : TRect{Rect.Left, Rect.Top, Rect.Left + SourceRect.Right - SourceRect.Left,
-                                                         Rect.Top + SourceRect.Bottom - SourceRect.Top};
+    const int width = SourceRect.Right - SourceRect.Left;
+    const int height = SourceRect.Bottom - SourceRect.Top;
+    return {DestRect.Left, DestRect.Top, DestRect.Left + (Transpose ? height : width), DestRect.Top + (Transpose ? width : height)};
+}
+
+bool Meet(const TRect& a, const TRect& b) { return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom; }
+
+} // namespace
+
+void TGdCustomGrid::CheckApart(const TGdCustomGrid& Source, const TRect& SourceRect, const TRect& DestRect) const
+{
+    if (&Source == this && Meet(SourceRect, DestRect)) throw EGdError(u"区域重叠不能执行该操作");
+}
+
+bool TGdCustomGrid::PasteCells(TGdCustomGrid& Source, const TRect& SourceRect, const TRect& Rect, TGdGridPasteMode PasteMode,
+                               bool Move, bool Transpose, const std::function<void()>& Accepted)
+{
+    const TRect area = PasteMode == pmStyleBrush ? Rect : PastedArea(SourceRect, Rect, Transpose);
     CheckPasteArea(area);
+    if (Transpose || PasteMode == pmStyleBrush) CheckApart(Source, SourceRect, area);
     bool allow = true;
     if (OnBeforePaste) OnBeforePaste(*this, area, allow);
     if (!allow) return false;
     if (Accepted) Accepted();
     TRect result = area;
-    CopyRange(Source, SourceRect, Rect, PasteMode, Move, result);
+    // With fitted rows the new heights belong to the same step.
+    const bool fitRows = FAutoRowHeight && FCommandSink;
+    if (fitRows) FCommandSink->BeginCompound(*this, u"粘贴");
+    try {
+        CopyRange(Source, SourceRect, Rect, PasteMode, Move, result, Transpose);
+        FitPastedRows(result);
+    } catch (...) {
+        if (fitRows) FCommandSink->EndCompound();
+        throw;
+    }
+    if (fitRows) FCommandSink->EndCompound();
     FSelection->SelectRange(result.Left, result.Top, result.Right, result.Bottom);
     if (OnAfterPaste) OnAfterPaste(*this, result);
     return true;
 }
 
+void TGdCustomGrid::FitPastedRows(const TRect& Area)
+{
+    if (!FAutoRowHeight || IsEditing()) return;
+    TGdEditScope scope;
+    scope.FirstRow = Area.Top;
+    scope.RowCount = Area.Bottom - Area.Top + 1;
+    RecordEdit(scope, u"粘贴", [&] {
+        for (int row = Area.Top; row <= Area.Bottom; ++row) AdjustRowHeight(row);
+    });
+}
+
 void TGdCustomGrid::CopyRange(TGdCustomGrid& Source, const TRect& SourceRect, const TRect& DestRect, TGdGridPasteMode PasteMode,
-                              bool Move, TRect& ResultRect)
+                              bool Move, TRect& ResultRect, bool Transpose)
 {
     const int dx = DestRect.Left - SourceRect.Left;
     const int dy = DestRect.Top - SourceRect.Top;
     const bool sameGrid = &Source == this;
-    if (sameGrid && dx == 0 && dy == 0) {
+    if (sameGrid && dx == 0 && dy == 0 && !Transpose) {
         ResultRect = SourceRect;
         return;
     }
@@ -159,27 +214,45 @@ void TGdCustomGrid::CopyRange(TGdCustomGrid& Source, const TRect& SourceRect, co
         TileFormats(Source, SourceRect, DestRect);
         return;
     }
+    const TRect area = PastedArea(SourceRect, DestRect, Transpose);
+    // A turned copy has no order that reads every cell before it is overwritten.
+    if (Transpose) CheckApart(Source, SourceRect, area);
+    const auto targetOf = [&](int col, int row) {
+        return Transpose ? TPoint{DestRect.Left + row - SourceRect.Top, DestRect.Top + col - SourceRect.Left} : TPoint{col + dx, row + dy};
+    };
+    // Merges travel with formats; a move takes its merges along.
     std::vector<TRect> merges;
-    for (const TUnion* merge : Source.GetUnions().UnionsInRect(SourceRect, true)) {
-        const TRect& r = merge->GetRect(); // right and bottom exclusive
-        merges.push_back({r.Left, r.Top, r.Right - 1, r.Bottom - 1});
-    }
+    if (Move || PasteCarriesFormat(PasteMode))
+        for (const TUnion* merge : Source.GetUnions().UnionsInRect(SourceRect, true)) {
+            const TRect& r = merge->GetRect(); // right and bottom exclusive
+            merges.push_back({r.Left, r.Top, r.Right - 1, r.Bottom - 1});
+        }
 
     // Visit the source so that no cell is read after it was overwritten.
     const bool bottomUp = !sameGrid || dy > 0;
     const bool rightToLeft = sameGrid && dy == 0 && dx > 0;
     const int rows = SourceRect.Bottom - SourceRect.Top + 1;
     const int cols = SourceRect.Right - SourceRect.Left + 1;
-    const bool clearStyle = PasteMode != pmPasteValue;
+    const bool clearStyle = PasteCarriesFormat(PasteMode);
     const auto copyCell = [&](int col, int row) {
+        const TPoint at = targetOf(col, row);
         TGdCell* source = PasteMode == pmPasteStyle ? &Source.Cells(col, row) : Source.FindCell(col, row);
-        TGdCell* target = source ? &Cells(col + dx, row + dy) : FindCell(col + dx, row + dy);
+        TGdCell* target = source ? &Cells(at.X, at.Y) : FindCell(at.X, at.Y);
         if (!target || !target->CanEdit()) return;
-        if (source)
+        // A handler copying the cell itself leaves AUseDefault false.
+        bool useDefault = true;
+        if (source && OnCellCustomCopy) {
+            useDefault = false;
+            OnCellCustomCopy(*this, *source, *target, PasteMode, useDefault);
+        }
+        if (useDefault && source)
             target->CopyFrom(*source, PasteMode, true);
-        else
+        else if (useDefault)
             target->Clear(true, clearStyle);
-        if (Move && source) source->Clear(true, clearStyle);
+        if (!Move || !source) return;
+        bool clearDefault = true;
+        if (OnCellCustomClear) OnCellCustomClear(*this, {col, row}, clearStyle, clearDefault);
+        if (clearDefault) source->Clear(true, clearStyle);
     };
 
     if (FCommandSink) FCommandSink->BeginCompound(*this, u"粘贴");
@@ -195,7 +268,9 @@ void TGdCustomGrid::CopyRange(TGdCustomGrid& Source, const TRect& SourceRect, co
             }
         }
         for (const TRect& merge : merges) {
-            const TRect moved = merge.Offset(dx, dy);
+            const TPoint from = targetOf(merge.Left, merge.Top);
+            const TPoint to = targetOf(merge.Right, merge.Bottom);
+            const TRect moved{from.X, from.Y, to.X, to.Y};
             if (FCommandSink) FCommandSink->MergeCells(*this, moved);
             else MergeCells(moved);
         }
@@ -204,15 +279,12 @@ void TGdCustomGrid::CopyRange(TGdCustomGrid& Source, const TRect& SourceRect, co
         throw;
     }
     if (FCommandSink) FCommandSink->EndCompound();
-    ResultRect = {DestRect.Left, DestRect.Top, DestRect.Left + cols - 1, DestRect.Top + rows - 1};
+    ResultRect = area;
 }
 
 void TGdCustomGrid::TileFormats(TGdCustomGrid& Source, const TRect& SourceRect, const TRect& DestRect)
 {
-    const auto meet = [](const TRect& a, const TRect& b) {
-        return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
-    };
-    if (&Source == this && meet(SourceRect, DestRect)) throw EGdError(u"区域重叠不能执行该操作");
+    CheckApart(Source, SourceRect, DestRect);
     const int width = std::min(SourceRect.Right - SourceRect.Left, DestRect.Right - DestRect.Left) + 1;
     const int height = std::min(SourceRect.Bottom - SourceRect.Top, DestRect.Bottom - DestRect.Top) + 1;
     TGdEditScope scope;

@@ -3,15 +3,9 @@
 #include "grid/GXGrid.h"
 #include "platform/GdError.h"
 
-namespace {
-
-bool CarriesFormat(TGdGridPasteMode Mode) { return Mode != pmPasteValue; }
-
-} // namespace
-
 void TGdCellValueHolder::KeepFormat(const TGdGridStyle& Style, bool KeepFont, const std::optional<TGdFont>& Font)
 {
-    if (!CarriesFormat(FMode)) return;
+    if (!PasteCarriesFormat(FMode)) return;
     FStyle = std::make_unique<TGdGridStyle>(Style);
     FKeepsFont = KeepFont;
     FFont = Font;
@@ -29,7 +23,7 @@ void TGdCellValueHolder::ApplyTo(TGdCell& Cell) const
         }
     }
     if (FSettings) Cell.ApplySettings(*FSettings);
-    if (FMode == pmPasteNormal || FMode == pmPasteValue) ApplyValue(Cell);
+    if (PasteCarriesValue(FMode)) ApplyValue(Cell);
 }
 
 void TGdCellNullValueHolder::ApplyValue(TGdCell& Cell) const
@@ -48,6 +42,21 @@ void TGdCellFormulaValueHolder::ApplyValue(TGdCell& Cell) const
     Cell.SetFormulaEx(FText, FSourceCol, !Cell.GetGrid().IsUpdating(), FSourceRow);
 }
 
+namespace {
+
+// A formula's current result as a constant.
+std::unique_ptr<TGdCellValueHolder> CaptureResult(const TGdCell& Cell, TGdGridPasteMode Mode)
+{
+    const TGdVariant result = Cell.GetResult();
+    switch (result.Type()) {
+    case TGdVarType::varDouble: return std::make_unique<TGdCellNumberValueHolder>(Mode, result.AsFloat());
+    case TGdVarType::varOleStr: return std::make_unique<TGdCellStringValueHolder>(Mode, result.AsString());
+    default: return std::make_unique<TGdCellNullValueHolder>(Mode);
+    }
+}
+
+} // namespace
+
 std::unique_ptr<TGdCellValueHolder> CaptureCellValue(const TGdCell& Cell, TGdGridPasteMode Mode, bool WithFormat)
 {
     std::unique_ptr<TGdCellValueHolder> holder;
@@ -56,7 +65,10 @@ std::unique_ptr<TGdCellValueHolder> CaptureCellValue(const TGdCell& Cell, TGdGri
     case zvtNumber: holder = std::make_unique<TGdCellNumberValueHolder>(Mode, Cell.GetAsFloat()); break;
     case zvtString: holder = std::make_unique<TGdCellStringValueHolder>(Mode, Cell.GetAsWideString()); break;
     case zvtFormula:
-        holder = std::make_unique<TGdCellFormulaValueHolder>(Mode, Cell.GetFormula(), Cell.GetCol(), Cell.GetRow());
+        if (Mode == pmPasteResult)
+            holder = CaptureResult(Cell, Mode);
+        else
+            holder = std::make_unique<TGdCellFormulaValueHolder>(Mode, Cell.GetFormula(), Cell.GetCol(), Cell.GetRow());
         break;
     case zvtInteger: holder = std::make_unique<TGdCellIntegerValueHolder>(Mode, Cell.GetAsInteger()); break;
     default: throw EGdError(u"not support ValueType");

@@ -21,7 +21,7 @@ public:
     // The kept style, or nil.
     const TGdGridStyle* GetStyle() const { return FStyle.get(); }
     // Writes the kept style and font (when there are any), then the value (when the mode carries
-    // values: pmPasteNormal and pmPasteValue).
+    // values: PasteCarriesValue).
     void ApplyTo(TGdCell& Cell) const;
 
     // Keeps Style, and with KeepFont the font too (nullopt: the grid's font).

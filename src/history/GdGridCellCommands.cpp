@@ -79,8 +79,11 @@ void TGdGridCellValueCommand::DoExecute()
 
 void TGdGridCellValueCommand::DoUndo() { FOldValue->ApplyTo(Cell()); }
 
+// The target's own value comes back on undo as it was: a formula stays a formula even when the
+// paste writes results.
 TGdGridCopyCellCommand::TGdGridCopyCellCommand(TGdCell& Target, TGdGridPasteMode Mode, const TGdCell& Source)
-    : TGdGridCellValueCommand(Target, CaptureCellValue(Target, Mode, true), CaptureCellValue(Source, Mode, true))
+    : TGdGridCellValueCommand(Target, CaptureCellValue(Target, Mode == pmPasteResult ? pmPasteValue : Mode, true),
+                              CaptureCellValue(Source, Mode, true))
 {
 }
 

@@ -1,7 +1,7 @@
 #include "platform/GdError.h"
 #include "platform/TextCodec.h"
 #include "platform/headless/MemoryClipboard.h"
-#include "support/TestSheet.h"
+#include "support/ClipSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -9,34 +9,6 @@
 #include <vector>
 
 namespace {
-
-// Forms that render a range as its name and count what was asked of them; pastes of the
-// clipboard's forms are only counted.
-class TCountingForms final : public IGdGridClipboardForms {
-public:
-    std::vector<std::string> FormatsOf(const TGdCustomGrid&, const TRect&) const override { return {"Names"}; }
-    std::vector<std::uint8_t> Render(const TGdCustomGrid&, const TRect& Cells, std::string_view) override
-    {
-        ++Renders;
-        const std::string name = std::to_string(Cells.Left) + "," + std::to_string(Cells.Top);
-        return {name.begin(), name.end()};
-    }
-    void Paste(TGdCustomGrid&, const TRect&, IGdClipboard&, std::string_view) override { ++Pastes; }
-
-    int Renders = 0;
-    int Pastes = 0;
-};
-
-// A sheet of 9 columns and 11 rows of data on a clipboard shared with other sheets.
-struct TClipSheet : TTestSheet {
-    TClipSheet(TGdMemoryClipboard& Clipboard, TCountingForms& Forms) : TTestSheet(10, 12) { Grid.SetClipboard(&Clipboard, &Forms); }
-    // Fills the range with its cell names.
-    void Name(const TRect& Cells)
-    {
-        for (int row = Cells.Top; row <= Cells.Bottom; ++row)
-            for (int col = Cells.Left; col <= Cells.Right; ++col) At(col, row).SetAsWideString(Utf8ToWide(CellName(col, row)));
-    }
-};
 
 class CopyPaste : public testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "grid/GXGrid.h"
 
 #include "core/GdCellNames.h"
+#include "core/GdFormulaValue.h"
 #include "grid/model/GdSortKey.h"
 #include "grid/model/GdUnion.h"
 #include "platform/GdError.h"
@@ -329,6 +330,17 @@ TGdVariant TGdCell::GetValue() const
     }
 }
 
+TGdVariant TGdCell::GetResult() const
+{
+    if (GetValueType() != zvtFormula) return GetValue();
+    const TGdFormulaValue result = AsFormulaOperand();
+    switch (result.Kind) {
+    case TGdFormulaValueKind::fvkNull: return TGdVariant::Null();
+    case TGdFormulaValueKind::fvkNumber: return TGdVariant::Float(ValueAsFloat(result));
+    default: return TGdVariant::String(ValueAsText(result, false));
+    }
+}
+
 void TGdCell::SetValue(const TGdVariant& Value)
 {
     using enum TGdVarType;
@@ -398,8 +410,11 @@ void TGdCell::CopyFrom(const TGdCell& Source, TGdGridPasteMode PasteMode, bool V
             return;
         }
     }
-    if (PasteMode == pmPasteNormal || PasteMode == pmPasteValue) AssignValue(Source);
-    if (PasteMode != pmPasteValue) AssignFormat(Source);
+    if (PasteMode == pmPasteResult)
+        AssignResult(Source);
+    else if (PasteCarriesValue(PasteMode))
+        AssignValue(Source);
+    if (PasteCarriesFormat(PasteMode)) AssignFormat(Source);
 }
 
 void TGdCell::Assign(const TGdCell& Source) { CopyFrom(Source, pmPasteNormal, false); }

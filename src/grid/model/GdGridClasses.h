@@ -29,8 +29,12 @@ enum TGdCellType : std::uint8_t {
     cellEllipsisBtn, cellImageBox, cellCalendar, cellCurrency, cellDropDownList,
 };
 
-// What a copy or paste carries.
-enum TGdGridPasteMode : std::uint8_t { pmPasteNormal, pmPasteValue, pmPasteStyle, pmStyleBrush };
+// What a copy or paste carries: values and formats, values (formulas as formulas), formats,
+// formats tiled over the target (the format painter), or values with formulas replaced by their
+// results.
+enum TGdGridPasteMode : std::uint8_t { pmPasteNormal, pmPasteValue, pmPasteStyle, pmStyleBrush, pmPasteResult };
+inline bool PasteCarriesValue(TGdGridPasteMode Mode) { return Mode == pmPasteNormal || Mode == pmPasteValue || Mode == pmPasteResult; }
+inline bool PasteCarriesFormat(TGdGridPasteMode Mode) { return Mode == pmPasteNormal || Mode == pmPasteStyle || Mode == pmStyleBrush; }
 
 // A cell class: its name, how to make a cell of it at a position, how it paints a position
 // (with or without a cell object there), and whether its cells act on the mouse (then a click
@@ -132,6 +136,9 @@ public:
 
     // The value as a variant: a double, a string, an integer, or Null for empty and formulas.
     TGdVariant GetValue() const;
+    // As GetValue, with a formula's current result in its place (a text for any result that is
+    // not a number: its display form, such as "#DIV/0!").
+    TGdVariant GetResult() const;
     // Empty and Null clear; integers and Booleans store integers, floats and currencies floats,
     // dates a date, strings a string; other types raise EGdError, leaving the value unchanged.
     void SetValue(const TGdVariant& Value);
@@ -220,6 +227,7 @@ public:
     // between the cells), the format (font, span and style as the source shows them, its lines'
     // formats included), or what PasteMode asks for.
     void AssignValue(const TGdCell& Source);
+    void AssignResult(const TGdCell& Source) { SetValue(Source.GetResult()); }
     void AssignFormat(const TGdCell& Source);
     void CopyFrom(const TGdCell& Source, TGdGridPasteMode PasteMode, bool ViaCommand);
     void Assign(const TGdCell& Source);
