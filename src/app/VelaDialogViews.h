@@ -3,6 +3,7 @@
 class TFindReplaceDlg;
 class TGdGridStyleDialog;
 class TGdInsertRowColDialog;
+class TGdSelectivePasteDailog;
 class TLocateCellDlg;
 class TSheetSettingView;
 
@@ -21,4 +22,5 @@ public:
     virtual bool RunInsertRowCol(TGdInsertRowColDialog& Dialog) = 0;
     virtual bool RunSheetSettings(TSheetSettingView& Dialog) = 0;
     virtual bool RunCellFormat(TGdGridStyleDialog& Dialog) = 0;
+    virtual bool RunSelectivePaste(TGdSelectivePasteDailog& Dialog) = 0;
 };

@@ -105,6 +105,9 @@ public:
     std::function<void(const TGdCustomDataGrid& Sender, int Col, int Row, std::vector<WideString>& Items)> OnCellGetComboItems;
     // Asked by the formula registry for a defined name's value it does not know.
     std::function<void(TGdFormulaName& Name)> OnFormulaGetNameValue;
+    // The selective paste of ARange that the grid's menu asks for: the application shows its
+    // dialog. Without a handler (or a clipboard) the menu's entry is disabled.
+    std::function<void(TGdCustomDataGrid& Sender, const TRect& ARange)> OnSelectivePaste;
 
 protected:
     // For a footer: a data grid with its own header cell class.

@@ -88,15 +88,18 @@ void TGdGridCommander::ShowFreezeState(TGdMenuItem& Item) const { Item.Checked =
 void TGdGridCommander::FillMenu(TGdPopupMenu& Menu)
 {
     // Cut, copy and paste work on a grid given a clipboard; choosing among the clipboard's forms
-    // waits for its dialog.
+    // also needs the application's dialog.
     TGdMenuItem& cut = Menu.Items().Add(u"剪切(&T)");
     cut.OnClick = [this](TGdMenuItem&) { Run([this] { FGrid.DoCut(SelectedRange()); }); };
     TGdMenuItem& copy = Menu.Items().Add(u"复制(&C)");
     copy.OnClick = [this](TGdMenuItem&) { Run([this] { FGrid.DoCopy(SelectedRange()); }); };
     TGdMenuItem& paste = Menu.Items().Add(u"粘贴(&P)");
     paste.OnClick = [this](TGdMenuItem&) { Run([this] { FGrid.DoPaste(SelectedRange()); }); };
-    Menu.Items().Add(u"选择性粘贴(&V)").Enabled = false;
-    for (TGdMenuItem* item : {&cut, &copy, &paste}) item->Enabled = false;
+    TGdMenuItem& special = Menu.Items().Add(u"选择性粘贴(&V)");
+    special.OnClick = [this](TGdMenuItem&) {
+        if (FGrid.OnSelectivePaste) Run([this] { FGrid.OnSelectivePaste(FGrid, SelectedRange()); });
+    };
+    for (TGdMenuItem* item : {&cut, &copy, &paste, &special}) item->Enabled = false;
     Menu.Items().Add(u"-");
     Menu.Items().Add(u"插入行").OnClick = [this](TGdMenuItem&) { InsertRow(); };
     Menu.Items().Add(u"插入列").OnClick = [this](TGdMenuItem&) { InsertColumn(); };
@@ -109,8 +112,9 @@ void TGdGridCommander::FillMenu(TGdPopupMenu& Menu)
     Menu.Items().Add(u"显示列").OnBeforeOpen = [this](TGdMenuItem& item) { BuildColumnItems(item); };
     TGdMenuItem& freeze = Menu.Items().Add(u"冻结行列");
     freeze.OnClick = [this](TGdMenuItem& item) { ToggleFreeze(item); };
-    Menu.OnPopup = [this, &freeze, &cut, &copy, &paste](TGdPopupMenu&) {
+    Menu.OnPopup = [this, &freeze, &cut, &copy, &paste, &special](TGdPopupMenu&) {
         ShowFreezeState(freeze);
         for (TGdMenuItem* item : {&cut, &copy, &paste}) item->Enabled = FGrid.GetClipboard() != nullptr;
+        special.Enabled = FGrid.GetClipboard() && FGrid.OnSelectivePaste;
     };
 }

@@ -1,6 +1,7 @@
 #include "io/VlClipboardForms.h"
 
 #include "grid/GXGrid.h"
+#include "io/VlClipboardPicture.h"
 #include "io/VlGridExcelHelper.h"
 #include "io/VlTextParse.h"
 #include "io/VlTextWrite.h"
@@ -32,7 +33,7 @@ std::string ChosenFormat(const std::vector<std::string>& Offered, std::string_vi
 {
     const auto offered = [&](std::string_view name) { return std::find(Offered.begin(), Offered.end(), name) != Offered.end(); };
     if (!Asked.empty()) return offered(Asked) ? std::string(Asked) : std::string();
-    for (const std::string_view name : {GdClipboardBiff8, GdClipboardUnicodeText, GdClipboardAnsiText})
+    for (const std::string_view name : {GdClipboardBiff8, GdClipboardUnicodeText, GdClipboardAnsiText, GdClipboardBitmap})
         if (offered(name)) return std::string(name);
     return {};
 }
@@ -75,6 +76,8 @@ void TVlGridClipboardForms::Paste(TGdCustomGrid& Grid, const TRect& Target, IGdC
         PasteText(Grid, Target, DecodeUtf16(AsChars(*bytes), false));
     else if (format == GdClipboardAnsiText)
         PasteText(Grid, Target, DecodeText(AsChars(*bytes)).Text);
+    else if (format == GdClipboardBitmap)
+        PasteClipboardPicture(Grid, Target, *bytes);
 }
 
 void TVlGridClipboardForms::PasteWorkbook(TGdCustomGrid& Grid, const TRect& Target, const std::vector<std::uint8_t>& Bytes) const

@@ -6,8 +6,9 @@
 class IGdTextMetrics;
 
 // The clipboard forms of a grid's range: a workbook of one sheet "VelaGrid" (BIFF8, for ranges
-// an XLS sheet holds) and Unicode tab-separated text. Pastes read BIFF8, Unicode text or ANSI
-// text; a damaged workbook is refused with "剪贴板中的数据无法粘贴" and the reader's reason.
+// an XLS sheet holds) and Unicode tab-separated text. Pastes read BIFF8, Unicode text, ANSI text
+// or a bitmap, the richest first; a damaged workbook or picture is refused with
+// "剪贴板中的数据无法粘贴" and the reader's reason.
 class TVlGridClipboardForms final : public IGdGridClipboardForms {
 public:
     // The metrics measure column widths; they must outlive the forms.

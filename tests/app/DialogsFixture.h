@@ -4,6 +4,7 @@
 #include "app/GdGridStyleDialog.h"
 #include "app/InsertRowColDialog.h"
 #include "app/LocateCellDlg.h"
+#include "app/PasteSpecialDialog.h"
 #include "app/SheetSettingView.h"
 #include "app/VelaDialogViews.h"
 #include "CellFormFixture.h"
@@ -19,12 +20,14 @@ public:
     bool RunInsertRowCol(TGdInsertRowColDialog& Dialog) override { return OnInsert && OnInsert(Dialog); }
     bool RunSheetSettings(TSheetSettingView& Dialog) override { return OnSettings && OnSettings(Dialog); }
     bool RunCellFormat(TGdGridStyleDialog& Dialog) override { return OnCellFormat && OnCellFormat(Dialog); }
+    bool RunSelectivePaste(TGdSelectivePasteDailog& Dialog) override { return OnSelectivePaste && OnSelectivePaste(Dialog); }
 
     TFindReplaceDlg* FindReplace = nullptr;
     TLocateCellDlg* Locate = nullptr;
     std::function<bool(TGdInsertRowColDialog&)> OnInsert;
     std::function<bool(TSheetSettingView&)> OnSettings;
     std::function<bool(TGdGridStyleDialog&)> OnCellFormat;
+    std::function<bool(TGdSelectivePasteDailog&)> OnSelectivePaste;
 };
 
 // The main window's controller with the fake dialog views, and helpers for places on any sheet.

@@ -37,7 +37,23 @@ TEST(CopyMenu, CutCopyAndPasteEntries)
     s.Choose(3, 3, u"粘贴(&P)");
     EXPECT_EQ(s.Text(2, 2), u"");
     EXPECT_EQ(s.Text(3, 3), u"x");
-    EXPECT_FALSE(s.Item(u"选择性粘贴(&V)").Enabled);
+    EXPECT_FALSE(s.Item(u"选择性粘贴(&V)").Enabled) << "nobody shows the dialog";
+}
+
+// The selective paste entry hands the selection to the application's dialog.
+TEST(CopyMenu, SelectivePasteEntry)
+{
+    TGdMemoryClipboard clipboard;
+    TNoClipboardForms forms;
+    TCopyMenuSheet s;
+    std::vector<TRect> asked;
+    s.Sheet->OnSelectivePaste = [&](TGdCustomDataGrid&, const TRect& range) { asked.push_back(range); };
+    s.Choose(2, 3, u"选择性粘贴(&V)");
+    EXPECT_FALSE(s.Item(u"选择性粘贴(&V)").Enabled) << "without a clipboard";
+    s.Grid.SetClipboard(&clipboard, &forms);
+    s.Choose(2, 3, u"选择性粘贴(&V)");
+    EXPECT_TRUE(s.Item(u"选择性粘贴(&V)").Enabled);
+    EXPECT_EQ(asked, (std::vector<TRect>{{2, 3, 2, 3}}));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/GdError.h"
 #include "platform/GdTextEncoding.h"
 #include "platform/TextCodec.h"
+#include "platform/GdPicture.h"
+#include "platform/headless/BitmapFileDecoder.h"
 #include "platform/headless/MemoryClipboard.h"
 #include "support/GridState.h"
 #include "support/TestSheet.h"
@@ -156,6 +158,52 @@ TEST_F(ClipboardForms, AnsiTextIsUtf8WhenValidElseGbk)
     Clipboard.SetForeignData({{"Text", Bytes("中文")}});
     Sheet.Grid.DoPaste({1, 2, 1, 2});
     EXPECT_EQ(Sheet.Text(u"A2"), u"中文");
+}
+
+// Another program's bitmap: one picture, shown by every cell of the target (the top-left one for
+// whole lines), one step; text offered with it wins.
+TEST_F(ClipboardForms, BitmapsPasteAsPictureCells)
+{
+    TGdBitmapFileDecoder decoder;
+    Sheet.Grid.SetPictureDecoder(&decoder);
+    const std::vector<std::uint8_t> bitmap = EncodeBitmapFile(TGdBitmap(3, 2, 0x0000FF));
+    Clipboard.SetForeignData({{"Bitmap", bitmap}});
+    ExpectUndoRedoRoundTrip(Sheet, [&] { Sheet.Grid.DoPaste({2, 2, 3, 3}); }, "bitmap paste");
+    EXPECT_EQ(Sheet.History.ListUndo().front(), u"粘贴");
+    ASSERT_EQ(Sheet.Grid.ImageCount(), 1);
+    EXPECT_EQ(Sheet.Grid.Images(0)->Width(), 3);
+    for (const std::u16string_view name : {u"B2", u"C2", u"B3", u"C3"}) {
+        EXPECT_EQ(Sheet.At(name).GetClass().Name, std::string("TGdImageCell")) << WideToUtf8(name);
+        EXPECT_EQ(Sheet.At(name).GetAsInteger(), 0);
+    }
+    Sheet.Grid.DoPaste({1, 5, Sheet.Grid.GetColCount() - 1, 5});
+    EXPECT_EQ(Sheet.At(u"A5").GetAsInteger(), 1);
+    EXPECT_EQ(Sheet.Grid.FindCell(2, 5), nullptr);
+
+    Clipboard.SetForeignData({{"UnicodeText", Bytes(std::string("t\0", 2))}, {"Bitmap", bitmap}});
+    Sheet.Grid.DoPaste({1, 7, 1, 7});
+    EXPECT_EQ(Sheet.Text(u"A7"), u"t");
+    EXPECT_EQ(Sheet.Grid.ImageCount(), 2);
+}
+
+TEST_F(ClipboardForms, DamagedBitmapsAreRefused)
+{
+    TGdBitmapFileDecoder decoder;
+    Sheet.Grid.SetPictureDecoder(&decoder);
+    std::vector<std::uint8_t> cut = EncodeBitmapFile(TGdBitmap(4, 4));
+    cut.resize(cut.size() / 2);
+    const std::vector<std::string> before = GridState(Sheet.Grid);
+    for (const std::vector<std::uint8_t>& bytes : {Bytes("BM nonsense"), cut, std::vector<std::uint8_t>{}}) {
+        Clipboard.SetForeignData({{"Bitmap", bytes}});
+        try {
+            Sheet.Grid.DoPaste({1, 1, 1, 1});
+            ADD_FAILURE() << "accepted";
+        } catch (const EGdError& error) {
+            EXPECT_TRUE(error.Message().starts_with(u"剪贴板中的数据无法粘贴: ")) << error.what();
+        }
+        EXPECT_EQ(GridState(Sheet.Grid), before);
+        EXPECT_EQ(Sheet.Grid.ImageCount(), 0);
+    }
 }
 
 } // namespace
