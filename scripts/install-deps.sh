@@ -10,7 +10,7 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   poppler-utils
   python3-olefile python3-xlrd
-  xvfb xdotool desktop-file-utils
+  xvfb xdotool xclip desktop-file-utils
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang)

@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Tab-separated text files against LibreOffice, whole process, one run each (the programs are
+measured once: LibreOffice's runs take minutes on this table):
+- `velacli convert big.txt copy.txt` of the shared 1,000,000-cell table (50,000 rows x 20
+  columns, UTF-8) against soffice reading and writing the same text with its text filter;
+- `velacli convert` of a 100,000-cell .txt (the first 5,000 rows) to .xls and that .xls back to
+  .txt, against soffice doing the same two conversions.
+Without LibreOffice nothing is measured.
+
+usage: text_file_compare.py VELACLI WORK_DIR"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from process_measure import COLS, ROWS, generate_rows, measure
+
+TARGET_SPEEDUP = 10
+SMALL_ROWS = 5_000
+# Tab-separated, double-quoted fields, UTF-8 (76), from the first line.
+TEXT_FILTER = "Text - txt - csv (StarCalc):9,34,76,1"
+
+
+def write_table(big, small):
+    with open(big, "w", encoding="utf-8") as whole, open(small, "w", encoding="utf-8") as part:
+        for r, fields in generate_rows():
+            line = "\t".join(fields) + "\n"
+            whole.write(line)
+            if r < SMALL_ROWS:
+                part.write(line)
+
+
+def main():
+    velacli, work = sys.argv[1], sys.argv[2]
+    if shutil.which("soffice") is None:
+        print("text_file_compare: LibreOffice (soffice) is not installed; skipped")
+        return
+    os.makedirs(work, exist_ok=True)
+    big, small = os.path.join(work, "big_text.txt"), os.path.join(work, "small_text.txt")
+    if not (os.path.exists(big) and os.path.exists(small)):
+        write_table(big, small)
+    profile = tempfile.mkdtemp(prefix="vela-bench-profile-")
+    out_dir = tempfile.mkdtemp(prefix="vela-bench-out-")
+    env = dict(os.environ, HOME=profile)
+    quiet = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+
+    def office(source, target_type, infilter=TEXT_FILTER):
+        return ["soffice", "--headless", f"--infilter={infilter}", "--convert-to", target_type, "--outdir", out_dir, source]
+
+    try:
+        # The first run makes LibreOffice's profile; it is not measured.
+        subprocess.run(office(small, "xls"), env=env, check=True, **quiet)
+        small_xls = os.path.join(out_dir, "small_text.xls")
+        ours_xls = os.path.join(out_dir, "ours.xls")
+        subprocess.run([velacli, "convert", small, ours_xls], check=True, **quiet)
+        cases = [
+            ("1,000,000 cells .txt to .txt", ROWS * COLS,
+             [velacli, "convert", big, os.path.join(out_dir, "copy.txt")],
+             office(big, f"csv:{TEXT_FILTER}")),
+            ("100,000 cells .txt to .xls", SMALL_ROWS * COLS,
+             [velacli, "convert", small, ours_xls],
+             office(small, "xls")),
+            ("100,000 cells .xls to .txt", SMALL_ROWS * COLS,
+             [velacli, "convert", ours_xls, os.path.join(out_dir, "back.txt")],
+             office(small_xls, f"csv:{TEXT_FILTER}", "MS Excel 97")),
+        ]
+        print(f"{'case':<32}{'program':<14}{'seconds':>9}{'peak MB':>9}   one run each")
+        for label, cells, ours, theirs in cases:
+            results = []
+            for name, command in (("velacli", ours), ("LibreOffice", theirs)):
+                seconds, peak, _ = measure(command, os.path.join(out_dir, "stdout.txt"), env, runs=1)
+                results.append((seconds, peak))
+                print(f"{label:<32}{name:<14}{seconds:>9.2f}{peak:>9.1f}")
+            (our_s, our_mb), (peer_s, peer_mb) = results
+            print(f"{label}: velacli {peer_s / our_s:.1f}x faster (target >= {TARGET_SPEEDUP}), "
+                  f"peak {our_mb:.0f} MB beside LibreOffice's {peer_mb:.0f} MB ({cells} cells)")
+    finally:
+        shutil.rmtree(out_dir, ignore_errors=True)
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

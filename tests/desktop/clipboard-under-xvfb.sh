@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# vela's clipboard against other X programs on a virtual display: a range copied in vela is read
+# with xclip under the MIME names other programs ask for, as UTF-8 text and as the BIFF8 workbook
+# (which velacli, and Gnumeric's ssconvert when installed, open). Exit 77 (skipped) when xvfb-run,
+# xdotool or xclip is absent.
+# clipboard-under-xvfb.sh VELA VELACLI
+set -euo pipefail
+vela=$1
+velacli=$2
+for tool in xvfb-run xdotool xclip; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+book=$folder/book.vela
+printf '名称\t2.5\nx y\t=B1*2\n' | "$velacli" calc --save "$book" >/dev/null
+cat >"$folder/session.sh" <<'SESSION'
+set -euo pipefail
+vela=$1
+book=$2
+folder=$3
+ASAN_OPTIONS=detect_leaks=0 "$vela" "$book" &
+pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "维表2010 - $book")
+xdotool windowfocus --sync "$window"
+sleep 1
+
+# A1:B2 copied in vela, read by xclip.
+xdotool key shift+Right shift+Down ctrl+c
+sleep 1
+xclip -selection clipboard -o -t TARGETS >"$folder/targets"
+xclip -selection clipboard -o -t 'text/plain;charset=utf-8' >"$folder/copied.txt"
+xclip -selection clipboard -o -t 'application/x-openoffice-biff-8;windows_formatname="Biff8"' >"$folder/copied.xls"
+xdotool key Escape
+sleep 0.5
+
+xdotool key alt+f
+sleep 0.5
+xdotool key Up Return
+for _ in $(seq 60); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.5
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "vela did not close" >&2
+  kill "$pid"
+  exit 1
+fi
+wait "$pid"
+SESSION
+
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$folder/session.sh" "$vela" "$book" "$folder"
+
+failed=0
+expect() { # NAME EXPECTED ACTUAL
+  if [ "$2" != "$3" ]; then
+    printf '%s: expected\n%s\ngot\n%s\n' "$1" "$2" "$3" >&2
+    failed=1
+  fi
+}
+for mime in 'application/x-openoffice-biff-8;windows_formatname="Biff8"' Biff8 'text/plain;charset=utf-8'; do
+  grep -qxF "$mime" "$folder/targets" || { echo "the clipboard does not offer $mime" >&2; failed=1; }
+done
+expect "copied text" "$(printf '名称\t2.5\r\n"x y"\t5')" "$(cat "$folder/copied.txt")"
+expect "copied workbook" "$(printf '名称\t2.5\nx y\t5')" "$("$velacli" cat "$folder/copied.xls" 2>&1)"
+if command -v ssconvert >/dev/null; then
+  ssconvert "$folder/copied.xls" "$folder/copied.csv" >/dev/null 2>&1
+  expect "copied workbook in ssconvert" "$(printf '名称,2.5\n"x y",5')" "$(cat "$folder/copied.csv")"
+fi
+[ "$failed" = 0 ] && echo "other programs read vela's copies"
+exit "$failed"
