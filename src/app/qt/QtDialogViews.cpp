@@ -4,6 +4,7 @@
 #include "app/qt/InsertRowColDialog.h"
 #include "app/qt/LocateDialog.h"
 #include "app/qt/GridStyleDialog.h"
+#include "app/qt/PasteSpecialDialog.h"
 #include "app/qt/SheetSettingDialog.h"
 
 #include <QWidget>
@@ -37,5 +38,11 @@ bool TQtDialogViews::RunSheetSettings(TSheetSettingView& Dialog)
 bool TQtDialogViews::RunCellFormat(TGdGridStyleDialog& Dialog)
 {
     TQtGridStyleDialog window(Dialog, FMainWindow);
+    return window.exec() == QDialog::Accepted;
+}
+
+bool TQtDialogViews::RunSelectivePaste(TGdSelectivePasteDailog& Dialog)
+{
+    TQtPasteSpecialDialog window(Dialog, FMainWindow);
     return window.exec() == QDialog::Accepted;
 }

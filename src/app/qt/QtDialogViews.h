@@ -20,6 +20,7 @@ public:
     bool RunInsertRowCol(TGdInsertRowColDialog& Dialog) override;
     bool RunSheetSettings(TSheetSettingView& Dialog) override;
     bool RunCellFormat(TGdGridStyleDialog& Dialog) override;
+    bool RunSelectivePaste(TGdSelectivePasteDailog& Dialog) override;
 
     // The modeless windows once shown; nil before.
     TQtFindReplaceDialog* FindReplaceWindow() const { return FFindReplace; }

@@ -5,7 +5,9 @@
 #include "platform/TextCodec.h"
 #include "platform/qt/QtText.h"
 
+#include <QBuffer>
 #include <QClipboard>
+#include <QImage>
 #include <QMimeData>
 #include <QTimer>
 
@@ -39,6 +41,18 @@ QByteArray Utf8OfUtf16(const std::vector<std::uint8_t>& Bytes)
     text.resize(std::min(text.size(), text.find(u'\0')));
     const std::string utf8 = WideToUtf8(text);
     return QByteArray(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// Another program's image as the bytes of a PNG file; nullopt without one.
+std::optional<std::vector<std::uint8_t>> PictureOf(const QMimeData& Mime)
+{
+    const QImage image = qvariant_cast<QImage>(Mime.imageData());
+    if (image.isNull()) return std::nullopt;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return std::nullopt;
+    return AsBytes({png.constData(), static_cast<std::size_t>(png.size())});
 }
 
 // The own data on the clipboard: each form rendered when a reader asks.
@@ -148,6 +162,7 @@ std::vector<std::string> TQtClipboard::Formats() const
     if (mime == nullptr) return formats;
     if (mime->hasFormat(Biff8Mime) || mime->hasFormat(Biff8PlainMime)) formats.emplace_back(GdClipboardBiff8);
     if (mime->hasFormat(Utf8TextMime) || mime->hasFormat(PlainTextMime) || mime->hasText()) formats.emplace_back(GdClipboardUnicodeText);
+    if (mime->hasImage()) formats.emplace_back(GdClipboardBitmap);
     return formats;
 }
 
@@ -173,6 +188,7 @@ std::optional<std::vector<std::uint8_t>> TQtClipboard::GetData(std::string_view 
             }
         return std::nullopt;
     }
+    if (Format == GdClipboardBitmap) return PictureOf(*mime);
     if (Format != GdClipboardUnicodeText) return std::nullopt;
     WideString text;
     if (mime->hasFormat(Utf8TextMime)) {

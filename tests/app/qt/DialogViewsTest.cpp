@@ -1,14 +1,18 @@
 #include "app/qt/FindReplaceDialog.h"
 #include "app/qt/InsertRowColDialog.h"
 #include "app/qt/LocateDialog.h"
+#include "app/qt/PasteSpecialDialog.h"
 #include "app/qt/QtDialogViews.h"
 #include "app/qt/SheetSettingDialog.h"
 #include "app/qt/VelaMainWindow.h"
+#include "app/PasteSpecialDialog.h"
 #include "app/SheetSettingView.h"
 #include "app/VelaCellForm.h"
 #include "core/GdCellNames.h"
 #include "platform/TextCodec.h"
+#include "platform/headless/MemoryClipboard.h"
 #include "platform/headless/ScriptedPrompts.h"
+#include "support/NoClipboardForms.h"
 #include "support/FakeWorkbookFiles.h"
 #include "support/TestGrid.h"
 #include "support/VelaApplicationTest.h"
@@ -18,7 +22,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -168,6 +174,34 @@ TEST_F(DialogViews, CtrlFInTheMainWindowFindsAndMovesTheCurrentCell)
     find->FindCombo().setEditText(QStringLiteral("target"));
     QTest::mouseClick(&find->FindNextButton(), Qt::LeftButton);
     EXPECT_EQ(sheet.GetSelection().GetCurrent(), (TPoint{2, 5}));
+}
+
+TEST_F(DialogViews, SelectivePasteShowsTheChoicesAndTakesTheOneDoubleClicked)
+{
+    TGdMemoryClipboard clipboard;
+    TNoClipboardForms forms;
+    Sheet().SetClipboard(&clipboard, &forms);
+    Sheet().DoCopy({1, 1, 2, 2});
+    TGdSelectivePasteDailog dialog(Sheet(), {4, 4, 4, 4});
+    WhenShown<TQtPasteSpecialDialog>([](TQtPasteSpecialDialog& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("选择性粘贴"));
+        ASSERT_EQ(window.List().count(), 4);
+        EXPECT_EQ(window.List().item(2)->text(), QStringLiteral("数值"));
+        EXPECT_EQ(window.List().currentRow(), 0);
+        EXPECT_FALSE(window.LinkButton().isEnabled());
+        EXPECT_TRUE(window.TransposeBox().isEnabled());
+        const QString first = window.ResultLabel().text();
+        EXPECT_FALSE(first.isEmpty());
+        window.List().setCurrentRow(2);
+        EXPECT_NE(window.ResultLabel().text(), first) << "the result follows the line";
+        window.TransposeBox().setChecked(true);
+        QListWidgetItem* item = window.List().item(2);
+        emit window.List().itemDoubleClicked(item);
+    });
+    EXPECT_TRUE(Views.RunSelectivePaste(dialog));
+    EXPECT_EQ(dialog.ItemIndex, 2);
+    EXPECT_TRUE(dialog.Transpose);
+    Sheet().SetClipboard(nullptr, nullptr);
 }
 
 } // namespace
