@@ -1,5 +1,6 @@
 #include "app/VelaCellForm.h"
 
+#include "app/PasteSpecialDialog.h"
 #include "platform/TextCodec.h"
 #include "print/GdGridPrinter.h"
 #include "workbook/VelaSheetControl.h"
@@ -189,6 +190,9 @@ void TVelaCellForm::BuildActions()
     SheetAction("actPrintView", u"打印预览", [print] { print(true); });
     SheetAction("actPrint", u"打印", [print] { print(false); });
     SheetAction("actPrintSet", u"页面设置", [this] { FControl->ShowPageSetup(); });
+    SheetAction("actCondtionPaste", u"选择性粘贴", [this] {
+        if (FDialogViews) RunSelectivePaste(*FDialogViews, *FCurrentSheet);
+    });
 
     // The clipboard and the format painter.
     SheetAction("actCut", u"剪切", [this] { FCurrentSheet->DoCut(SelectedRect()); }).Shortcut = "Ctrl+X";
@@ -197,10 +201,8 @@ void TVelaCellForm::BuildActions()
     TVelaAction& brush = SheetAction("actnStyleBrush", u"格式刷", [this] { ToggleStyleBrush(); });
     brush.Checked = [this] { return StyleBrushCopy() != nullptr; };
 
-    // Commands that come later: the dialogs and printing.
+    // Tools and data commands the window shows without a handler.
     for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char16_t*>>{
-             {"actCondtionPaste", u"选择性粘贴"},
-             // Tools and data commands the window shows without a handler.
              {"actEToolSpellCheck", u"拼写检查"}, {"actEToolInformCheck", u"信息检索"}, {"actEToolWrongCheck", u"错误检查"},
              {"actEToolProtect", u"保护"}, {"actEToolCustomDo", u"自定义"}, {"actEToolOption", u"选项"},
              {"actEDataSort", u"排序"}, {"actEDataConditionChoose", u"筛选"}, {"actEDataCols", u"分列"},
