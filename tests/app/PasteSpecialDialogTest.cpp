@@ -112,6 +112,7 @@ struct TAnsweringViews final : IVelaDialogViews {
     void ShowLocate(TLocateCellDlg&) override {}
     bool RunInsertRowCol(TGdInsertRowColDialog&) override { return false; }
     bool RunSheetSettings(TSheetSettingView&) override { return false; }
+    bool RunCellFormat(TGdGridStyleDialog&) override { return false; }
     bool RunSelectivePaste(TGdSelectivePasteDailog& Dialog) override { return Answer(Dialog); }
     std::function<bool(TGdSelectivePasteDailog&)> Answer;
 };
