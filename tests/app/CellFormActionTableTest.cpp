@@ -25,6 +25,10 @@ protected:
             Seen.push_back("format cells dialog");
             return false;
         };
+        Views.OnSelectivePaste = [this](TGdSelectivePasteDailog&) {
+            Seen.push_back("selective paste dialog");
+            return false;
+        };
         Form.OnOpenUrl = [this](const std::string& url) { Seen.push_back("url " + url); };
     }
 
@@ -142,6 +146,7 @@ TEST_F(ActionTableTest, EveryActionFollowsItsRuleWithAndWithoutAWorkbook)
         {"actPrintView", false, {}, {}, "nothing"},
         {"actPrint", false, {}, {}, "nothing"},
         {"actPrintSet", false, {}, {}, "nothing"}, // the window's page setup view is not set here
+        {"actCondtionPaste", false, {}, {}, "selective paste dialog"},
         // Views.
         {"actEditbar", true, false, {}, "bars"},
         {"actStatebar", true, false, {}, "bars"},
