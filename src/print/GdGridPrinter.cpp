@@ -84,6 +84,7 @@ TGdPrintReport& TVelaGridPrinter::BuildReport(int PixelsPerInch)
         auto job = std::make_unique<TJob>();
         job->Report = std::make_unique<TGdPrintReport>(*FGrid, FSettings);
         job->Output = std::make_unique<TGdPrnPrinter>(*job->Report, FPrinter, FClock, FLocale);
+        job->Output->Progress = Progress;
         TGdPrintReport& report = *job->Report;
         job->Output->OnBeginPage = [this, &report](int Page) {
             if (OnBeginPage) OnBeginPage(*this, report, Page);

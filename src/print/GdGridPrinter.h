@@ -11,6 +11,7 @@
 
 class IGdClock;
 class IGdPrinter;
+class IGdProgress;
 class TGdCustomGrid;
 class TGdPrintReport;
 class TGdPrnPrinter;
@@ -117,6 +118,8 @@ public:
     // (true on OK). Without them Preview raises and PageSetup answers false.
     std::function<void(TVelaGridPrinter&)> ShowPreviewWindow;
     std::function<bool(TGdCustomPageSetup&)> ExecutePageSetupDialog;
+    // Where printing reports each page and may be stopped; nil for none.
+    IGdProgress* Progress = nullptr;
 
 private:
     void GridDestroying(TGdCustomGrid& Grid) override;

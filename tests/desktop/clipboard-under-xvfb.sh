@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # vela's clipboard against other X programs on a virtual display: a range copied in vela is read
 # with xclip under the MIME names other programs ask for, as UTF-8 text and as the BIFF8 workbook
-# (which velacli, and Gnumeric's ssconvert when installed, open). Exit 77 (skipped) when xvfb-run,
-# xdotool or xclip is absent.
+# (which velacli, and Gnumeric's ssconvert when installed, open); text put on the clipboard with
+# xclip pastes into vela. Exit 77 (skipped) when xvfb-run, xdotool or xclip is absent.
 # clipboard-under-xvfb.sh VELA VELACLI
 set -euo pipefail
 vela=$1
@@ -34,6 +34,14 @@ xclip -selection clipboard -o -t 'text/plain;charset=utf-8' >"$folder/copied.txt
 xclip -selection clipboard -o -t 'application/x-openoffice-biff-8;windows_formatname="Biff8"' >"$folder/copied.xls"
 xdotool key Escape
 sleep 0.5
+
+# Text from another program pasted at A4, then saved.
+printf 'from\txclip\n' | xclip -selection clipboard -i
+sleep 0.5
+xdotool key ctrl+Home Down Down Down ctrl+v
+sleep 1
+xdotool key ctrl+s
+sleep 1
 
 xdotool key alt+f
 sleep 0.5
@@ -68,5 +76,6 @@ if command -v ssconvert >/dev/null; then
   ssconvert "$folder/copied.xls" "$folder/copied.csv" >/dev/null 2>&1
   expect "copied workbook in ssconvert" "$(printf '名称,2.5\n"x y",5')" "$(cat "$folder/copied.csv")"
 fi
-[ "$failed" = 0 ] && echo "other programs read vela's copies"
+expect "pasted from xclip" "$(printf '名称\t2.5\nx y\t5\n\t\nfrom\txclip')" "$("$velacli" cat "$book" 2>&1)"
+[ "$failed" = 0 ] && echo "other programs read vela's copies and vela pastes theirs"
 exit "$failed"

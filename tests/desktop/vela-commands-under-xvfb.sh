@@ -69,13 +69,14 @@ if ! cmp -s "$data" "$folder/expected.txt"; then
   exit 1
 fi
 
-# Copy on Sheet1, paste on Sheet2. The tab of Sheet2 is at (151, 534) in the window of 927 x 572.
+# Copy on Sheet1, paste on Sheet2. The tab of Sheet2 is at (171, 534) in the window of 927 x 572
+# (right of the four navigation buttons, as wide as the strip is high each).
 book=$folder/book.vela
 cat >"$folder/clipboard-keys.sh" <<KEYS
 xdotool type --delay 60 "copied7"
 xdotool key Return Up ctrl+c
 sleep 0.5
-xdotool mousemove --window "\$window" 151 534 click 1
+xdotool mousemove --window "\$window" 171 534 click 1
 sleep 0.5
 xdotool key ctrl+v
 sleep 0.5

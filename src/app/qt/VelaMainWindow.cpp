@@ -75,7 +75,8 @@ TVelaMainWindow::TVelaMainWindow(TVelaMainWindowSetup Setup, QWidget* parent)
       FManager(std::make_unique<TGdGlobalSheetManager>())
 {
     FClipboard->OnRenderError = [this](const WideString& message) { FPrompts.ShowError(message); };
-    FPageSetup = std::make_unique<TQtPageSetupView>(this, FPrompts);
+    FPrinter = std::make_unique<TGdQtPrinter>();
+    FPageSetup = std::make_unique<TQtPageSetupView>(this, FPrompts, FPrinter.get());
     FProgress = std::make_unique<TVelaProgress>(*statusBar());
     const TVelaSheetServices services{&FPrompts, nullptr, &TGdQtTextMetrics::Shared(), FPictures.get(), &FClock,
                                       FClipboard.get(), FClipboardForms.get(), FPageSetup.get(), FProgress.get()};
@@ -98,12 +99,13 @@ TVelaMainWindow::TVelaMainWindow(TVelaMainWindowSetup Setup, QWidget* parent)
     };
     FForm->OnOpenUrl = [](const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); };
     FForm->SetDialogViews(new TQtDialogViews(this));
-    FPrinter = std::make_unique<TGdQtPrinter>();
     FGridPrinter = std::make_unique<TVelaGridPrinter>(*FPrinter, FClock, TGdLocale::ChineseSimplified());
     ApplyWindowPrinterSettings(FGridPrinter->Settings());
     FGridPrinter->ShowPreviewWindow = [this](TVelaGridPrinter& Printer) {
         RunQtPreview(Printer, FPrompts, FForm->SheetControl().Services(), this);
     };
+    FGridPrinter->ExecutePageSetupDialog = [this](TGdCustomPageSetup& Setup) { return FPageSetup->RunPageSetup(Setup); };
+    FGridPrinter->Progress = FProgress.get();
     FForm->SetGridPrinter(FGridPrinter.get());
     // What the sheets change without telling the controller (an edit typed into a cell) shows
     // whenever the application waits for input.
