@@ -104,7 +104,7 @@ TVelaMainWindow::TVelaMainWindow(TVelaMainWindowSetup Setup, QWidget* parent)
     FGridPrinter->ShowPreviewWindow = [this](TVelaGridPrinter& Printer) {
         RunQtPreview(Printer, FPrompts, FForm->SheetControl().Services(), this);
     };
-    FGridPrinter->ExecutePageSetupDialog = [this](TGdCustomPageSetup& Setup) { return FPageSetup->RunPageSetup(Setup); };
+    FGridPrinter->ExecutePageSetupDialog = [this](TGdCustomPageSetup& PageSetup) { return FPageSetup->RunPageSetup(PageSetup); };
     FGridPrinter->Progress = FProgress.get();
     FForm->SetGridPrinter(FGridPrinter.get());
     // What the sheets change without telling the controller (an edit typed into a cell) shows
