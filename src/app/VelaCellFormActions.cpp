@@ -1,6 +1,6 @@
 #include "app/VelaCellForm.h"
 
-#include "app/PasteSpecialDialog.h"
+#include "app/SelectivePasteDialog.h"
 #include "platform/TextCodec.h"
 #include "print/GdGridPrinter.h"
 #include "workbook/VelaSheetControl.h"

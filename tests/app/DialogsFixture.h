@@ -4,7 +4,7 @@
 #include "app/GdGridStyleDialog.h"
 #include "app/InsertRowColDialog.h"
 #include "app/LocateCellDlg.h"
-#include "app/PasteSpecialDialog.h"
+#include "app/SelectivePasteDialog.h"
 #include "app/SheetSettingView.h"
 #include "app/VelaDialogViews.h"
 #include "CellFormFixture.h"

@@ -4,7 +4,7 @@
 #include "app/qt/InsertRowColDialog.h"
 #include "app/qt/LocateDialog.h"
 #include "app/qt/GridStyleDialog.h"
-#include "app/qt/PasteSpecialDialog.h"
+#include "app/qt/SelectivePasteDialog.h"
 #include "app/qt/SheetSettingDialog.h"
 
 #include <QWidget>
@@ -43,6 +43,6 @@ bool TQtDialogViews::RunCellFormat(TGdGridStyleDialog& Dialog)
 
 bool TQtDialogViews::RunSelectivePaste(TGdSelectivePasteDailog& Dialog)
 {
-    TQtPasteSpecialDialog window(Dialog, FMainWindow);
+    TQtSelectivePasteDialog window(Dialog, FMainWindow);
     return window.exec() == QDialog::Accepted;
 }

@@ -1,11 +1,11 @@
 #include "app/qt/FindReplaceDialog.h"
 #include "app/qt/InsertRowColDialog.h"
 #include "app/qt/LocateDialog.h"
-#include "app/qt/PasteSpecialDialog.h"
+#include "app/qt/SelectivePasteDialog.h"
 #include "app/qt/QtDialogViews.h"
 #include "app/qt/SheetSettingDialog.h"
 #include "app/qt/VelaMainWindow.h"
-#include "app/PasteSpecialDialog.h"
+#include "app/SelectivePasteDialog.h"
 #include "app/SheetSettingView.h"
 #include "app/VelaCellForm.h"
 #include "core/GdCellNames.h"
@@ -183,7 +183,7 @@ TEST_F(DialogViews, SelectivePasteShowsTheChoicesAndTakesTheOneDoubleClicked)
     Sheet().SetClipboard(&clipboard, &forms);
     Sheet().DoCopy({1, 1, 2, 2});
     TGdSelectivePasteDailog dialog(Sheet(), {4, 4, 4, 4});
-    WhenShown<TQtPasteSpecialDialog>([](TQtPasteSpecialDialog& window) {
+    WhenShown<TQtSelectivePasteDialog>([](TQtSelectivePasteDialog& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("选择性粘贴"));
         ASSERT_EQ(window.List().count(), 4);
         EXPECT_EQ(window.List().item(2)->text(), QStringLiteral("数值"));

@@ -1,6 +1,6 @@
-#include "app/qt/PasteSpecialDialog.h"
+#include "app/qt/SelectivePasteDialog.h"
 
-#include "app/PasteSpecialDialog.h"
+#include "app/SelectivePasteDialog.h"
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
@@ -21,7 +21,7 @@ constexpr int ItemHeight = 18;
 
 } // namespace
 
-TQtPasteSpecialDialog::TQtPasteSpecialDialog(TGdSelectivePasteDailog& Dialog, QWidget* Parent) : QDialog(Parent), FDialog(Dialog)
+TQtSelectivePasteDialog::TQtSelectivePasteDialog(TGdSelectivePasteDailog& Dialog, QWidget* Parent) : QDialog(Parent), FDialog(Dialog)
 {
     setWindowTitle(ToQString(Dialog.Caption()));
     auto* source = new QLabel(ToQString(Dialog.Source()), this);
@@ -58,8 +58,8 @@ TQtPasteSpecialDialog::TQtPasteSpecialDialog(TGdSelectivePasteDailog& Dialog, QW
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(FList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    connect(FList, &QListWidget::currentRowChanged, this, &TQtPasteSpecialDialog::ShowResult);
-    connect(FTranspose, &QCheckBox::toggled, this, &TQtPasteSpecialDialog::ShowResult);
+    connect(FList, &QListWidget::currentRowChanged, this, &TQtSelectivePasteDialog::ShowResult);
+    connect(FTranspose, &QCheckBox::toggled, this, &TQtSelectivePasteDialog::ShowResult);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("来源:"), this), 0, 0);
@@ -86,14 +86,14 @@ TQtPasteSpecialDialog::TQtPasteSpecialDialog(TGdSelectivePasteDailog& Dialog, QW
     FList->setFocus();
 }
 
-void TQtPasteSpecialDialog::ShowResult()
+void TQtSelectivePasteDialog::ShowResult()
 {
     FDialog.ItemIndex = FList->currentRow();
     FDialog.Transpose = FTranspose->isChecked();
     FResult->setText(ToQString(FDialog.ResultText()));
 }
 
-void TQtPasteSpecialDialog::accept()
+void TQtSelectivePasteDialog::accept()
 {
     ShowResult();
     QDialog::accept();

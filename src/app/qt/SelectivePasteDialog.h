@@ -10,11 +10,11 @@ class TGdSelectivePasteDailog;
 
 // The modal selective paste dialog: the source, the list of ways to paste, 转置, and what the
 // selected line does.
-class TQtPasteSpecialDialog final : public QDialog {
+class TQtSelectivePasteDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    TQtPasteSpecialDialog(TGdSelectivePasteDailog& Dialog, QWidget* Parent);
+    TQtSelectivePasteDialog(TGdSelectivePasteDailog& Dialog, QWidget* Parent);
 
     QListWidget& List() const { return *FList; }
     QCheckBox& TransposeBox() const { return *FTranspose; }

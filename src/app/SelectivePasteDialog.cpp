@@ -1,4 +1,4 @@
-#include "app/PasteSpecialDialog.h"
+#include "app/SelectivePasteDialog.h"
 
 #include "app/VelaDialogViews.h"
 #include "core/GdCellNames.h"

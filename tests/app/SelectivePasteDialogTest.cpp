@@ -1,4 +1,4 @@
-#include "app/PasteSpecialDialog.h"
+#include "app/SelectivePasteDialog.h"
 #include "app/VelaDialogViews.h"
 #include "support/ClipSheet.h"
 
@@ -19,7 +19,7 @@ std::vector<WideString> Captions(const TGdSelectivePasteDailog& Dialog)
     return captions;
 }
 
-class PasteSpecialDialog : public testing::Test {
+class SelectivePasteDialog : public testing::Test {
 protected:
     TGdMemoryClipboard Clipboard;
     TCountingForms Forms;
@@ -28,7 +28,7 @@ protected:
 };
 
 // Another program's clipboard: only the named forms the sheets read are listed.
-TEST_F(PasteSpecialDialog, ListsTheNamedFormsThatSheetsRead)
+TEST_F(SelectivePasteDialog, ListsTheNamedFormsThatSheetsRead)
 {
     struct TCase {
         std::string Name;
@@ -56,7 +56,7 @@ TEST_F(PasteSpecialDialog, ListsTheNamedFormsThatSheetsRead)
     EXPECT_EQ(Forms.LastFormat, "BIFF8");
 }
 
-TEST_F(PasteSpecialDialog, AWaitingCopyOffersItsModesAndTranspose)
+TEST_F(SelectivePasteDialog, AWaitingCopyOffersItsModesAndTranspose)
 {
     Sheet.Enter(u"A1", u"2");
     Sheet.Enter(u"B1", u"=A1*3");
@@ -79,7 +79,7 @@ TEST_F(PasteSpecialDialog, AWaitingCopyOffersItsModesAndTranspose)
     EXPECT_EQ(Sheet.History.ListUndo().size(), 1u);
 }
 
-TEST_F(PasteSpecialDialog, ACutOffersOnlyItsWholeMove)
+TEST_F(SelectivePasteDialog, ACutOffersOnlyItsWholeMove)
 {
     Sheet.At(u"A1").SetAsWideString(u"cut");
     Grid.DoCut({1, 1, 1, 1});
@@ -94,7 +94,7 @@ TEST_F(PasteSpecialDialog, ACutOffersOnlyItsWholeMove)
 
 // Another program may take the clipboard while the dialog is open: the copy's lines then change
 // nothing.
-TEST_F(PasteSpecialDialog, ACopyGoneBeforeOkPastesNothing)
+TEST_F(SelectivePasteDialog, ACopyGoneBeforeOkPastesNothing)
 {
     Sheet.Name({1, 1, 2, 2});
     Grid.DoCopy({1, 1, 2, 2});
@@ -117,7 +117,7 @@ struct TAnsweringViews final : IVelaDialogViews {
     std::function<bool(TGdSelectivePasteDailog&)> Answer;
 };
 
-TEST_F(PasteSpecialDialog, RunPastesTheChoiceIntoTheSelectionOnOk)
+TEST_F(SelectivePasteDialog, RunPastesTheChoiceIntoTheSelectionOnOk)
 {
     Sheet.At(u"A1").SetAsWideString(u"x");
     Grid.DoCopy({1, 1, 1, 1});
