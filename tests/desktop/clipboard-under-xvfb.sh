@@ -15,17 +15,7 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 book=$folder/book.vela
 printf '名称\t2.5\nx y\t=B1*2\n' | "$velacli" calc --save "$book" >/dev/null
-cat >"$folder/session.sh" <<'SESSION'
-set -euo pipefail
-vela=$1
-book=$2
-folder=$3
-ASAN_OPTIONS=detect_leaks=0 "$vela" "$book" &
-pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "维表2010 - $book")
-xdotool windowfocus --sync "$window"
-sleep 1
-
+cat >"$folder/keys.sh" <<KEYS
 # A1:B2 copied in vela, read by xclip.
 xdotool key shift+Right shift+Down ctrl+c
 sleep 1
@@ -42,23 +32,8 @@ xdotool key ctrl+Home Down Down Down ctrl+v
 sleep 1
 xdotool key ctrl+s
 sleep 1
-
-xdotool key alt+f
-sleep 0.5
-xdotool key Up Return
-for _ in $(seq 60); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.5
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "vela did not close" >&2
-  kill "$pid"
-  exit 1
-fi
-wait "$pid"
-SESSION
-
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$folder/session.sh" "$vela" "$book" "$folder"
+KEYS
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$(dirname "$0")/vela-session.sh" "$vela" "维表2010 - $book" "$folder/keys.sh" "$book"
 
 failed=0
 expect() { # NAME EXPECTED ACTUAL

@@ -18,38 +18,7 @@ done
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-# session.sh VELA TITLE KEYS-SCRIPT [ARGUMENT]: starts vela, runs the keys against its window
-# (found by TITLE, in $window), then 文件 > 退出 and waits for vela to end.
-cat >"$folder/session.sh" <<'SESSION'
-set -euo pipefail
-vela=$1
-title=$2
-keys=$3
-shift 3
-# The X platform's libraries keep allocations to the end; only the session is checked here.
-ASAN_OPTIONS=detect_leaks=0 "$vela" "$@" &
-pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "$title")
-xdotool windowfocus --sync "$window"
-sleep 1
-source "$keys"
-xdotool windowfocus --sync "$window"
-sleep 0.5
-xdotool key alt+f
-sleep 0.5
-xdotool key Up Return
-for _ in $(seq 60); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.5
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "vela did not close" >&2
-  kill "$pid"
-  exit 1
-fi
-wait "$pid"
-SESSION
-session() { xvfb-run -a -s "-screen 0 1280x1024x24" bash "$folder/session.sh" "$vela" "$@"; }
+session() { xvfb-run -a -s "-screen 0 1280x1024x24" bash "$(dirname "$0")/vela-session.sh" "$vela" "$@"; }
 
 # A text file kept in its encoding. A1 is the file's first line: three lines down is the first
 # empty row.
