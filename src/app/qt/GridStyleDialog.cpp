@@ -1,6 +1,7 @@
 #include "app/qt/GridStyleDialog.h"
 
 #include "app/GdGridStyleDialog.h"
+#include "app/qt/DialogButtons.h"
 #include "cells/VelaDataGrid.h"
 #include "platform/qt/QtControlHost.h"
 #include "platform/qt/QtText.h"
@@ -23,11 +24,7 @@ TQtGridStyleDialog::TQtGridStyleDialog(TGdGridStyleDialog& Dialog, QWidget* Pare
     for (int page = 0; page < FDialog.PageCount(); ++page)
         FPages->addTab(BuildPage(page), ToQString(StylePageCaptions[static_cast<std::size_t>(page)]));
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FPages);
     layout->addWidget(buttons);

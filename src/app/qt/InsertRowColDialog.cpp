@@ -2,6 +2,7 @@
 
 #include "app/InsertRowColDialog.h"
 #include "app/qt/CountEditFilter.h"
+#include "app/qt/DialogButtons.h"
 #include "platform/qt/QtText.h"
 
 #include <QDialogButtonBox>
@@ -41,11 +42,7 @@ TQtInsertRowColDialog::TQtInsertRowColDialog(TGdInsertRowColDialog& Dialog, QWid
     sides->addWidget(FBefore);
     sides->addWidget(FAfter);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(ToQString(Dialog.Prompt()), this));

@@ -2,6 +2,7 @@
 
 #include "app/PageSetupDialog.h"
 #include "app/qt/CountEditFilter.h"
+#include "app/qt/DialogButtons.h"
 #include "app/qt/PageSetupSpinBox.h"
 #include "platform/qt/QtControlHost.h"
 #include "platform/qt/QtText.h"
@@ -45,11 +46,7 @@ TQtPageSetupDialog::TQtPageSetupDialog(TGdPageSetupDialog& Dialog, QWidget* Pare
             (FDialog.TitleGrids().GetActiveTitleGrid() == &FDialog.TitleGrids().Footer() ? FFooterHost : FHeaderHost)->setFocus();
     });
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FPages);
     layout->addWidget(buttons);

@@ -1,6 +1,7 @@
 #include "app/qt/SelectivePasteDialog.h"
 
 #include "app/SelectivePasteDialog.h"
+#include "app/qt/DialogButtons.h"
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
@@ -52,11 +53,7 @@ TQtSelectivePasteDialog::TQtSelectivePasteDialog(TGdSelectivePasteDailog& Dialog
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
 
-    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-    buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this, Qt::Vertical);
     connect(FList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(FList, &QListWidget::currentRowChanged, this, &TQtSelectivePasteDialog::ShowResult);
     connect(FTranspose, &QCheckBox::toggled, this, &TQtSelectivePasteDialog::ShowResult);

@@ -3,6 +3,7 @@
 #include "app/SheetSettingOptions.h"
 #include "app/SheetSettingView.h"
 #include "app/qt/CountEditFilter.h"
+#include "app/qt/DialogButtons.h"
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
@@ -43,11 +44,7 @@ TQtSheetSettingDialog::TQtSheetSettingDialog(TSheetSettingView& Dialog, QWidget*
     }
     pages->addTab(options, QStringLiteral("选项"));
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);
     layout->addWidget(buttons);
