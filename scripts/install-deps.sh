@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-noto-cjk fonts-dejavu-core
-  poppler-utils
+  poppler-utils libmimalloc-dev
   python3-olefile python3-xlrd
   xvfb xdotool xclip desktop-file-utils
 )
