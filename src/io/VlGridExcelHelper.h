@@ -46,7 +46,8 @@ public:
     // The grid's cells from its first non-fixed row and column (or from 0) on, as a sheet.
     virtual void AddGrid(WideStringView name, const TGdCustomGrid& grid, bool includeFixedCols, bool includeFixedRows) = 0;
     // Reads sheet index into the grid from (colOffset, rowOffset) on; negative offsets stand for the
-    // grid's fixed column and row counts. Returns the grid indexes the sheet's cells took.
+    // grid's fixed column and row counts. Returns the grid indexes the sheet's cells took. The
+    // sheet's cells are used up as they are built: a second read of it gives no cells.
     virtual TRect ReadSheet(TGdCustomGrid& grid, int index, int colOffset, int rowOffset) = 0;
     // Frozen rows and columns of a sheet (0 when none).
     virtual std::pair<int, int> GetFrozenPane(int index) const = 0;
@@ -94,6 +95,7 @@ private:
         std::uint16_t XF;
     };
     void WriteFormula(const TWrittenFormula& formula);
+    void WritePendingFormulas();
     std::uint16_t XFOfCell(const TGdCell& cell, TColor background, bool gridLineBorders);
     std::uint16_t XFOfStyle(const TGdGridStyle& style, const TGdFontData& font, TColor background, bool gridLineBorders);
     // The XF of a row's or column's format; the default cell XF for a line without one.

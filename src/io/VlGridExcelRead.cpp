@@ -192,7 +192,7 @@ TRect TVelaGridExcelHelper::ReadSheet(TGdCustomGrid& grid, int index, int colOff
 {
     if (index < 0 || index >= GetSheetCount()) return {};
     const TXlsWorkbook& model = FWorkbook.Model();
-    const TXlsWorkSheet& sheet = *model.Sheets[static_cast<std::size_t>(index)];
+    TXlsWorkSheet& sheet = *FWorkbook.Model().Sheets[static_cast<std::size_t>(index)];
     if (colOffset < 0) colOffset = grid.GetFixedColCount();
     if (rowOffset < 0) rowOffset = grid.GetFixedRowCount();
     const std::optional<TXlsArea> used = sheet.UsedRange();
@@ -220,9 +220,14 @@ TRect TVelaGridExcelHelper::ReadSheet(TGdCustomGrid& grid, int index, int colOff
         std::int64_t cells = 0;
         for (const TXlsCells::TRow& row : sheet.Cells.Rows()) cells += static_cast<std::int64_t>(row.Cells.size());
         TGdProgressScope progress(grid.GetProgress(), u"正在打开", cells);
-        for (const TXlsCells::TRow& row : sheet.Cells.Rows()) {
-            for (const TCellRecord* record : row.Cells) ReadCell(grid, sheet, *record, colOffset + record->Col(), rowOffset + row.Row);
-            progress.Step(static_cast<std::int64_t>(row.Cells.size()));
+        // Each row's records are let go once its cells are built, so the file's model shrinks as
+        // the sheet grows.
+        const std::vector<TXlsCells::TRow>& rows = sheet.Cells.Rows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (const TCellRecord* record : rows[i].Cells)
+                ReadCell(grid, sheet, *record, colOffset + record->Col(), rowOffset + rows[i].Row);
+            progress.Step(static_cast<std::int64_t>(rows[i].Cells.size()));
+            sheet.Cells.ReleaseRow(i);
         }
         for (const TXlsArea& area : sheet.MergedRanges)
             grid.MergeCells({colOffset + area.FirstCol, rowOffset + area.FirstRow, colOffset + area.LastCol, rowOffset + area.LastRow});

@@ -228,15 +228,20 @@ void TVelaGridExcelHelper::AddGrid(WideStringView name, const TGdCustomGrid& gri
     AddGridRange(name, grid, clNone, clNone, false, 0, 0, source);
 }
 
-std::vector<std::uint8_t> TVelaGridExcelHelper::SaveToBytes()
+void TVelaGridExcelHelper::WritePendingFormulas()
 {
     for (const TWrittenFormula& formula : FWrittenFormulas) WriteFormula(formula);
     FWrittenFormulas.clear();
+}
+
+std::vector<std::uint8_t> TVelaGridExcelHelper::SaveToBytes()
+{
+    WritePendingFormulas();
     return FWorkbook.SaveToBytes();
 }
 
 void TVelaGridExcelHelper::SaveToFile(const std::string& path)
 {
-    const std::vector<std::uint8_t> bytes = SaveToBytes();
-    SaveFileSafely(path, [&](TGdStream& out) { out.Write(bytes.data(), bytes.size()); });
+    WritePendingFormulas();
+    SaveFileSafely(path, [&](TGdStream& out) { FWorkbook.SaveToStream(out); });
 }

@@ -3,6 +3,7 @@
 
 #include "platform/GdCompoundFile.h"
 #include "platform/GdInputFile.h"
+#include "platform/GdStream.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
@@ -58,14 +59,22 @@ TXlsWorkbookBuilder& TVlWorkbook::Builder()
     return *FBuilder;
 }
 
-std::vector<std::uint8_t> TVlWorkbook::SaveToBytes()
+void TVlWorkbook::SaveToStream(TGdStream& out)
 {
     Builder().Finish();
-    TGdCompoundFile storage;
-    storage.SetStream(u"Workbook", WriteXlsStream(FModel));
+    TXlsWriter stream;
+    WriteXlsStream(stream, FModel);
     // The records are let go before the file is made: the stream holds everything now.
     FBuilder.reset();
     FModel.Sheets.clear();
     FModel.Globals = TXlsWorkbookGlobals();
-    return storage.SaveToBytes();
+    const std::vector<std::span<const std::uint8_t>> pieces = stream.Pieces();
+    TGdCompoundFile::WriteStream(out, u"Workbook", pieces);
+}
+
+std::vector<std::uint8_t> TVlWorkbook::SaveToBytes()
+{
+    TGdMemoryStream out;
+    SaveToStream(out);
+    return out.Bytes();
 }

@@ -99,17 +99,36 @@ TColor TXlsWorkbookGlobals::PaletteColor(std::uint16_t index) const
 
 TXlsCells::~TXlsCells()
 {
-    for (TCellRecord* cell : FCells) cell->~TCellRecord();
+    for (TCellRecord* cell : FCells)
+        if (cell != nullptr) cell->~TCellRecord();
+}
+
+void TXlsCells::Destroy(TCellRecord* cell)
+{
+    cell->~TCellRecord();
+    FBlocks.Release(cell);
+}
+
+void TXlsCells::RemoveReleased()
+{
+    if (FReleased == 0) return;
+    const auto sortedEnd = FCells.begin() + static_cast<std::ptrdiff_t>(FSorted);
+    FCells.erase(std::remove(FCells.begin(), sortedEnd, nullptr), sortedEnd);
+    FSorted -= FReleased;
+    FReleased = 0;
 }
 
 TCellRecord& TXlsCells::Create(std::uint16_t kind, std::span<const std::uint8_t> payload)
 {
     return WithXlsRecordClass(kind, [&]<typename T>() -> TCellRecord& {
         if constexpr (std::is_base_of_v<TCellRecord, T>) {
+            RemoveReleased(); // the rows go, and with them the only way past the gaps
             FCells.push_back(nullptr); // room first: the record is owned from the moment it exists
+            void* memory = FBlocks.Allocate(sizeof(T), alignof(T));
             try {
-                FCells.back() = new (FMemory.allocate(sizeof(T), alignof(T))) T(kind, payload);
+                FCells.back() = new (memory) T(kind, payload);
             } catch (...) {
+                FBlocks.Release(memory);
                 FCells.pop_back();
                 throw;
             }
@@ -123,6 +142,7 @@ TCellRecord& TXlsCells::Create(std::uint16_t kind, std::span<const std::uint8_t>
 
 void TXlsCells::Finish()
 {
+    RemoveReleased();
     const auto position = [](const TCellRecord* cell) { return std::pair(cell->Row(), cell->Col()); };
     const auto before = [&](const TCellRecord* a, const TCellRecord* b) { return position(a) < position(b); };
     // Stable sorting and merging keep the file's order among equal positions.
@@ -130,31 +150,50 @@ void TXlsCells::Finish()
     if (!std::is_sorted(fresh, FCells.end(), before)) std::stable_sort(fresh, FCells.end(), before);
     if (fresh != FCells.begin() && fresh != FCells.end() && before(*fresh, *(fresh - 1)))
         std::inplace_merge(FCells.begin(), fresh, FCells.end(), before);
-    // Of the cells at one position the last one stays; rows are gathered in the same pass.
-    FRows.clear();
+    // Of the cells at one position the last one stays.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < FCells.size(); ++i) {
-        TCellRecord* cell = FCells[i];
-        if (i + 1 < FCells.size() && position(cell) == position(FCells[i + 1])) {
-            cell->~TCellRecord();
-            continue;
-        }
-        if (FRows.empty() || FRows.back().Row != cell->Row())
-            FRows.push_back(TRow{cell->Row(), std::span<TCellRecord* const>(FCells.data() + kept, 0)});
-        FCells[kept++] = cell;
-        FRows.back().Cells = {FRows.back().Cells.data(), FRows.back().Cells.size() + 1};
+        if (i + 1 < FCells.size() && position(FCells[i]) == position(FCells[i + 1])) Destroy(FCells[i]);
+        else FCells[kept++] = FCells[i];
     }
     FCells.resize(kept);
+    FCells.shrink_to_fit(); // the room grown for more cells would outlive the records
     FSorted = kept;
+    FRows.clear();
+    for (std::size_t i = 0; i < FCells.size();) {
+        std::size_t end = i + 1;
+        while (end < FCells.size() && FCells[end]->Row() == FCells[i]->Row()) ++end;
+        FRows.push_back(TRow{FCells[i]->Row(), std::span<TCellRecord* const>(FCells.data() + i, end - i)});
+        i = end;
+    }
 }
 
+void TXlsCells::ReleaseRow(std::size_t index)
+{
+    TRow& row = FRows.at(index);
+    const auto first = static_cast<std::size_t>(row.Cells.data() - FCells.data());
+    for (std::size_t i = first; i < first + row.Cells.size(); ++i) {
+        Destroy(FCells[i]);
+        FCells[i] = nullptr;
+    }
+    FReleased += row.Cells.size();
+    row.Cells = {};
+}
+
+// Between a Create and the next Finish the rows are gone and the sorted part has no gaps; otherwise
+// the rows skip the released cells.
 const TCellRecord* TXlsCells::Find(int row, int col) const
 {
-    const auto end = FCells.begin() + static_cast<std::ptrdiff_t>(FSorted);
-    const auto found = std::lower_bound(FCells.begin(), end, std::pair(row, col), [](const TCellRecord* cell, std::pair<int, int> value) {
-        return std::pair<int, int>(cell->Row(), cell->Col()) < value;
-    });
-    return found != end && (*found)->Row() == row && (*found)->Col() == col ? *found : nullptr;
+    const auto at = [](int r, int c) { return std::pair(r, c); };
+    const auto byPosition = [&](const TCellRecord* cell, std::pair<int, int> value) { return at(cell->Row(), cell->Col()) < value; };
+    std::span<TCellRecord* const> cells(FCells.data(), FSorted);
+    if (!FRows.empty()) {
+        const auto inRow = std::lower_bound(FRows.begin(), FRows.end(), row, [](const TRow& r, int value) { return r.Row < value; });
+        if (inRow == FRows.end() || inRow->Row != row) return nullptr;
+        cells = inRow->Cells;
+    }
+    const auto found = std::lower_bound(cells.begin(), cells.end(), at(row, col), byPosition);
+    return found != cells.end() && (*found)->Row() == row && (*found)->Col() == col ? *found : nullptr;
 }
 
 // ---- Sheet ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/VlXlsRecordBlocks.h"
 #include "io/VlXlsRecords.h"
 #include "platform/Color.h"
 #include "platform/GdFont.h"
@@ -7,7 +8,6 @@
 
 #include <map>
 #include <memory>
-#include <memory_resource>
 #include <optional>
 #include <span>
 #include <vector>
@@ -70,13 +70,14 @@ struct TColInfo {
 };
 
 // The cell records of a sheet by row, then column. The records live side by side in the sheet's
-// own memory (no allocation per cell) and are collected in the file's order, then sorted once when
-// the sheet is complete, so any order of arrival costs n log n.
+// own memory blocks (no allocation per cell) and are collected in the file's order, then sorted
+// once when the sheet is complete, so any order of arrival costs n log n. A row whose cells are
+// used up can be released, giving their memory back as the rows go.
 class TXlsCells {
 public:
     struct TRow {
         std::uint16_t Row = 0;
-        std::span<TCellRecord* const> Cells; // sorted by column
+        std::span<TCellRecord* const> Cells; // sorted by column; empty once released
     };
 
     TXlsCells() = default;
@@ -89,16 +90,26 @@ public:
     TCellRecord& Create(std::uint16_t kind, std::span<const std::uint8_t> payload);
     // Sorts the cells created since the last call into their rows.
     void Finish();
+    // Destroys the records of Rows()[index]; the row stays in Rows() without cells.
+    void ReleaseRow(std::size_t index);
     // The cell at a position as the last Finish left the cells.
     const TCellRecord* Find(int row, int col) const;
     // Every row with cells, sorted; empty from the next Create until Finish.
     const std::vector<TRow>& Rows() const { return FRows; }
-    std::size_t CellCount() const { return FSorted; }
+    std::size_t CellCount() const { return FSorted - FReleased; }
+    // Memory blocks the records take (for tests).
+    std::size_t BlockCount() const { return FBlocks.BlockCount(); }
 
 private:
-    std::pmr::monotonic_buffer_resource FMemory;
-    std::vector<TCellRecord*> FCells; // the first FSorted sorted by position, then those created since
+    void Destroy(TCellRecord* cell);
+    // Drops the released cells' places from the sorted part.
+    void RemoveReleased();
+
+    TXlsRecordBlocks FBlocks;
+    // The first FSorted sorted by position (nullptr for released ones), then those created since.
+    std::vector<TCellRecord*> FCells;
     std::size_t FSorted = 0;
+    std::size_t FReleased = 0;
     std::vector<TRow> FRows; // spans of FCells, rebuilt by Finish
 };
 

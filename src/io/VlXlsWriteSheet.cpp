@@ -98,7 +98,7 @@ void WriteCell(TXlsWriter& out, const TCellRecord& cell)
 
 // The cell rows, in blocks of up to 32 ROW records: the block's ROW records, the cells of its rows,
 // then a DBCELL with the offsets a reader uses to find each row's first cell.
-void WriteCellBlocks(TXlsWriter& out, const TXlsWorkSheet& sheet, const std::vector<std::size_t>& dbCellFields)
+void WriteCellBlocks(TXlsWriter& out, TXlsWorkSheet& sheet, const std::vector<std::size_t>& dbCellFields)
 {
     const auto& cellRows = sheet.Cells.Rows();
     auto cellRow = cellRows.begin();
@@ -118,6 +118,7 @@ void WriteCellBlocks(TXlsWriter& out, const TXlsWorkSheet& sheet, const std::vec
             offsets.push_back(static_cast<std::uint16_t>(out.Position() - previous));
             previous = out.Position();
             for (const TCellRecord* cell : cellRow->Cells) WriteCell(out, *cell);
+            sheet.Cells.ReleaseRow(static_cast<std::size_t>(cellRow - cellRows.begin()));
         }
         out.PatchU32(dbCellFields[block], static_cast<std::uint32_t>(out.Position()));
         TXlsPayload dbCell;
@@ -158,7 +159,7 @@ void WriteXlsLongString(TXlsSplitRecord& record, WideStringView text)
     record.Chars(text);
 }
 
-void WriteXlsSheet(TXlsWriter& out, const TXlsWorkSheet& sheet, bool selected)
+void WriteXlsSheet(TXlsWriter& out, TXlsWorkSheet& sheet, bool selected)
 {
     const auto& cellRows = sheet.Cells.Rows();
     if (std::ranges::any_of(cellRows, [&](const TXlsCells::TRow& row) { return !sheet.Rows.contains(row.Row); }))

@@ -61,10 +61,9 @@ void WriteSharedStrings(TXlsWriter& out, const TShareStrList& strings)
 
 } // namespace
 
-std::vector<std::uint8_t> WriteXlsStream(const TXlsWorkbook& workbook)
+void WriteXlsStream(TXlsWriter& out, TXlsWorkbook& workbook)
 {
     const TXlsWorkbookGlobals& globals = workbook.Globals;
-    TXlsWriter out;
     out.Record(xrBOF, TXlsPayload().U16(BiffVersion8).U16(bofGlobals).U32(0).U32(0).U32(0));
     out.Record(xrInterfaceHdr, TXlsPayload().U16(1200));
     out.Record(xrMms, TXlsPayload().U16(0));
@@ -91,5 +90,11 @@ std::vector<std::uint8_t> WriteXlsStream(const TXlsWorkbook& workbook)
         WriteXlsSheet(out, *workbook.Sheets[i], i == 0);
     }
     out.Header(0, 0);
+}
+
+std::vector<std::uint8_t> WriteXlsStream(TXlsWorkbook& workbook)
+{
+    TXlsWriter out;
+    WriteXlsStream(out, workbook);
     return out.Take();
 }

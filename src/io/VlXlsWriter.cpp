@@ -3,6 +3,8 @@
 #include "io/VlXlsUtils.h"
 #include "platform/LittleEndian.h"
 
+#include <algorithm>
+
 TXlsPayload& TXlsPayload::U8(std::uint8_t value)
 {
     FBytes.push_back(value);
@@ -69,17 +71,57 @@ void TXlsWriter::Header(std::uint16_t kind, std::uint16_t length)
 
 void TXlsWriter::U16(std::uint16_t value)
 {
-    U8(static_cast<std::uint8_t>(value));
-    U8(static_cast<std::uint8_t>(value >> 8));
+    std::uint8_t bytes[2];
+    PutU16LE(bytes, value);
+    Bytes(bytes);
 }
 
 void TXlsWriter::U32(std::uint32_t value)
 {
-    U16(static_cast<std::uint16_t>(value));
-    U16(static_cast<std::uint16_t>(value >> 16));
+    std::uint8_t bytes[4];
+    PutU32LE(bytes, value);
+    Bytes(bytes);
 }
 
-void TXlsWriter::PatchU32(std::size_t position, std::uint32_t value) { PutU32LE(&FBytes[position], value); }
+void TXlsWriter::Bytes(std::span<const std::uint8_t> bytes)
+{
+    while (!bytes.empty()) {
+        const std::size_t used = FSize % BlockSize;
+        if (used == 0 && FSize / BlockSize == FBlocks.size()) FBlocks.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(BlockSize));
+        const std::size_t count = std::min(bytes.size(), BlockSize - used);
+        std::copy_n(bytes.begin(), count, FBlocks.back().get() + used);
+        FSize += count;
+        bytes = bytes.subspan(count);
+    }
+}
+
+void TXlsWriter::PatchU32(std::size_t position, std::uint32_t value)
+{
+    std::uint8_t bytes[4];
+    PutU32LE(bytes, value);
+    for (const std::uint8_t byte : bytes) {
+        FBlocks[position / BlockSize][position % BlockSize] = byte;
+        ++position;
+    }
+}
+
+std::vector<std::span<const std::uint8_t>> TXlsWriter::Pieces() const
+{
+    std::vector<std::span<const std::uint8_t>> pieces;
+    for (std::size_t i = 0; i < FBlocks.size(); ++i)
+        pieces.emplace_back(FBlocks[i].get(), std::min(BlockSize, FSize - i * BlockSize));
+    return pieces;
+}
+
+std::vector<std::uint8_t> TXlsWriter::Take()
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(FSize);
+    for (const std::span<const std::uint8_t> piece : Pieces()) bytes.insert(bytes.end(), piece.begin(), piece.end());
+    FBlocks.clear();
+    FSize = 0;
+    return bytes;
+}
 
 void TXlsSplitRecord::Flush()
 {

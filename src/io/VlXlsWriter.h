@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -34,23 +35,29 @@ private:
 };
 
 // Writes BIFF8 records into a growing byte stream: whole records, bare headers followed by raw
-// values, and u32 fields patched at earlier positions (stream positions known only later).
+// values, and u32 fields patched at earlier positions (stream positions known only later). The
+// bytes are kept in blocks of 64 KB, so a large stream is never moved to grow.
 class TXlsWriter {
 public:
     void Record(std::uint16_t kind, std::span<const std::uint8_t> payload);
     void Record(std::uint16_t kind, const TXlsPayload& payload) { Record(kind, payload.Data()); }
     void Header(std::uint16_t kind, std::uint16_t length);
-    void U8(std::uint8_t value) { FBytes.push_back(value); }
+    void U8(std::uint8_t value) { Bytes(std::span(&value, 1)); }
     void U16(std::uint16_t value);
     void U32(std::uint32_t value);
-    void Bytes(std::span<const std::uint8_t> bytes) { FBytes.insert(FBytes.end(), bytes.begin(), bytes.end()); }
-    std::size_t Position() const { return FBytes.size(); }
+    void Bytes(std::span<const std::uint8_t> bytes);
+    std::size_t Position() const { return FSize; }
     void PatchU32(std::size_t position, std::uint32_t value);
 
-    std::vector<std::uint8_t> Take() { return std::move(FBytes); }
+    // The stream's bytes, block after block.
+    std::vector<std::span<const std::uint8_t>> Pieces() const;
+    // The stream's bytes as one block.
+    std::vector<std::uint8_t> Take();
 
 private:
-    std::vector<std::uint8_t> FBytes;
+    static constexpr std::size_t BlockSize = 64 * 1024;
+    std::vector<std::unique_ptr<std::uint8_t[]>> FBlocks;
+    std::size_t FSize = 0;
 };
 
 // One record whose data may pass the record limit: the data goes on in CONTINUE records, never
@@ -86,5 +93,7 @@ class TXlsWorkbook;
 
 // The BIFF8 "Workbook" stream of a model filled and finished by TXlsWorkbookBuilder: the globals
 // substream, then one worksheet substream per sheet, with the stream positions that BOUNDSHEET,
-// INDEX and DBCELL records hold patched in.
-std::vector<std::uint8_t> WriteXlsStream(const TXlsWorkbook& workbook);
+// INDEX and DBCELL records hold patched in. The sheets' cell records are let go as they are
+// written, so the model shrinks while the stream grows.
+void WriteXlsStream(TXlsWriter& out, TXlsWorkbook& workbook);
+std::vector<std::uint8_t> WriteXlsStream(TXlsWorkbook& workbook);

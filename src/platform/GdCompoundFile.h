@@ -18,6 +18,8 @@ public:
 // bytes. Reading takes the streams of the root storage (nested storages are not used by the
 // system and are skipped); writing produces a version 3 (512-byte sectors) or version 4
 // (4096-byte sectors) file with its FAT, DIFAT, directory, MiniFAT and mini stream.
+class TGdStream;
+
 class TGdCompoundFile {
 public:
     enum TSectorSize { css512, css4096 };
@@ -41,6 +43,10 @@ public:
     static TGdCompoundFile LoadFromBytes(std::span<const std::uint8_t> bytes, std::span<const WideStringView> only = {});
 
     std::vector<std::uint8_t> SaveToBytes(TSectorSize sectorSize = css512) const;
+    // Writes a compound file holding one stream whose bytes come in consecutive pieces, without
+    // gathering them into one block.
+    static void WriteStream(TGdStream& out, WideStringView name, std::span<const std::span<const std::uint8_t>> pieces,
+                            TSectorSize sectorSize = css512);
 
     const std::vector<TStream>& Streams() const { return FStreams; }
     // The stream of that name, compared without regard to case as the format does; nullptr when absent.

@@ -3,11 +3,13 @@
 #include "platform/GdCompoundFile.h"
 
 #include "platform/GdCompoundFileFormat.h"
+#include "platform/GdStream.h"
 #include "platform/LittleEndian.h"
 
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <ranges>
 
 using namespace CompoundFileFormat;
 
@@ -15,14 +17,26 @@ namespace {
 
 std::uint32_t CeilDiv(std::uint64_t a, std::uint64_t b) { return static_cast<std::uint32_t>((a + b - 1) / b); }
 
+// A stream to write: its name and its bytes in consecutive pieces.
+struct TStreamPieces {
+    WideStringView Name;
+    std::span<const std::span<const std::uint8_t>> Pieces;
+    std::uint64_t Size = 0;
+};
+
+// Gives the file's bytes in order, piece by piece.
+using TFileSink = std::function<void(std::span<const std::uint8_t>)>;
+
 class TCompoundFileWriter {
 public:
-    TCompoundFileWriter(const std::vector<TGdCompoundFile::TStream>& streams, std::uint32_t sectorShift)
-        : FStreams(streams), FSectorShift(sectorShift), FSectorSize(1u << sectorShift)
+    TCompoundFileWriter(std::vector<TStreamPieces> streams, std::uint32_t sectorShift)
+        : FStreams(std::move(streams)), FSectorShift(sectorShift), FSectorSize(1u << sectorShift)
     {
     }
 
-    std::vector<std::uint8_t> Write();
+    // Everything before the large streams is built in memory; the large streams' pieces go to the
+    // sink as they are, each padded to whole sectors.
+    void Write(const TFileSink& sink);
 
 private:
     struct TPlacement {
@@ -35,11 +49,12 @@ private:
     void WriteFatAndDifat(std::vector<std::uint8_t>& out) const;
     void WriteDirectory(std::vector<std::uint8_t>& out) const;
     void WriteMiniFat(std::vector<std::uint8_t>& out) const;
-    void WriteStreams(std::vector<std::uint8_t>& out) const;
+    void WriteMiniStreams(std::vector<std::uint8_t>& out) const;
+    void WriteLargeStreams(const TFileSink& sink) const;
     void BuildTree(std::size_t first, std::size_t last, std::size_t depth, std::uint32_t& root);
     std::uint32_t SectorOffset(std::uint32_t sector) const { return (sector + 1) * FSectorSize; }
 
-    const std::vector<TGdCompoundFile::TStream>& FStreams;
+    std::vector<TStreamPieces> FStreams;
     std::uint32_t FSectorShift;
     std::uint32_t FSectorSize;
 
@@ -61,7 +76,7 @@ void TCompoundFileWriter::PlanLayout()
     FPlacements.resize(FStreams.size());
     std::uint32_t largeSectors = 0;
     for (std::size_t i = 0; i < FStreams.size(); ++i) {
-        const std::size_t size = FStreams[i].Data.size();
+        const std::size_t size = FStreams[i].Size;
         if (size == 0) continue;
         if (size < MiniStreamCutoff) {
             FPlacements[i] = {FMiniSectorCount, true};
@@ -143,7 +158,7 @@ void TCompoundFileWriter::WriteFatAndDifat(std::vector<std::uint8_t>& out) const
     chain(FFirstMiniStream, FMiniStreamSectors);
     for (std::size_t i = 0; i < FStreams.size(); ++i)
         if (!FPlacements[i].InMiniStream && FPlacements[i].Start != EndOfChain)
-            chain(FPlacements[i].Start, CeilDiv(FStreams[i].Data.size(), FSectorSize));
+            chain(FPlacements[i].Start, CeilDiv(FStreams[i].Size, FSectorSize));
     for (std::size_t i = 0; i < fat.size(); ++i) PutU32LE(&out[SectorOffset(0) + 4 * i], fat[i]);
 
     const std::uint32_t perDifat = FSectorSize / 4 - 1;
@@ -178,7 +193,7 @@ void TCompoundFileWriter::WriteDirectory(std::vector<std::uint8_t>& out) const
                FMiniStreamSectors > 0 ? FFirstMiniStream : EndOfChain, miniStreamSize);
     for (std::size_t i = 0; i < FStreams.size(); ++i)
         writeEntry(static_cast<std::uint32_t>(i + 1), FStreams[i].Name, TypeStream, FColor[i], FLeft[i], FRight[i],
-                   NoStream, FPlacements[i].Start, FStreams[i].Data.size());
+                   NoStream, FPlacements[i].Start, FStreams[i].Size);
     const std::uint32_t entriesPerSector = FSectorSize / DirEntrySize;
     for (std::uint32_t i = static_cast<std::uint32_t>(FStreams.size() + 1); i < FDirSectors * entriesPerSector; ++i)
         writeEntry(i, {}, 0, ColorRed, NoStream, NoStream, NoStream, 0, 0);
@@ -191,25 +206,37 @@ void TCompoundFileWriter::WriteMiniFat(std::vector<std::uint8_t>& out) const
     for (std::size_t s = 0; s < FStreams.size(); ++s) {
         if (!FPlacements[s].InMiniStream) continue;
         const std::uint32_t first = FPlacements[s].Start;
-        const std::uint32_t count = CeilDiv(FStreams[s].Data.size(), MiniSectorSize);
+        const std::uint32_t count = CeilDiv(FStreams[s].Size, MiniSectorSize);
         for (std::uint32_t i = 0; i < count; ++i)
             PutU32LE(&out[base + 4 * (first + i)], i + 1 < count ? first + i + 1 : EndOfChain);
     }
 }
 
-void TCompoundFileWriter::WriteStreams(std::vector<std::uint8_t>& out) const
+// The mini stream's sectors are consecutive, so mini sector n lies at a fixed offset.
+void TCompoundFileWriter::WriteMiniStreams(std::vector<std::uint8_t>& out) const
 {
-    for (std::size_t i = 0; i < FStreams.size(); ++i) {
+    for (const std::size_t i : std::views::iota(std::size_t{0}, FStreams.size())) {
         const TPlacement& placement = FPlacements[i];
-        if (placement.Start == EndOfChain) continue;
-        const std::size_t offset = placement.InMiniStream
-                                       ? SectorOffset(FFirstMiniStream) + static_cast<std::size_t>(placement.Start) * MiniSectorSize
-                                       : SectorOffset(placement.Start);
-        std::copy(FStreams[i].Data.begin(), FStreams[i].Data.end(), out.begin() + static_cast<std::ptrdiff_t>(offset));
+        if (placement.Start == EndOfChain || !placement.InMiniStream) continue;
+        auto at = out.begin() + static_cast<std::ptrdiff_t>(SectorOffset(FFirstMiniStream) +
+                                                            static_cast<std::size_t>(placement.Start) * MiniSectorSize);
+        for (const std::span<const std::uint8_t> piece : FStreams[i].Pieces) at = std::copy(piece.begin(), piece.end(), at);
     }
 }
 
-std::vector<std::uint8_t> TCompoundFileWriter::Write()
+// Large streams follow each other in the order of their placements, after everything else.
+void TCompoundFileWriter::WriteLargeStreams(const TFileSink& sink) const
+{
+    static constexpr std::uint8_t zeros[4096] = {};
+    for (const std::size_t i : std::views::iota(std::size_t{0}, FStreams.size())) {
+        if (FPlacements[i].Start == EndOfChain || FPlacements[i].InMiniStream) continue;
+        for (const std::span<const std::uint8_t> piece : FStreams[i].Pieces) sink(piece);
+        const std::size_t tail = FStreams[i].Size % FSectorSize;
+        if (tail != 0) sink(std::span(zeros, FSectorSize - tail));
+    }
+}
+
+void TCompoundFileWriter::Write(const TFileSink& sink)
 {
     PlanLayout();
     FOrder.resize(FStreams.size());
@@ -222,19 +249,40 @@ std::vector<std::uint8_t> TCompoundFileWriter::Write()
     while ((std::size_t{2} << FFullDepth) - 1 <= FStreams.size()) ++FFullDepth;
     BuildTree(0, FOrder.size(), 0, FRootChild);
 
-    // The mini stream's sectors are consecutive, so mini sector n lies at a fixed offset.
-    std::vector<std::uint8_t> out((static_cast<std::size_t>(FTotalSectors) + 1) * FSectorSize, 0);
-    WriteHeader(out);
-    WriteFatAndDifat(out);
-    WriteDirectory(out);
-    WriteMiniFat(out);
-    WriteStreams(out);
-    return out;
+    std::vector<std::uint8_t> head((static_cast<std::size_t>(FFirstLarge) + 1) * FSectorSize, 0);
+    WriteHeader(head);
+    WriteFatAndDifat(head);
+    WriteDirectory(head);
+    WriteMiniFat(head);
+    WriteMiniStreams(head);
+    sink(head);
+    WriteLargeStreams(sink);
 }
 
 } // namespace
 
 std::vector<std::uint8_t> TGdCompoundFile::SaveToBytes(TSectorSize sectorSize) const
 {
-    return TCompoundFileWriter(FStreams, sectorSize == css4096 ? 12 : 9).Write();
+    std::vector<std::span<const std::uint8_t>> pieces;
+    pieces.reserve(FStreams.size());
+    std::vector<TStreamPieces> streams;
+    for (const TStream& stream : FStreams) {
+        pieces.emplace_back(stream.Data);
+        streams.push_back({stream.Name, std::span(&pieces.back(), 1), stream.Data.size()});
+    }
+    std::vector<std::uint8_t> out;
+    TCompoundFileWriter(std::move(streams), sectorSize == css4096 ? 12 : 9).Write([&out](std::span<const std::uint8_t> bytes) {
+        out.insert(out.end(), bytes.begin(), bytes.end());
+    });
+    return out;
+}
+
+void TGdCompoundFile::WriteStream(TGdStream& out, WideStringView name, std::span<const std::span<const std::uint8_t>> pieces,
+                                  TSectorSize sectorSize)
+{
+    std::uint64_t size = 0;
+    for (const std::span<const std::uint8_t> piece : pieces) size += piece.size();
+    TCompoundFileWriter({{name, pieces, size}}, sectorSize == css4096 ? 12 : 9).Write([&out](std::span<const std::uint8_t> bytes) {
+        out.Write(bytes.data(), bytes.size());
+    });
 }

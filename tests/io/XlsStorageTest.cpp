@@ -75,6 +75,37 @@ TEST(XlsStorage, CellsFinishedTwiceMergeAndTheLaterOneWins)
     EXPECT_EQ(cells.Find(9, 0)->AsText(), u"一段比短字符串的缓冲更长的文本");
 }
 
+// Rows released in order give their memory back block by block; a released row keeps its place
+// without cells, the others are still found, and cells created afterwards join the rest.
+TEST(XlsStorage, ReleasedRowsGiveTheirMemoryBack)
+{
+    TXlsCells cells;
+    constexpr int Rows = 600;
+    for (int row = 0; row < Rows; ++row)
+        for (int col = 0; col < 10; ++col) cells.Create(xrNumber, NumberPayload(row, col, row * 100 + col)).AfterRead();
+    cells.Finish();
+    const std::size_t blocks = cells.BlockCount();
+    ASSERT_GT(blocks, 2u);
+    for (std::size_t i = 0; i + 1 < Rows; ++i) cells.ReleaseRow(i);
+    EXPECT_EQ(cells.BlockCount(), 1u) << "only the block the last row lives in";
+    EXPECT_EQ(cells.CellCount(), 10u);
+    EXPECT_EQ(cells.Rows().size(), static_cast<std::size_t>(Rows));
+    EXPECT_TRUE(cells.Rows()[5].Cells.empty());
+    EXPECT_EQ(cells.Find(5, 3), nullptr);
+    EXPECT_EQ(cells.Find(Rows - 1, 3)->AsFloat(), (Rows - 1) * 100 + 3);
+
+    cells.Create(xrNumber, NumberPayload(2, 0, -1)).AfterRead();
+    EXPECT_EQ(cells.Find(Rows - 1, 9)->AsFloat(), (Rows - 1) * 100 + 9) << "found between a Create and Finish";
+    cells.Finish();
+    EXPECT_EQ(cells.CellCount(), 11u);
+    ASSERT_EQ(cells.Rows().size(), 2u);
+    EXPECT_EQ(cells.Find(2, 0)->AsFloat(), -1);
+    cells.ReleaseRow(1);
+    cells.ReleaseRow(0);
+    EXPECT_EQ(cells.CellCount(), 0u);
+    EXPECT_EQ(cells.BlockCount(), 1u);
+}
+
 TEST(XlsStorage, OnlyCellKindsAreCreatedAmongTheCells)
 {
     TXlsCells cells;

@@ -170,3 +170,33 @@ TEST(XlsWriteRecords, ColumnsWithEqualSettingsShareACollInfoOnlyWhenAdjacent)
 }
 
 } // namespace
+
+namespace {
+
+// The writer keeps its bytes in blocks: a field patched across two blocks, records across a block
+// edge, and the pieces read in order give the same bytes as the stream taken whole.
+TEST(XlsWriteRecords, StreamBytesSpanBlocksAndPatchAcrossTheirEdges)
+{
+    TXlsWriter out;
+    std::vector<std::uint8_t> expected;
+    std::vector<std::uint8_t> payload(8000);
+    for (int i = 0; i < 10; ++i) {
+        std::fill(payload.begin(), payload.end(), static_cast<std::uint8_t>(i));
+        out.Record(0x0203, payload);
+        expected.insert(expected.end(), {0x03, 0x02, 0x40, 0x1F});
+        expected.insert(expected.end(), payload.begin(), payload.end());
+    }
+    const std::uint8_t patched[] = {0x01, 0x02, 0x03, 0x04};
+    for (const std::size_t position : {std::size_t{0}, std::size_t{65534}, std::size_t{80000}}) {
+        out.PatchU32(position, 0x04030201);
+        std::copy_n(patched, 4, expected.begin() + static_cast<std::ptrdiff_t>(position));
+    }
+    EXPECT_EQ(out.Position(), expected.size());
+    std::vector<std::uint8_t> joined;
+    for (const std::span<const std::uint8_t> piece : out.Pieces()) joined.insert(joined.end(), piece.begin(), piece.end());
+    EXPECT_EQ(joined, expected);
+    EXPECT_EQ(out.Pieces().size(), 2u);
+    EXPECT_EQ(out.Take(), expected);
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "platform/GdCompoundFile.h"
+#include "platform/GdStream.h"
 #include "platform/LittleEndian.h"
 #include "platform/TextCodec.h"
 
@@ -50,6 +51,24 @@ TEST(GdCompoundFile, RoundTripsStreamsOfEverySizeWithBothSectorSizes)
         EXPECT_TRUE(TGdCompoundFile::IsCompoundFile(bytes));
         EXPECT_EQ(bytes.size() % (sectorSize == TGdCompoundFile::css512 ? 512 : 4096), 0u);
         ExpectSameStreams(file, TGdCompoundFile::LoadFromBytes(bytes));
+    }
+}
+
+// One stream given in uneven pieces makes the same file as the stream held whole: small (the mini
+// stream), on sector boundaries, and large enough to need DIFAT sectors.
+TEST(GdCompoundFile, StreamWrittenInPiecesMatchesTheWholeStream)
+{
+    for (const std::size_t size : {std::size_t{1}, std::size_t{4095}, std::size_t{4096}, std::size_t{70000}, std::size_t{8000000}}) {
+        SCOPED_TRACE(size);
+        const std::vector<std::uint8_t> data = Pattern(size, 3);
+        std::vector<std::span<const std::uint8_t>> pieces;
+        for (std::size_t at = 0, step = 1; at < size; at += step, step = step * 3 + 1)
+            pieces.push_back(std::span(data).subspan(at, std::min(step, size - at)));
+        TGdMemoryStream out;
+        TGdCompoundFile::WriteStream(out, u"Workbook", pieces);
+        TGdCompoundFile whole;
+        whole.SetStream(u"Workbook", data);
+        EXPECT_EQ(out.Bytes(), whole.SaveToBytes());
     }
 }
 
