@@ -59,8 +59,9 @@ public:
 // The XLS helper: reads through the workbook model, writes through its builder.
 class TVelaGridExcelHelper final : public IVlGridExcelHelper {
 public:
-    // The metrics measure column widths; they must outlive the helper.
-    explicit TVelaGridExcelHelper(const IGdTextMetrics& metrics);
+    // The metrics measure column widths; they and the progress (which learns how the reading of a
+    // file's bytes goes, nil for none) must outlive the helper.
+    explicit TVelaGridExcelHelper(const IGdTextMetrics& metrics, IGdProgress* progress = nullptr);
     ~TVelaGridExcelHelper() override;
 
     int GetSheetCount() const override;
@@ -105,8 +106,11 @@ private:
     void WriteValue(TXlsWorkSheet& sheet, const TGdCell& cell, int row, int col, std::uint16_t xf);
 
     const IGdTextMetrics& FMetrics;
+    IGdProgress* FProgress;
     TVlWorkbook FWorkbook;
-    std::map<std::uint16_t, std::unique_ptr<TCellLook>> FLooks;
+    // By XF index, with 0x10000 added for the looks of a protected sheet (which take locking).
+    std::map<std::uint32_t, std::unique_ptr<TCellLook>> FLooks;
+    bool FReadingProtected = false; // the sheet being read is protected
     std::map<std::uint16_t, TGdFontData> FFonts;
     // Read formulas waiting for EndRead, with the value each cell keeps when its formula does not
     // compile.

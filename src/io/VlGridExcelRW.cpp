@@ -37,14 +37,14 @@ void AddSheets(TVelaSheetControl& control, TGdGridExcelRW& file)
 
 void LoadXlsWorkbook(TVelaSheetControl& control, const std::string& path)
 {
-    TGdGridExcelRW file(MetricsOf(control));
+    TGdGridExcelRW file(MetricsOf(control), control.Services().Progress);
     file.LoadFromFile(path);
     BuildSheets(control, file);
 }
 
 void LoadXlsWorkbook(TVelaSheetControl& control, std::span<const std::uint8_t> bytes)
 {
-    TGdGridExcelRW file(MetricsOf(control));
+    TGdGridExcelRW file(MetricsOf(control), control.Services().Progress);
     file.LoadFromBytes(bytes);
     BuildSheets(control, file);
 }

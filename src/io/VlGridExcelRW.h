@@ -8,7 +8,10 @@ class TVelaSheetControl;
 // fixed rows and columns, writing grids from their first non-fixed row and column.
 class TGdGridExcelRW {
 public:
-    explicit TGdGridExcelRW(const IGdTextMetrics& metrics) : FHelper(std::make_unique<TVelaGridExcelHelper>(metrics)) {}
+    explicit TGdGridExcelRW(const IGdTextMetrics& metrics, IGdProgress* progress = nullptr)
+        : FHelper(std::make_unique<TVelaGridExcelHelper>(metrics, progress))
+    {
+    }
 
     void LoadFromFile(const std::string& path) { FHelper->LoadFromFile(path); }
     void LoadFromBytes(std::span<const std::uint8_t> bytes) { FHelper->LoadFromBytes(bytes); }

@@ -20,6 +20,9 @@ struct TVelaGridExcelHelper::TCellLook {
 
 namespace {
 
+// The cell format of every position without one of its own.
+constexpr std::uint16_t DefaultCellXF = 15;
+
 // Days between the 1904 date system's day 0 and the 1900 system's.
 constexpr double Date1904Shift = 1462;
 
@@ -38,7 +41,10 @@ int TwipsToPixels(int twips) { return MulDiv(twips, ScreenPixelsPerInch, 1440); 
 
 } // namespace
 
-TVelaGridExcelHelper::TVelaGridExcelHelper(const IGdTextMetrics& metrics) : FMetrics(metrics), FWorkbook(metrics) {}
+TVelaGridExcelHelper::TVelaGridExcelHelper(const IGdTextMetrics& metrics, IGdProgress* progress)
+    : FMetrics(metrics), FProgress(progress), FWorkbook(metrics)
+{
+}
 
 TVelaGridExcelHelper::~TVelaGridExcelHelper() = default;
 
@@ -46,14 +52,14 @@ void TVelaGridExcelHelper::LoadFromFile(const std::string& path)
 {
     FLooks.clear();
     FFonts.clear();
-    FWorkbook.LoadFromFile(path);
+    FWorkbook.LoadFromFile(path, FProgress);
 }
 
 void TVelaGridExcelHelper::LoadFromBytes(std::span<const std::uint8_t> bytes)
 {
     FLooks.clear();
     FFonts.clear();
-    FWorkbook.LoadFromBytes(bytes);
+    FWorkbook.LoadFromBytes(bytes, FProgress);
 }
 
 int TVelaGridExcelHelper::GetSheetCount() const { return static_cast<int>(FWorkbook.Model().Sheets.size()); }
@@ -101,7 +107,7 @@ TGdFont TVelaGridExcelHelper::FontOfIndex(std::uint16_t index)
 
 const TVelaGridExcelHelper::TCellLook& TVelaGridExcelHelper::LookOfXF(std::uint16_t index)
 {
-    std::unique_ptr<TCellLook>& look = FLooks[index];
+    std::unique_ptr<TCellLook>& look = FLooks[index | (FReadingProtected ? 0x10000u : 0u)];
     if (look != nullptr) return *look;
     look = std::make_unique<TCellLook>();
     const TXlsWorkbookGlobals& globals = FWorkbook.Model().Globals;
@@ -128,6 +134,10 @@ const TVelaGridExcelHelper::TCellLook& TVelaGridExcelHelper::LookOfXF(std::uint1
     // new leaves the cell's style the default one.
     if (HorzAlignOf(xf->HorzAlign()) != style.GetHorzAlign()) style.SetHorzAlign(HorzAlignOf(xf->HorzAlign()));
     if (VertAlignOf(xf->VertAlign()) != style.GetVertAlign()) style.SetVertAlign(VertAlignOf(xf->VertAlign()));
+    // Locking matters only under protection, and the grid's cells are unlocked unless locked on
+    // purpose: in a protected sheet each cell says whether it is locked, elsewhere the flag (set
+    // in almost every file's cell formats) is not taken.
+    if (FReadingProtected) style.SetLocked(xf->Locked());
     if (xf->Hidden()) style.SetHidden(true);
     if (xf->Wrap()) style.SetWrapText(true);
     if (xf->ShrinkToFit()) style.SetShrinkToFit(true);
@@ -139,7 +149,7 @@ const TVelaGridExcelHelper::TCellLook& TVelaGridExcelHelper::LookOfXF(std::uint1
 // A row's or column's XF as its line format; the default cell XF (and the style XF 0) mean none.
 void TVelaGridExcelHelper::ReadLineFormat(const TGdCustomGrid& grid, TGdGridLineData& line, std::uint16_t xf)
 {
-    if (xf == 0 || xf == 15 || FWorkbook.Model().Globals.XF(xf) == nullptr) return;
+    if (xf == 0 || (xf == DefaultCellXF && !FReadingProtected) || FWorkbook.Model().Globals.XF(xf) == nullptr) return;
     const TCellLook& look = LookOfXF(xf);
     if (!look.Style.IsDefault()) line.GetStyle().Assign(look.Style);
     const TGdFont& base = grid.GetFont();
@@ -197,6 +207,7 @@ TRect TVelaGridExcelHelper::ReadSheet(TGdCustomGrid& grid, int index, int colOff
     if (rowOffset < 0) rowOffset = grid.GetFixedRowCount();
     const std::optional<TXlsArea> used = sheet.UsedRange();
     const bool autoRowHeight = grid.GetAutoRowHeight();
+    FReadingProtected = sheet.Protect != nullptr && sheet.Protect->Protected();
     grid.BeginUpdate();
     grid.SetAutoRowHeight(false);
     try {
@@ -217,6 +228,12 @@ TRect TVelaGridExcelHelper::ReadSheet(TGdCustomGrid& grid, int index, int colOff
             if (info.Hidden()) grid.SetColVisible(colOffset + col, false);
             ReadLineFormat(grid, grid.Columns(colOffset + col), info.XF);
         }
+        // Under protection the positions without a cell are as locked as the default cell format
+        // says; their columns carry it.
+        if (FReadingProtected)
+            for (int col = 0; col < XlsMaxCols && colOffset + col < grid.GetColCount(); ++col)
+                if (!sheet.ColInfos.contains(static_cast<std::uint16_t>(col)))
+                    ReadLineFormat(grid, grid.Columns(colOffset + col), DefaultCellXF);
         std::int64_t cells = 0;
         for (const TXlsCells::TRow& row : sheet.Cells.Rows()) cells += static_cast<std::int64_t>(row.Cells.size());
         TGdProgressScope progress(grid.GetProgress(), u"正在打开", cells);
@@ -237,7 +254,7 @@ TRect TVelaGridExcelHelper::ReadSheet(TGdCustomGrid& grid, int index, int colOff
             grid.SetLeftCol(colOffset + sheet.Pane->LeftCol());
             grid.SetTopRow(rowOffset + sheet.Pane->TopRow());
         }
-        grid.SetIsProtected(sheet.Protect != nullptr && sheet.Protect->Protected());
+        grid.SetIsProtected(FReadingProtected);
     } catch (...) {
         grid.SetAutoRowHeight(autoRowHeight);
         grid.EndUpdate(true);

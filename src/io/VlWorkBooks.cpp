@@ -37,17 +37,20 @@ std::vector<std::uint8_t> WorkbookStream(std::span<const std::uint8_t> bytes)
 
 } // namespace
 
-void TVlWorkbook::LoadFromFile(const std::string& path)
+void TVlWorkbook::LoadFromFile(const std::string& path, IGdProgress* progress)
 {
     // The file's bytes are let go before the model is built: only the stream stays.
     TGdInputFileRules rules;
     rules.HeadSize = TGdCompoundFile::Signature().size();
     rules.CheckHead = CheckSignature;
     const std::vector<std::uint8_t> stream = WorkbookStream(ReadInputFile(path, rules));
-    FModel.LoadFromStream(stream);
+    FModel.LoadFromStream(stream, progress);
 }
 
-void TVlWorkbook::LoadFromBytes(std::span<const std::uint8_t> bytes) { FModel.LoadFromStream(WorkbookStream(bytes)); }
+void TVlWorkbook::LoadFromBytes(std::span<const std::uint8_t> bytes, IGdProgress* progress)
+{
+    FModel.LoadFromStream(WorkbookStream(bytes), progress);
+}
 
 TXlsWorkbookBuilder& TVlWorkbook::Builder()
 {

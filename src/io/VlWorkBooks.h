@@ -18,8 +18,9 @@ public:
 
     // Reads an XLS file. Raises EGdError with a clear message when the file cannot be read, is not
     // a compound file, holds an older (BIFF5) workbook, is encrypted or is damaged.
-    void LoadFromFile(const std::string& path);
-    void LoadFromBytes(std::span<const std::uint8_t> bytes);
+    // The workbook stream's bytes are reported to progress as they are read.
+    void LoadFromFile(const std::string& path, IGdProgress* progress = nullptr);
+    void LoadFromBytes(std::span<const std::uint8_t> bytes, IGdProgress* progress = nullptr);
 
     const TXlsWorkbook& Model() const { return FModel; }
     // The model as sheets are read out of it, letting their cell records go.

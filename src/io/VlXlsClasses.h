@@ -143,6 +143,8 @@ public:
 };
 
 // A BIFF8 workbook read into records: the globals and one TXlsWorkSheet per worksheet.
+class IGdProgress;
+
 class TXlsWorkbook {
 public:
     // The metrics measure the width of "0" in the first font, which converts column widths counted
@@ -152,9 +154,9 @@ public:
     TXlsWorkbook(const TXlsWorkbook&) = delete;
     TXlsWorkbook& operator=(const TXlsWorkbook&) = delete;
 
-    // Reads a BIFF8 "Workbook" stream. Raises EXlsError for damaged, encrypted or older files;
-    // the model is then left empty.
-    void LoadFromStream(std::span<const std::uint8_t> stream);
+    // Reads a BIFF8 "Workbook" stream, reporting the bytes read. Raises EXlsError for damaged,
+    // encrypted or older files, EGdCancelled when asked to stop; the model is then left empty.
+    void LoadFromStream(std::span<const std::uint8_t> stream, IGdProgress* progress = nullptr);
 
     TXlsWorkbookGlobals Globals;
     std::vector<std::unique_ptr<TXlsWorkSheet>> Sheets;

@@ -3,6 +3,7 @@
 #include "io/VlXlsClasses.h"
 #include "io/VlXlsReader.h"
 #include "platform/Geometry.h"
+#include "platform/GdProgress.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,10 @@
 
 class TXlsWorkbookLoader {
 public:
-    TXlsWorkbookLoader(TXlsWorkbook& workbook, std::span<const std::uint8_t> stream) : FBook(workbook), FReader(stream) {}
+    TXlsWorkbookLoader(TXlsWorkbook& workbook, std::span<const std::uint8_t> stream, IGdProgress* progress)
+        : FBook(workbook), FReader(stream), FProgress(progress, u"正在读取文件", static_cast<std::int64_t>(stream.size()))
+    {
+    }
 
     void Load();
 
@@ -32,17 +36,26 @@ private:
     void AddMulCells(TXlsWorkSheet& sheet, const TMulCellsRecord& record);
     void AddColInfo(TXlsWorkSheet& sheet, const TColInfoRecord& record) const;
     void NameSheets();
+    // Reports the bytes read since the last call.
+    void StepProgress()
+    {
+        FProgress.Step(static_cast<std::int64_t>(FReader.Position() - FReported));
+        FReported = FReader.Position();
+    }
 
     TXlsWorkbook& FBook;
     TXlsReader FReader;
     bool FGlobalsRead = false;
     std::vector<std::size_t> FSheetPositions; // stream position of each sheet's BOF
     TFormulaRecord* FStringPending = nullptr; // the last formula, while it waits for its STRING
+    TGdProgressScope FProgress;
+    std::size_t FReported = 0;
 };
 
 void TXlsWorkbookLoader::Load()
 {
     while (const std::optional<std::uint16_t> kind = FReader.PeekKind()) {
+        StepProgress();
         if (*kind == 0) break; // the end marker some writers put after the last substream
         if (*kind != xrBOF) {
             FReader.SkipRecord();
@@ -87,6 +100,7 @@ void TXlsWorkbookLoader::ReadGlobals()
 {
     for (;;) {
         std::unique_ptr<TXlsRecord> record = FReader.ReadRecord();
+        StepProgress();
         if (record->Kind() == xrEOF) break;
         AddGlobalRecord(std::move(record));
     }
@@ -128,6 +142,7 @@ void TXlsWorkbookLoader::ReadSheet(std::size_t bofPosition)
     auto sheet = std::make_unique<TXlsWorkSheet>();
     FStringPending = nullptr;
     for (;;) {
+        StepProgress();
         const std::optional<std::uint16_t> kind = FReader.PeekKind();
         if (!kind) break;
         if (*kind == xrBOF) { // an embedded chart: its records belong to it, not to the sheet
@@ -274,13 +289,13 @@ void TXlsWorkbook::MeasureCharWidth()
     FCharWidth = FMetrics.TextWidth(first != nullptr ? TGdFont(FontDataOfRecord(*first)) : TGdFont(), u"0");
 }
 
-void TXlsWorkbook::LoadFromStream(std::span<const std::uint8_t> stream)
+void TXlsWorkbook::LoadFromStream(std::span<const std::uint8_t> stream, IGdProgress* progress)
 {
     Globals = TXlsWorkbookGlobals();
     Sheets.clear();
     SkippedCellRecords = 0;
     try {
-        TXlsWorkbookLoader(*this, stream).Load();
+        TXlsWorkbookLoader(*this, stream, progress).Load();
     } catch (...) {
         Globals = TXlsWorkbookGlobals();
         Sheets.clear();

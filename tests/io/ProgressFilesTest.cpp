@@ -148,4 +148,31 @@ TEST_F(ProgressFiles, StoppedLoadRaisesAndTheFileStillLoads)
     }
 }
 
+// An .xls file's bytes are read into its model before any cell is built: that reading reports
+// its bytes first, and a stop there leaves the open workbook untouched.
+TEST_F(ProgressFiles, XlsBytesAreReportedBeforeTheCellsAndAStopThereChangesNothing)
+{
+    const std::string path = Dir + "book.xls";
+    TProgressWorkbook saved(Manager);
+    Fill(saved.Control, 0);
+    SaveXlsWorkbook(saved.Control, path);
+
+    TProgressWorkbook loaded(Manager);
+    LoadXlsWorkbook(loaded.Control, path);
+    const std::vector<std::string> captions = CaptionsBegun(loaded.Progress);
+    ASSERT_GE(captions.size(), 2u);
+    EXPECT_EQ(captions[0], "正在读取文件");
+    EXPECT_EQ(captions[1], "正在打开");
+
+    TProgressWorkbook stopping(Manager);
+    Fill(stopping.Control, 7);
+    const int sheets = stopping.Control.SheetCount();
+    const WideString before = stopping.Control.Sheets(sheets - 1).Cells(2, 3).GetText();
+    stopping.Progress.CancelAtStep(stopping.Progress.StepCount() + 1);
+    EXPECT_THROW(LoadXlsWorkbook(stopping.Control, path), EGdCancelled);
+    EXPECT_EQ(CaptionsBegun(stopping.Progress).back(), "正在读取文件");
+    ASSERT_EQ(stopping.Control.SheetCount(), sheets);
+    EXPECT_EQ(stopping.Control.Sheets(sheets - 1).Cells(2, 3).GetText(), before);
+}
+
 } // namespace

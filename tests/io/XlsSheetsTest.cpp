@@ -230,3 +230,53 @@ TEST(XlsSheetsRoundTrip, FixturesKeepWhatTheSheetsHold)
 }
 
 } // namespace
+
+namespace {
+
+// A one-sheet file with a locked number in A1, an unlocked one in B1 and nothing in C1, the sheet
+// protected or not.
+std::vector<std::uint8_t> LockingFile(bool protectedSheet)
+{
+    TXlsWorkbook model(Metrics);
+    TXlsWorkbookBuilder builder(model);
+    TXlsWorkSheet& sheet = builder.AddSheet(u"S");
+    TXlsCellFormat unlocked;
+    unlocked.Locked = false;
+    builder.AddNumber(sheet, 0, 0, 15, 1);
+    builder.AddNumber(sheet, 0, 1, builder.XFIndex(unlocked), 2);
+    builder.Finish();
+    std::vector<std::uint8_t> stream = WriteXlsStream(model);
+    if (protectedSheet) { // PROTECT before the sheet's EOF, which comes before the end marker
+        const std::uint8_t protect[] = {0x12, 0x00, 0x02, 0x00, 0x01, 0x00};
+        stream.insert(stream.end() - 8, std::begin(protect), std::end(protect));
+    }
+    TGdCompoundFile storage;
+    storage.SetStream(u"Workbook", std::move(stream));
+    return storage.SaveToBytes();
+}
+
+// The cell formats' locking is read where it takes effect: in a protected sheet locked cells and
+// empty positions refuse edits and unlocked cells take them; in a sheet without protection no
+// cell is marked locked, as the grid's own cells are not.
+TEST(XlsSheetLocking, LockingIsReadUnderProtectionOnly)
+{
+    const struct {
+        bool Protected;
+        bool A1Editable, B1Editable, C1Editable;
+        bool A1Locked;
+    } cases[] = {{true, false, true, false, true}, {false, true, true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Protected ? "protected" : "not protected");
+        TGdGlobalSheetManager manager;
+        TTestWorkbook book{manager, 1};
+        LoadXlsWorkbook(book.Control, LockingFile(c.Protected));
+        EXPECT_EQ(book.Sheet(0).GetIsProtected(), c.Protected);
+        EXPECT_EQ(book.At(0, u"A1").CanEdit(), c.A1Editable);
+        EXPECT_EQ(book.At(0, u"B1").CanEdit(), c.B1Editable);
+        EXPECT_EQ(book.At(0, u"C1").CanEdit(), c.C1Editable);
+        EXPECT_EQ(book.At(0, u"A1").GetStyle().Locked(), c.A1Locked);
+        EXPECT_EQ(Narrow(book.Text(0, u"B1")), "2");
+    }
+}
+
+} // namespace
