@@ -1,14 +1,17 @@
-// velacli cat: prints the cells of a workbook as tab-separated text; XLS workbooks here, native
-// ones in VelaCat.cpp. For XLS: one line per row from
-// the first row to the last used one, one field per column from A to the last used column. A
-// field holding a tab, a line break or a double quote is quoted, its double quotes doubled, so
-// every line of the output is one row.
+// velacli cat: prints the cells of a workbook as tab-separated text. Workbooks are printed through
+// sheets (VelaCat.cpp), as a user sees them; an XLS workbook's stored values (--raw), decoded
+// formulas (--formulas) and formula check are printed here from the file's model: one line per
+// row from the first row to the last used one, one field per column from A to the last used
+// column. A field holding a tab, a line break or a double quote is quoted, its double quotes
+// doubled, so every line of the output is one row.
 #include "cli/CatOutput.h"
 #include "cli/CliCommand.h"
+#include "cli/CliProgress.h"
 #include "cli/CliWorkbook.h"
 
 #include "core/GdCellNames.h"
 #include "io/GdGridFileRead.h"
+#include "io/VlGridExcelRW.h"
 #include "io/VlWorkBooks.h"
 #include "io/VlXlsFormulaCheck.h"
 #include "io/VlXlsFormulas.h"
@@ -209,10 +212,11 @@ int RunCatCommand(std::span<const std::string_view> args, std::ostream& out, std
         err << "velacli: cat: --check-formulas reads .xls workbooks only\n";
         return ExitUsage;
     }
+    if (!options.Raw && !options.Formulas && !options.CheckFormulas) return PrintWorkbookSheets(options, LoadXlsWorkbook, out, err);
     const TGdFixedTextMetrics metrics;
     TVlWorkbook workbook(metrics);
     try {
-        workbook.LoadFromFile(options.File);
+        workbook.LoadFromFile(options.File, &CliProgress());
     } catch (const std::bad_alloc&) {
         err << "velacli: cat: " << options.File << ": 内存不足: 文件太大, 无法读入内存\n";
         return ExitFailure;

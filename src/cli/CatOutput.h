@@ -22,3 +22,7 @@ void AppendNumber(std::string& out, double value, WideString& scratch);
 
 // Prints a native workbook (.vela, and .csv names, which hold the same format).
 int PrintVelaWorkbook(const TCatOptions& Options, std::ostream& Out, std::ostream& Err);
+// Prints the sheets a loader builds from the file, as a user sees them.
+class TVelaSheetControl;
+int PrintWorkbookSheets(const TCatOptions& Options, void (*Load)(TVelaSheetControl& Control, const std::string& Path),
+                        std::ostream& Out, std::ostream& Err);

@@ -1,4 +1,5 @@
-// velacli cat for native workbooks: the file is loaded as the application loads it and each
+// velacli cat through sheets (native workbooks, and XLS ones unless raw values are asked for): the
+// file is loaded as the application loads it and each
 // sheet's data cells are printed, one line per row from the first data row to the last one with
 // content, one field per column from the first data column to the last one with content.
 #include "cli/CatOutput.h"
@@ -81,9 +82,16 @@ void TGridPrinter::Print(const TGdCustomGrid& Grid)
 
 int PrintVelaWorkbook(const TCatOptions& Options, std::ostream& Out, std::ostream& Err)
 {
+    return PrintWorkbookSheets(
+        Options, [](TVelaSheetControl& Control, const std::string& Path) { LoadSheetControlFromFile(Control, Path); }, Out, Err);
+}
+
+int PrintWorkbookSheets(const TCatOptions& Options, void (*Load)(TVelaSheetControl& Control, const std::string& Path),
+                        std::ostream& Out, std::ostream& Err)
+{
     TCliWorkbook book;
     try {
-        LoadSheetControlFromFile(book.Control(), Options.File);
+        Load(book.Control(), Options.File);
     } catch (const std::bad_alloc&) {
         Err << "velacli: cat: " << Options.File << ": 内存不足: 文件太大, 无法读入内存\n";
         return ExitFailure;

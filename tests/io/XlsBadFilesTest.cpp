@@ -29,13 +29,18 @@ TEST(XlsBadFiles, EachIsRefusedWithItsMessageInBoundedMemory)
         {"no_workbook_stream.xls", "文件中没有工作簿数据"},
         {"truncated_record.xls", "记录数据不完整. 文件无效"},
     };
-    for (const auto& [file, message] : cases) {
-        SCOPED_TRACE(file);
-        const TMeasuredCliResult result = RunCliMeasured({"cat", BadDir + file});
-        EXPECT_EQ(result.Status, 1);
-        EXPECT_EQ(result.Output, "velacli: cat: " + BadDir + file + ": " + message + "\n");
-        EXPECT_GT(result.PeakKiB, 0);
-        EXPECT_LT(result.PeakKiB, MaxPeakKiB);
+    // Through sheets and as stored values alike.
+    for (const std::vector<std::string> options : {std::vector<std::string>{}, std::vector<std::string>{"--raw"}}) {
+        for (const auto& [file, message] : cases) {
+            SCOPED_TRACE(std::string(file) + (options.empty() ? "" : " --raw"));
+            std::vector<std::string> command{"cat", BadDir + file};
+            command.insert(command.end(), options.begin(), options.end());
+            const TMeasuredCliResult result = RunCliMeasured(command);
+            EXPECT_EQ(result.Status, 1);
+            EXPECT_EQ(result.Output, "velacli: cat: " + BadDir + file + ": " + message + "\n");
+            EXPECT_GT(result.PeakKiB, 0);
+            EXPECT_LT(result.PeakKiB, MaxPeakKiB);
+        }
     }
 }
 

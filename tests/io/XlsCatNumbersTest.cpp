@@ -1,4 +1,4 @@
-// velacli cat prints every number in its general text (15 significant digits), whole numbers on
+// velacli cat --raw prints every stored number in its general text (15 significant digits), whole numbers on
 // a shorter path than the others: both must give the same text.
 #include "support/BiffBuilder.h"
 #include "support/RunCli.h"
@@ -36,7 +36,7 @@ TEST(XlsCatNumbers, EveryNumberPrintsItsGeneralText)
         const TBytes bytes = file.SaveToBytes();
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    const TCliResult result = RunCli("cat '" + path + "'");
+    const TCliResult result = RunCli("cat '" + path + "' --raw");
     ASSERT_EQ(result.Status, 0) << result.Output;
     std::string expected;
     for (const double value : values) {

@@ -112,7 +112,7 @@ TEST(XlsFixtures, CatPrintsWhatTheWritingProgramExports)
         EXPECT_EQ(beyond.Status, 1) << "more sheets than the export has: " << beyond.Output;
         for (std::size_t s = 0; s < fixture.Sheets.size(); ++s) {
             SCOPED_TRACE(std::string("sheet ") + fixture.Sheets[s]);
-            const TCliResult result = RunCli("cat " + path + " --sheet " + std::to_string(s + 1));
+            const TCliResult result = RunCli("cat " + path + " --raw --sheet " + std::to_string(s + 1));
             ASSERT_EQ(result.Status, 0) << result.Output;
             std::string expected = ReadFile(FixtureDir + fixture.File + "-" + fixture.Sheets[s] + ".txt");
             ASSERT_FALSE(expected.empty());
@@ -133,12 +133,15 @@ TEST(XlsFixtures, CatPrintsWhatTheWritingProgramExports)
 
 TEST(XlsFixtures, CatWithoutSheetPrintsEverySheetInOrder)
 {
-    const TCliResult all = RunCli("cat '" + FixtureDir + "workbook.xls'");
-    ASSERT_EQ(all.Status, 0) << all.Output;
-    std::string joined;
-    for (int sheet = 1; sheet <= 3; ++sheet)
-        joined += RunCli("cat '" + FixtureDir + "workbook.xls' --raw --sheet " + std::to_string(sheet)).Output;
-    EXPECT_EQ(all.Output, joined);
+    for (const std::string mode : {"", " --raw"}) {
+        SCOPED_TRACE(mode);
+        const TCliResult all = RunCli("cat '" + FixtureDir + "workbook.xls'" + mode);
+        ASSERT_EQ(all.Status, 0) << all.Output;
+        std::string joined;
+        for (int sheet = 1; sheet <= 3; ++sheet)
+            joined += RunCli("cat '" + FixtureDir + "workbook.xls'" + mode + " --sheet " + std::to_string(sheet)).Output;
+        EXPECT_EQ(all.Output, joined);
+    }
 }
 
 TEST(XlsFixtures, CatWithFormulasPrintsDecodedFormulas)
@@ -181,16 +184,19 @@ TEST(XlsFixtures, CatReportsBadArgumentsAndFiles)
 }
 
 // Hand-made: formatted text as RSTRING, plain text as LABEL (8-bit and UTF-16), texts that need
-// quoting, and one cell record of an older BIFF version, which is counted.
+// quoting, and one cell record of an older BIFF version, which the stored values count.
 TEST(XlsFixtures, CatReadsRichTextAndLabelsAndQuotesFieldsThatWouldSplit)
 {
-    const TCliResult result = RunCli("cat '" + FixtureDir + "rich_text.xls'");
-    ASSERT_EQ(result.Status, 0) << result.Output;
+    const std::string cells = "粗体和斜体\tplain\t标签\n"
+                              "café\t\"tab\there\"\t\"say \"\"hi\"\"\"\n"
+                              "\"two\nlines\"\t\t2.5\n";
     // The warning goes to the error stream, which is written before the buffered cells.
-    EXPECT_EQ(result.Output, "velacli: cat: " + FixtureDir + "rich_text.xls: 跳过了 1 个无法识别的单元格记录\n"
-                             "粗体和斜体\tplain\t标签\n"
-                             "café\t\"tab\there\"\t\"say \"\"hi\"\"\"\n"
-                             "\"two\nlines\"\t\t2.5\n");
+    const std::string warning = "velacli: cat: " + FixtureDir + "rich_text.xls: 跳过了 1 个无法识别的单元格记录\n";
+    for (const auto& [mode, expected] : {std::pair<std::string, std::string>{"", cells}, {" --raw", warning + cells}}) {
+        const TCliResult result = RunCli("cat '" + FixtureDir + "rich_text.xls'" + mode);
+        ASSERT_EQ(result.Status, 0) << result.Output;
+        EXPECT_EQ(result.Output, expected) << mode;
+    }
 }
 
 } // namespace
