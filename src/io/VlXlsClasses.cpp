@@ -145,9 +145,15 @@ void TXlsCells::Finish()
     RemoveReleased();
     const auto position = [](const TCellRecord* cell) { return std::pair(cell->Row(), cell->Col()); };
     const auto before = [&](const TCellRecord* a, const TCellRecord* b) { return position(a) < position(b); };
-    // Stable sorting and merging keep the file's order among equal positions.
+    // Stable sorting and merging keep the file's order among equal positions. Cells mostly come in
+    // order with a few later ones (formulas written last): only what follows the sorted run is
+    // sorted, then merged in.
     const auto fresh = FCells.begin() + static_cast<std::ptrdiff_t>(FSorted);
-    if (!std::is_sorted(fresh, FCells.end(), before)) std::stable_sort(fresh, FCells.end(), before);
+    const auto sortedUntil = std::is_sorted_until(fresh, FCells.end(), before);
+    if (sortedUntil != FCells.end()) {
+        std::stable_sort(sortedUntil, FCells.end(), before);
+        std::inplace_merge(fresh, sortedUntil, FCells.end(), before);
+    }
     if (fresh != FCells.begin() && fresh != FCells.end() && before(*fresh, *(fresh - 1)))
         std::inplace_merge(FCells.begin(), fresh, FCells.end(), before);
     // Of the cells at one position the last one stays.

@@ -4,6 +4,7 @@
 
 #include "core/GdCellNames.h"
 #include "platform/Geometry.h"
+#include "platform/LittleEndian.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
@@ -18,9 +19,17 @@ constexpr std::size_t MaxSheetNameChars = 31;
 
 WideString CellText(int row, int col) { return Utf8ToWide(CellName(col + 1, row + 1)); }
 
-TXlsPayload CellPayload(int row, int col, std::uint16_t xf)
+void PutCellStart(std::uint8_t* payload, int row, int col, std::uint16_t xf)
 {
-    TXlsPayload p;
+    PutU16LE(payload, static_cast<std::uint16_t>(row));
+    PutU16LE(payload + 2, static_cast<std::uint16_t>(col));
+    PutU16LE(payload + 4, xf);
+}
+
+// The row, column and XF every cell record starts with, with room for the rest of the payload.
+TXlsPayload CellPayload(int row, int col, std::uint16_t xf, std::size_t rest)
+{
+    TXlsPayload p(6 + rest);
     p.U16(static_cast<std::uint16_t>(row)).U16(static_cast<std::uint16_t>(col)).U16(xf);
     return p;
 }
@@ -76,22 +85,39 @@ TCellRecord& TXlsWorkbookBuilder::AddCell(TXlsWorkSheet& sheet, std::uint16_t ki
 {
     TCellRecord& cell = sheet.Cells.Create(kind, payload);
     cell.AfterRead();
-    TRowInfo& row = FRows[&sheet][cell.Row()];
+    TRowInfo& row = RowInfo(sheet, cell.Row());
     row.FirstCol = std::min(row.FirstCol, cell.Col());
     row.LastCol = std::max(row.LastCol, cell.Col());
     return cell;
 }
 
+// Cells follow each other along rows: the row of the last cell is kept at hand.
+TXlsWorkbookBuilder::TRowInfo& TXlsWorkbookBuilder::RowInfo(const TXlsWorkSheet& sheet, std::uint16_t row)
+{
+    if (FLastRow == nullptr || FLastRowSheet != &sheet || FLastRowNumber != row) {
+        FLastRow = &FRows[&sheet][row];
+        FLastRowSheet = &sheet;
+        FLastRowNumber = row;
+    }
+    return *FLastRow;
+}
+
+// Numbers and blanks, the most common cells, are built on the stack.
 void TXlsWorkbookBuilder::AddNumber(TXlsWorkSheet& sheet, int row, int col, std::uint16_t xf, double value)
 {
     CheckCell(sheet, row, col);
-    AddCell(sheet, xrNumber, CellPayload(row, col, xf).Double(value).Data());
+    std::uint8_t payload[14];
+    PutCellStart(payload, row, col, xf);
+    PutDoubleLE(payload + 6, value);
+    AddCell(sheet, xrNumber, payload);
 }
 
 void TXlsWorkbookBuilder::AddBlank(TXlsWorkSheet& sheet, int row, int col, std::uint16_t xf)
 {
     CheckCell(sheet, row, col);
-    AddCell(sheet, xrBlank, CellPayload(row, col, xf).Data());
+    std::uint8_t payload[6];
+    PutCellStart(payload, row, col, xf);
+    AddCell(sheet, xrBlank, payload);
 }
 
 void TXlsWorkbookBuilder::AddText(TXlsWorkSheet& sheet, int row, int col, std::uint16_t xf, WideStringView text)
@@ -102,13 +128,13 @@ void TXlsWorkbookBuilder::AddText(TXlsWorkSheet& sheet, int row, int col, std::u
                         u" 的文本超过 32767 个字符");
     if (text.empty()) return AddBlank(sheet, row, col, xf);
     if (text.size() <= MaxLabelChars) {
-        AddCell(sheet, xrLabel, CellPayload(row, col, xf).String16(text).Data());
+        AddCell(sheet, xrLabel, CellPayload(row, col, xf, 3 + 2 * text.size()).String16(text).Data());
         return;
     }
     TShareStrList& strings = FModel.Globals.SharedStrings;
     const auto index = static_cast<std::uint32_t>(strings.Count());
     strings.Add(text, xsoWide, 0, {});
-    auto& cell = static_cast<TLabelSSTRecord&>(AddCell(sheet, xrLabelSST, CellPayload(row, col, xf).U32(index).Data()));
+    auto& cell = static_cast<TLabelSSTRecord&>(AddCell(sheet, xrLabelSST, CellPayload(row, col, xf, 4).U32(index).Data()));
     cell.Link(&strings);
 }
 
@@ -116,7 +142,7 @@ void TXlsWorkbookBuilder::AddFormula(TXlsWorkSheet& sheet, int row, int col, std
                                      std::span<const std::uint8_t> tokens, const TCachedResult& result)
 {
     CheckCell(sheet, row, col);
-    TXlsPayload p = CellPayload(row, col, xf);
+    TXlsPayload p = CellPayload(row, col, xf, 16 + tokens.size());
     const WideString* text = std::get_if<WideString>(&result);
     if (const double* number = std::get_if<double>(&result)) p.Double(*number);
     else if (text != nullptr) p.U8(text->empty() ? 3 : 0).U8(0).U16(0).U16(0).U16(0xFFFF);
@@ -138,13 +164,13 @@ void TXlsWorkbookBuilder::SetDefaultRowHeight(TXlsWorkSheet& sheet, std::uint16_
 void TXlsWorkbookBuilder::SetRowHeight(TXlsWorkSheet& sheet, int row, std::uint16_t twips)
 {
     CheckCell(sheet, row, 0);
-    FRows[&sheet][static_cast<std::uint16_t>(row)].HeightTwips = static_cast<std::uint16_t>(twips & 0x7FFF);
+    RowInfo(sheet, static_cast<std::uint16_t>(row)).HeightTwips = static_cast<std::uint16_t>(twips & 0x7FFF);
 }
 
 void TXlsWorkbookBuilder::SetRowFormat(TXlsWorkSheet& sheet, int row, std::uint16_t xf, bool hidden)
 {
     CheckCell(sheet, row, 0);
-    TRowInfo& info = FRows[&sheet][static_cast<std::uint16_t>(row)];
+    TRowInfo& info = RowInfo(sheet, static_cast<std::uint16_t>(row));
     info.XF = static_cast<std::uint16_t>(xf & 0x0FFF);
     info.Hidden = hidden;
 }
@@ -208,4 +234,5 @@ void TXlsWorkbookBuilder::Finish()
         }
     }
     FRows.clear();
+    FLastRow = nullptr;
 }

@@ -125,6 +125,7 @@ private:
     void FinishPalette();
     void CheckCell(const TXlsWorkSheet& sheet, int row, int col) const;
     TCellRecord& AddCell(TXlsWorkSheet& sheet, std::uint16_t kind, std::span<const std::uint8_t> payload);
+    TRowInfo& RowInfo(const TXlsWorkSheet& sheet, std::uint16_t row);
 
     TXlsWorkbook& FModel;
     TXlsPaletteAllocator FPalette;
@@ -134,4 +135,7 @@ private:
     std::uint16_t FNextFormat = 164;
     std::map<int, std::uint16_t> FExternSheets;
     std::map<const TXlsWorkSheet*, std::map<std::uint16_t, TRowInfo>> FRows;
+    TRowInfo* FLastRow = nullptr; // the row RowInfo gave last, of FLastRowSheet and FLastRowNumber
+    const TXlsWorkSheet* FLastRowSheet = nullptr;
+    std::uint16_t FLastRowNumber = 0;
 };

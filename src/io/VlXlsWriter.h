@@ -14,6 +14,9 @@ constexpr std::size_t XlsMaxRecordPayload = 8224;
 // Payload bytes of one record, built from little-endian pieces.
 class TXlsPayload {
 public:
+    TXlsPayload() = default;
+    // Room for size bytes from the start, so a payload of known size is allocated once.
+    explicit TXlsPayload(std::size_t size) { FBytes.reserve(size); }
     TXlsPayload& U8(std::uint8_t value);
     TXlsPayload& U16(std::uint16_t value);
     TXlsPayload& U32(std::uint32_t value);
