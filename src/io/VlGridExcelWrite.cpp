@@ -179,7 +179,9 @@ void TVelaGridExcelHelper::AddGridRange(WideStringView name, const TGdCustomGrid
 
     const int rowShift = destRow - source.Top;
     const int colShift = destCol - source.Left;
-    TGdProgressScope progress(grid.GetProgress(), u"正在保存", static_cast<std::int64_t>(grid.GetCellStore().CellCount()));
+    const std::size_t cellCount = grid.GetCellStore().CellCount();
+    builder.ReserveCells(sheet, cellCount);
+    TGdProgressScope progress(grid.GetProgress(), u"正在保存", static_cast<std::int64_t>(cellCount));
     grid.GetCellStore().ForEachIn(source.Left, source.Top, source.Right, source.Bottom, [&](const TGdCell& cell) {
         progress.Step();
         const bool topLeft = cell.GetCol() == source.Left && cell.GetRow() == source.Top;

@@ -88,6 +88,8 @@ public:
     // Creates a cell record of the kind's class; a later cell at the same position replaces the
     // earlier one when Finish sorts. Raises EXlsError for kinds that are no cells.
     TCellRecord& Create(std::uint16_t kind, std::span<const std::uint8_t> payload);
+    // Room for count more cells, when the count is known before they are created.
+    void Reserve(std::size_t count) { FCells.reserve(FCells.size() + count); }
     // Sorts the cells created since the last call into their rows.
     void Finish();
     // Destroys the records of Rows()[index]; the row stays in Rows() without cells.

@@ -14,7 +14,8 @@
 class TXlsWorkbookLoader {
 public:
     TXlsWorkbookLoader(TXlsWorkbook& workbook, std::span<const std::uint8_t> stream, IGdProgress* progress)
-        : FBook(workbook), FReader(stream), FProgress(progress, u"正在读取文件", static_cast<std::int64_t>(stream.size()))
+        : FBook(workbook), FReader(stream), FProgress(progress, u"正在读取文件", static_cast<std::int64_t>(stream.size())),
+          FStreamSize(stream.size())
     {
     }
 
@@ -49,6 +50,7 @@ private:
     std::vector<std::size_t> FSheetPositions; // stream position of each sheet's BOF
     TFormulaRecord* FStringPending = nullptr; // the last formula, while it waits for its STRING
     TGdProgressScope FProgress;
+    std::size_t FStreamSize;
     std::size_t FReported = 0;
 };
 
@@ -81,6 +83,7 @@ void TXlsWorkbookLoader::Load()
         }
     }
     if (!FGlobalsRead) throw EXlsError(XlsMessages::ReadFailed);
+    FProgress.Step(static_cast<std::int64_t>(FStreamSize - FReported)); // the end marker and padding
     NameSheets();
 }
 

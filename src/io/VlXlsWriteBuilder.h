@@ -80,6 +80,8 @@ public:
     std::uint16_t XFIndex(const TXlsCellFormat& format);
     std::uint16_t ColorIndex(std::uint32_t rgb);
 
+    // Room for at most count more cells of the sheet, so that its cell list never grows by copying.
+    void ReserveCells(TXlsWorkSheet& sheet, std::size_t count) { sheet.Cells.Reserve(count); }
     void AddNumber(TXlsWorkSheet& sheet, int row, int col, std::uint16_t xf, double value);
     // A LABEL, or a LABELSST when the text is too long for one record; BLANK for an empty text.
     void AddText(TXlsWorkSheet& sheet, int row, int col, std::uint16_t xf, WideStringView text);

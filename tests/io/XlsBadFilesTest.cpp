@@ -30,7 +30,7 @@ TEST(XlsBadFiles, EachIsRefusedWithItsMessageInBoundedMemory)
         {"truncated_record.xls", "记录数据不完整. 文件无效"},
     };
     // Through sheets and as stored values alike.
-    for (const std::vector<std::string> options : {std::vector<std::string>{}, std::vector<std::string>{"--raw"}}) {
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"--raw"}}) {
         for (const auto& [file, message] : cases) {
             SCOPED_TRACE(std::string(file) + (options.empty() ? "" : " --raw"));
             std::vector<std::string> command{"cat", BadDir + file};
