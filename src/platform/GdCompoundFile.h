@@ -14,12 +14,12 @@ public:
     using EGdError::EGdError;
 };
 
+class TGdStream;
+
 // The compound file container: a root storage holding named streams, read from and written to
 // bytes. Reading takes the streams of the root storage (nested storages are not used by the
 // system and are skipped); writing produces a version 3 (512-byte sectors) or version 4
 // (4096-byte sectors) file with its FAT, DIFAT, directory, MiniFAT and mini stream.
-class TGdStream;
-
 class TGdCompoundFile {
 public:
     enum TSectorSize { css512, css4096 };
