@@ -137,14 +137,7 @@ const TVelaGridExcelHelper::TCellLook& TVelaGridExcelHelper::LookOfXF(std::uint1
     // Locking matters only under protection, and the grid's cells are unlocked unless locked on
     // purpose: in a protected sheet each cell says whether it is locked, elsewhere the flag (set
     // in almost every file's cell formats) is not taken.
-    // The protection is marked as the cell's own either way, so an unlocked cell stays unlocked in
-    // a locked column.
-    if (FReadingProtected) {
-        TGdStyleRecord record = style.Data();
-        record.Options.Set(TGdCellOption::gcoLocked, xf->Locked());
-        record.AttrMask |= agProtection;
-        style.SetRecord(record);
-    }
+    if (FReadingProtected) style.SetLocked(xf->Locked());
     if (xf->Hidden()) style.SetHidden(true);
     if (xf->Wrap()) style.SetWrapText(true);
     if (xf->ShrinkToFit()) style.SetShrinkToFit(true);

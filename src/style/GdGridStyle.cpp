@@ -78,6 +78,11 @@ void TGdGridStyle::SetOption(TGdCellOption option, bool on)
         if (option == TGdCellOption::gcoLocked) record.AttrMask |= agProtection;
         record.Options.Include(option);
     } else {
+        // Clearing an option is an explicit setting too: a cell unlocked or unhidden inside a
+        // locked or hidden row or column shows its own state, not the line's.
+        record.AttrMask |= option == TGdCellOption::gcoLocked     ? agProtection
+                           : option == TGdCellOption::gcoWrapText ? agAlignment
+                                                                  : agOptions;
         record.Options.Exclude(option);
     }
     SetRecord(record);

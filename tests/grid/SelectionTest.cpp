@@ -212,6 +212,24 @@ TEST(Selection, FormattingAWholeColumnKeepsItInTheColumn)
     EXPECT_EQ(grid->GetCellStore().CellCount(), 0u);
 }
 
+TEST(Selection, UnlockingACellInsideALockedColumnShows)
+{
+    auto grid = MakeGrid();
+    TGdGridSelection& selection = grid->GetSelection();
+    selection.SetCurrent({3, 1});
+    selection.SelectColumns(-1, -1);
+    selection.SetLocked(true);
+    selection.SetHidden(true);
+    selection.SetCurrent({3, 2});
+    selection.SetLocked(false);
+    selection.SetHidden(false);
+    const TGdLineFormats lines(*grid);
+    EXPECT_FALSE(lines.ShownRecordAt(3, 2).Options.Contains(TGdCellOption::gcoLocked));
+    EXPECT_FALSE(lines.ShownRecordAt(3, 2).Options.Contains(TGdCellOption::gcoHidden));
+    EXPECT_TRUE(lines.ShownRecordAt(3, 3).Options.Contains(TGdCellOption::gcoLocked));
+    EXPECT_TRUE(lines.ShownRecordAt(3, 3).Options.Contains(TGdCellOption::gcoHidden));
+}
+
 TEST(Selection, SetBordersTable)
 {
     struct TCase {
