@@ -1,6 +1,7 @@
 // Find and replace over a workbook's sheet of N cells (N / 20 rows of 20 columns: numbers, Chinese
 // and Latin texts): find-next of a text only the last cell holds, by rows and by columns, from
-// the first cell; replace-all of a text one cell in ten holds, undone between runs.
+// the first cell; replace-all of a text one cell in ten holds, undone between runs, and of texts
+// three cells in ten hold (as texts, or as numbers typed anew).
 // `bench_find --write-cells N FILE` writes the same cells as tab-separated text, for
 // bench/find_compare.py to search with grep and replace with sed.
 #include "app/FindReplaceDlg.h"
@@ -91,21 +92,32 @@ void FindLast(benchmark::State& state, bool ByColumns)
 void BM_FindNextByRows(benchmark::State& state) { FindLast(state, false); }
 void BM_FindNextByColumns(benchmark::State& state) { FindLast(state, true); }
 
-void BM_ReplaceAll(benchmark::State& state)
+// Replace-all of Find by Replace, undone between runs; every cell whose text holds Find changes.
+void ReplaceAll(benchmark::State& state, const char16_t* Find, const char16_t* Replace)
 {
     const int count = static_cast<int>(state.range(0));
     TFindWorkbook& book = Workbook(count);
+    int expected = 0;
+    for (int index = 0; index < count; ++index)
+        if (Utf8ToWide(CellText(count, index % Columns, index / Columns)).find(Find) != WideString::npos) ++expected;
     TFindReplaceDlg dialog(book.Prompts);
     dialog.AttachSheetControl(&book.Control);
-    dialog.FindText = u"abc";
-    dialog.ReplaceText = u"xyz";
+    dialog.FindText = Find;
+    dialog.ReplaceText = Replace;
     for (auto _ : state) {
-        if (dialog.ReplaceAll() != count / 10) state.SkipWithError("wrong count");
+        if (dialog.ReplaceAll() != expected) state.SkipWithError("wrong count");
         state.PauseTiming();
         book.Control.Undo();
         state.ResumeTiming();
     }
 }
+
+// One cell in ten, all texts.
+void BM_ReplaceAll(benchmark::State& state) { ReplaceAll(state, u"abc", u"xyz"); }
+// Three cells in ten, all texts: the replacing's share grows.
+void BM_ReplaceAllTexts(benchmark::State& state) { ReplaceAll(state, u"-", u"_"); }
+// Three cells in ten, all numbers: each is typed anew, the slowest way a cell changes.
+void BM_ReplaceAllNumbers(benchmark::State& state) { ReplaceAll(state, u".5", u".25"); }
 
 void Arguments(benchmark::internal::Benchmark* benchmark)
 {
@@ -115,6 +127,8 @@ void Arguments(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(BM_FindNextByRows)->Apply(Arguments);
 BENCHMARK(BM_FindNextByColumns)->Apply(Arguments);
 BENCHMARK(BM_ReplaceAll)->Apply(Arguments);
+BENCHMARK(BM_ReplaceAllTexts)->Apply(Arguments);
+BENCHMARK(BM_ReplaceAllNumbers)->Apply(Arguments);
 
 } // namespace
 

@@ -2,26 +2,26 @@
 
 #include "grid/GXGrid.h"
 
-TGdCellTextsCommand::TGdCellTextsCommand(TGdCustomGrid& Grid, std::vector<TChange> Changes)
-    : TGdGridBaseCommand(Grid), FChanges(std::move(Changes))
+TGdCellTextsCommand::TGdCellTextsCommand(TGdCustomGrid& Grid, TGdCellTextBatch Texts)
+    : TGdGridBaseCommand(Grid), FTexts(std::move(Texts))
 {
 }
 
-void TGdCellTextsCommand::Store(WideString TChange::*Text)
+void TGdCellTextsCommand::Store(bool New)
 {
-    for (const TChange& change : FChanges) FGrid.Cells(change.Col, change.Row).SetAsWideString(change.*Text);
+    FTexts.ForEach(New, [this](int col, int row, WideStringView text) { FGrid.Cells(col, row).SetAsWideString(text); });
     FGrid.InvalidateGrid();
 }
 
-void TGdCellTextsCommand::DoExecute() { Store(&TChange::NewText); }
+void TGdCellTextsCommand::DoExecute() { Store(true); }
 
-void TGdCellTextsCommand::DoUndo() { Store(&TChange::OldText); }
+void TGdCellTextsCommand::DoUndo() { Store(false); }
 
-void StoreCellTexts(TGdCustomGrid& Grid, std::vector<TGdCellTextsCommand::TChange> Changes)
+void StoreCellTexts(TGdCustomGrid& Grid, TGdCellTextBatch Texts)
 {
-    if (Changes.empty()) return;
+    if (Texts.IsEmpty()) return;
     IGdGridCommandSink* history = Grid.GetCommandSink();
-    auto command = std::make_unique<TGdCellTextsCommand>(Grid, std::move(Changes));
+    auto command = std::make_unique<TGdCellTextsCommand>(Grid, std::move(Texts));
     if (history && !TGdGridCommand::IsRunning())
         history->ExecuteGridCommand(std::move(command));
     else

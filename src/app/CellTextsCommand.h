@@ -2,20 +2,57 @@
 
 #include "history/GdGridCommands.h"
 
+#include <algorithm>
 #include <vector>
+
+// New texts for cells of one grid with the texts they replace, all characters in one buffer:
+// gathering many costs no allocation per cell.
+class TGdCellTextBatch {
+public:
+    // Adds the cell at (Col, Row), which holds Old, with the new text AppendNew appends to the
+    // buffer it is given. A text equal to Old is dropped: false.
+    template <class TAppendNew>
+    bool Add(int Col, int Row, WideStringView Old, TAppendNew&& AppendNew)
+    {
+        const std::size_t at = FTexts.size();
+        FTexts.append(Old);
+        AppendNew(FTexts);
+        const std::size_t newLength = FTexts.size() - at - Old.size();
+        if (newLength == Old.size() && std::ranges::equal(Old, WideStringView(FTexts).substr(at + Old.size()))) {
+            FTexts.resize(at);
+            return false;
+        }
+        FChanges.push_back({Col, Row, at, Old.size(), newLength});
+        return true;
+    }
+    bool IsEmpty() const { return FChanges.empty(); }
+    // Calls Store (Col, Row, Text) for every cell with its new text (New) or its old one.
+    template <class TStore>
+    void ForEach(bool New, TStore&& Store) const
+    {
+        const WideStringView texts(FTexts);
+        for (const TChange& change : FChanges)
+            Store(change.Col, change.Row, New ? texts.substr(change.At + change.OldLength, change.NewLength) : texts.substr(change.At, change.OldLength));
+    }
+
+private:
+    struct TChange {
+        int Col;
+        int Row;
+        std::size_t At; // the old text, the new one right after it
+        std::size_t OldLength;
+        std::size_t NewLength;
+    };
+    std::vector<TChange> FChanges;
+    WideString FTexts;
+};
 
 // Texts stored into cells of one grid as they stand, as replacing within texts does: none is read
 // as a formula, number or date, so a text cell stays a text cell. Undo writes back the texts the
 // cells held before. Meant for cells that hold texts; styles and row heights are left alone.
 class TGdCellTextsCommand final : public TGdGridBaseCommand {
 public:
-    struct TChange {
-        int Col;
-        int Row;
-        WideString OldText;
-        WideString NewText;
-    };
-    TGdCellTextsCommand(TGdCustomGrid& Grid, std::vector<TChange> Changes);
+    TGdCellTextsCommand(TGdCustomGrid& Grid, TGdCellTextBatch Texts);
     WideString GetDescription() const override { return u"编辑"; }
     WideString GetCommandName() const override { return u"CellTextsCommand"; }
 
@@ -24,10 +61,10 @@ protected:
     void DoUndo() override;
 
 private:
-    void Store(WideString TChange::*Text);
+    void Store(bool New);
 
-    std::vector<TChange> FChanges;
+    TGdCellTextBatch FTexts;
 };
 
 // Stores the texts through the grid's edit history when it has one, else directly.
-void StoreCellTexts(TGdCustomGrid& Grid, std::vector<TGdCellTextsCommand::TChange> Changes);
+void StoreCellTexts(TGdCustomGrid& Grid, TGdCellTextBatch Texts);

@@ -2,7 +2,6 @@
 
 #include "app/CellTextsCommand.h"
 #include "app/FindTextMatch.h"
-#include "app/SheetEditStep.h"
 #include "platform/GdError.h"
 #include "platform/GdProgress.h"
 #include "platform/GdPrompts.h"
@@ -37,37 +36,82 @@ bool TypeInto(TGdCell& Cell, const WideString& Text)
     return Cell.GetEditText() != before;
 }
 
-// Gives cells their replaced texts: a text cell keeps being a text (gathered by sheet and stored
-// as one command each, which also spares the typed-text pipeline per cell); numbers and formulas
-// are typed in as the user would.
+// Replaces in cells gathered first, before any changes: text cells with their new texts by sheet,
+// kept as texts and stored as one command per sheet (which also spares the typed-text pipeline
+// per cell); numbers and formulas with the new texts typed into them as the user would.
 class TCellReplacer {
 public:
-    // Whether the cell changes.
-    bool Replace(int Sheet, TGdCell& Cell, const WideString& Text)
+    TCellReplacer(const TFindTextMatch& Match, WideStringView Replacement) : FMatch(Match), FReplacement(Replacement) {}
+
+    // Notes the cell's new text; a cell is left alone when it has no occurrence or is locked, a
+    // formula cell when it was found by its result only.
+    void Gather(int Sheet, const TGdCell& Cell)
     {
-        if (Cell.GetValueType() != zvtString) return TypeInto(Cell, Text);
-        const WideStringView old = Cell.GetStoredText();
-        if (old == Text) return false;
-        FTexts[Sheet].push_back({Cell.GetCol(), Cell.GetRow(), WideString(old), Text});
-        return true;
+        if (!Cell.CanEdit()) return;
+        if (Cell.GetValueType() == zvtString && !Cell.IsFormula()) {
+            const WideStringView old = Cell.GetStoredText();
+            if (FTexts[Sheet].Add(Cell.GetCol(), Cell.GetRow(), old, [&](WideString& out) { FMatch.AppendReplaced(old, FReplacement, out); }))
+                ++FTextCount;
+            return;
+        }
+        WideString text;
+        if (Cell.IsFormula()) {
+            // Committed as the user would type it.
+            text.push_back(u'=');
+            if (!FMatch.InFormula() || !FMatch.AppendReplaced(Cell.GetFormula(), FReplacement, text)) return;
+        } else {
+            WideString scratch;
+            if (!FMatch.AppendReplaced(TFindTextMatch::CellText(Cell, scratch), FReplacement, text)) return;
+        }
+        FTyped.push_back({Sheet, Cell.GetCol(), Cell.GetRow(), std::move(text)});
     }
-    void Store(TVelaSheetControl& Control)
+
+    // Gives the gathered cells their texts as one step ("替换"); returns how many changed (a
+    // formula whose new text does not compile stays as it was). Each typed cell is a step of
+    // Progress: stopped there, what changed is undone, no step is recorded, and EGdCancelled
+    // goes on to the caller.
+    int Apply(TVelaSheetControl& Control, IGdProgress* Progress)
     {
-        for (auto& [sheet, changes] : FTexts) StoreCellTexts(Control.Sheets(sheet), std::move(changes));
-        FTexts.clear();
+        if (FTextCount == 0 && FTyped.empty()) return 0;
+        TVelaGridCommandHistory& history = Control.CommandHistory();
+        Control.BeginUpdate();
+        history.BeginCompound(*Control.GetActiveSheet(), ReplaceStepText);
+        int count = FTextCount;
+        try {
+            TGdProgressScope typing(Progress, u"正在替换", static_cast<std::int64_t>(FTyped.size()));
+            for (const TTyped& typed : FTyped) {
+                typing.Step();
+                if (TGdCell* cell = Control.Sheets(typed.Sheet).FindCell(typed.Col, typed.Row); cell && TypeInto(*cell, typed.Text)) ++count;
+            }
+            for (auto& [sheet, texts] : FTexts) StoreCellTexts(Control.Sheets(sheet), std::move(texts));
+        } catch (const EGdCancelled&) {
+            history.AbandonCompound();
+            Control.EndUpdate();
+            throw;
+        } catch (...) {
+            history.EndCompound();
+            Control.EndUpdate();
+            throw;
+        }
+        history.EndCompound();
+        Control.EndUpdate();
+        return count;
     }
 
 private:
-    std::map<int, std::vector<TGdCellTextsCommand::TChange>> FTexts;
-};
+    struct TTyped {
+        int Sheet;
+        int Col;
+        int Row;
+        WideString Text;
+    };
 
-// The cells a search may visit at most: every stored cell of the workbook.
-std::int64_t StoredCellCount(const TVelaSheetControl& Control)
-{
-    std::int64_t count = 0;
-    for (int i = 0; i < Control.SheetCount(); ++i) count += static_cast<std::int64_t>(Control.Sheets(i).GetCellStore().CellCount());
-    return count;
-}
+    const TFindTextMatch& FMatch;
+    WideStringView FReplacement;
+    std::map<int, TGdCellTextBatch> FTexts;
+    int FTextCount = 0;
+    std::vector<TTyped> FTyped;
+};
 
 } // namespace
 
@@ -100,8 +144,7 @@ std::optional<TFindPlace> TFindReplaceDlg::Next(TVelaSheetControl& Control) cons
 {
     const TFindTextMatch match = Matcher();
     if (match.IsEmpty()) return std::nullopt;
-    const TFindScopeWalk walk(Control, Scope, {ByColumns, Backwards});
-    return walk.FindNext([&match](const TGdCell& cell) { return match.MatchCell(cell); });
+    return TFindScopeWalk(Control, Scope, {ByColumns, Backwards}).FindNext(match);
 }
 
 void TFindReplaceDlg::Select(TVelaSheetControl& Control, const TFindPlace& Place) const
@@ -127,20 +170,6 @@ void TFindReplaceDlg::FindNext()
     if (const std::optional<TFindPlace> found = Next(*control)) Select(*control, *found);
 }
 
-std::optional<WideString> TFindReplaceDlg::Replacement(const TGdCell& Cell, const TFindTextMatch& Match) const
-{
-    if (!Cell.CanEdit()) return std::nullopt;
-    if (Cell.IsFormula()) {
-        const WideString formula = Cell.GetFormula();
-        if (!Match.InFormula() || !Match.MatchText(formula)) return std::nullopt;
-        return u"=" + Match.ReplaceIn(formula, ReplaceText);
-    }
-    WideString scratch;
-    const WideStringView text = TFindTextMatch::CellText(Cell, scratch);
-    if (!Match.MatchText(text)) return std::nullopt;
-    return Match.ReplaceIn(text, ReplaceText);
-}
-
 void TFindReplaceDlg::Replace()
 {
     UpdateHistories();
@@ -151,13 +180,11 @@ void TFindReplaceDlg::Replace()
     // The cell the user was shown first, when it is in the scope.
     TVelaGridSheet& sheet = *control->GetActiveSheet();
     const TPoint current = sheet.GetSelection().GetCurrent();
-    if (TGdCell* cell = sheet.FindCell(current.X, current.Y); cell && TFindScopeWalk(*control, Scope, {ByColumns, Backwards}).HoldsCurrent())
-        if (const std::optional<WideString> text = Replacement(*cell, match))
-            AsOneEditStep(sheet, ReplaceStepText, [&] {
-                TCellReplacer replacer;
-                replacer.Replace(control->IndexOfSheet(sheet), *cell, *text);
-                replacer.Store(*control);
-            });
+    if (const TGdCell* cell = sheet.FindCell(current.X, current.Y); cell && TFindScopeWalk(*control, Scope, {ByColumns, Backwards}).HoldsCurrent()) {
+        TCellReplacer replacer(match, ReplaceText);
+        replacer.Gather(control->IndexOfSheet(sheet), *cell);
+        replacer.Apply(*control, nullptr);
+    }
     if (const std::optional<TFindPlace> found = Next(*control)) Select(*control, *found);
 }
 
@@ -168,37 +195,20 @@ int TFindReplaceDlg::ReplaceAll()
     if (!control) return 0;
     const TFindTextMatch match = Matcher();
     if (match.IsEmpty()) return 0;
-    // The matches first: replacing changes what the walk would see. Stopped while searching,
-    // nothing has changed.
-    std::vector<TFindPlace> places;
-    const TFindScopeWalk walk(*control, Scope, {ByColumns, Backwards});
+    // The new texts first, as the search meets the cells: replacing changes what it would see.
+    // Stopped while searching, nothing has changed; while replacing, what changed is undone.
+    TCellReplacer replacer(match, ReplaceText);
+    int count = 0;
     try {
-        TGdProgressScope searching(control->Services().Progress, u"正在查找", StoredCellCount(*control));
-        walk.ForEachStoredCell([&](int sheet, TGdCell& cell) {
-            searching.Step();
-            if (match.MatchCell(cell)) places.push_back({sheet, cell.GetCol(), cell.GetRow()});
-            return true;
-        });
+        {
+            const TFindScopeWalk walk(*control, Scope, {ByColumns, Backwards});
+            TGdProgressScope searching(control->Services().Progress, u"正在查找", walk.RowCount());
+            walk.ForEachMatch(match, searching, [&](int sheet, TGdCell& cell) { replacer.Gather(sheet, cell); });
+        }
+        count = replacer.Apply(*control, control->Services().Progress);
     } catch (const EGdCancelled&) {
         return 0;
     }
-    int count = 0;
-    control->BeginUpdate();
-    try {
-        AsOneEditStep(*control->GetActiveSheet(), ReplaceStepText, [&] {
-            TCellReplacer replacer;
-            for (const TFindPlace& place : places) {
-                TGdCell* cell = control->Sheets(place.Sheet).FindCell(place.Col, place.Row);
-                if (!cell) continue;
-                if (const std::optional<WideString> text = Replacement(*cell, match); text && replacer.Replace(place.Sheet, *cell, *text)) ++count;
-            }
-            replacer.Store(*control);
-        });
-    } catch (...) {
-        control->EndUpdate();
-        throw;
-    }
-    control->EndUpdate();
     if (count != 0) {
         char message[64];
         std::snprintf(message, sizeof message, "总共替换了%d处!", count);

@@ -7,7 +7,6 @@
 #include <vector>
 
 class IGdPrompts;
-class TGdCell;
 class TFindTextMatch;
 class TVelaSheetControl;
 
@@ -52,8 +51,8 @@ public:
     // then the next match becomes current. One step to undo.
     void Replace();
     // 全部替换: every match of the scope, as one step to undo ("替换"); tells how many cells
-    // changed. Returns that count. The search reports to the workbook's progress; stopped there,
-    // nothing changes and the count is 0.
+    // changed. Returns that count. The search and the typing of numbers and formulas report to
+    // the workbook's progress; stopped, nothing changes, no step is recorded and the count is 0.
     int ReplaceAll();
     // 关闭.
     void Close() { UpdateHistories(); }
@@ -65,9 +64,6 @@ private:
     TVelaSheetControl* Workbook();
     std::optional<TFindPlace> Next(TVelaSheetControl& Control) const;
     void Select(TVelaSheetControl& Control, const TFindPlace& Place) const;
-    // The cell's new edit text, or none when it is left alone: no occurrence, a locked cell, a
-    // formula cell found by its result only, a formula whose new text does not compile.
-    std::optional<WideString> Replacement(const TGdCell& Cell, const TFindTextMatch& Match) const;
 
     IGdPrompts& FPrompts;
     TVelaSheetControl* FControl = nullptr;

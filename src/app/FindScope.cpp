@@ -1,5 +1,7 @@
 #include "app/FindScope.h"
 
+#include "app/FindTextMatch.h"
+#include "platform/GdProgress.h"
 #include "workbook/VelaSheetControl.h"
 
 #include <algorithm>
@@ -24,6 +26,37 @@ TRect Intersect(const TRect& A, const TRect& B)
     return {std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right), std::min(A.Bottom, B.Bottom)};
 }
 
+// Asks the memory for what the row after the one being searched holds between columns Left and
+// Right, so that its cells and their texts arrive while the search is still busy: cells live
+// apart from the row lists that point at them, and a text apart from its cell, so a plain walk
+// would wait for each in turn. The row after next gets its list fetched, the next row its cells,
+// the row itself its texts.
+void Prefetch(const TCells& Store, int Row, int Delta, const TGxGridRow& Cells, int Left, int Right)
+{
+    if (const TGxGridRow* afterNext = Store.Get(Row + 2 * Delta)) __builtin_prefetch(afterNext);
+    if (const TGxGridRow* next = Store.Get(Row + Delta))
+        for (int col = Left, last = std::min(Right, next->LastIndex()); col <= last; ++col) __builtin_prefetch(next->Get(col));
+    for (int col = Left, last = std::min(Right, Cells.LastIndex()); col <= last; ++col)
+        if (const TGdCell* cell = Cells.Get(col)) __builtin_prefetch(cell->GetStoredText().data());
+}
+
+// Calls Visit (Row, Cells) for the stored rows from First to Last, stepping by Delta (1 or -1),
+// until it returns false; Visit looks at the columns from Left to Right only.
+template <class TVisit>
+void WalkRows(const TCells& Store, int First, int Last, int Delta, int Left, int Right, TVisit&& Visit)
+{
+    // Rows past the last stored one hold nothing.
+    if (Delta > 0)
+        Last = std::min(Last, Store.LastIndex());
+    else
+        First = std::min(First, Store.LastIndex());
+    for (int row = First; (row - Last) * Delta <= 0; row += Delta)
+        if (const TGxGridRow* cells = Store.Get(row)) {
+            Prefetch(Store, row, Delta, *cells, Left, Right);
+            if (!Visit(row, *cells)) return;
+        }
+}
+
 } // namespace
 
 TFindScopeWalk::TFindScopeWalk(const TVelaSheetControl& Control, TFindScope Scope, TFindOrder Order)
@@ -33,7 +66,11 @@ TFindScopeWalk::TFindScopeWalk(const TVelaSheetControl& Control, TFindScope Scop
     if (!active) return;
     FActiveSheet = Control.IndexOfSheet(*active);
     const auto add = [this](int sheet, const TRect& rect) {
-        if (!IsEmpty(rect)) FPieces.push_back({sheet, rect});
+        if (IsEmpty(rect)) return;
+        const bool overlapped = std::ranges::any_of(FPieces, [&](const TPiece& earlier) {
+            return earlier.Sheet == sheet && !IsEmpty(Intersect(earlier.Rect, rect));
+        });
+        FPieces.push_back({sheet, rect, overlapped});
     };
     switch (Scope) {
     case TFindScope::fsPage: add(FActiveSheet, DataRect(*active)); break;
@@ -85,68 +122,67 @@ bool TFindScopeWalk::HeldEarlier(std::size_t Piece, int Col, int Row) const
     return false;
 }
 
-std::optional<TFindPlace> TFindScopeWalk::ScanPiece(std::size_t Piece, TPoint From, TPoint To, const TMatch& Match) const
+bool TFindScopeWalk::Accepts(std::size_t Piece, int Col, int Row, const TGdCell& Cell, const TFindTextMatch& Match) const
 {
-    const TPiece& piece = FPieces[Piece];
-    const TCells& store = FControl.Sheets(piece.Sheet).GetCellStore();
-    const TRect& rect = piece.Rect;
-    const int delta = FOrder.Backwards ? -1 : 1;
-    const auto visit = [&](int col, int row) -> std::optional<TFindPlace> {
-        const TGdCell* cell = store.Find(col, row);
-        if (cell && !HeldEarlier(Piece, col, row) && Match(*cell)) return TFindPlace{piece.Sheet, col, row};
-        return std::nullopt;
-    };
-    // A line's positions from First to Last (in the order's direction), cut to [Low, High].
-    const auto line = [&](int first, int last, int low, int high, const auto& at) -> std::optional<TFindPlace> {
-        const int from = FOrder.Backwards ? std::min(first, high) : std::max(first, low);
-        const int to = FOrder.Backwards ? std::max(last, low) : std::min(last, high);
-        if ((to - from) * delta < 0) return std::nullopt;
-        for (int i = from;; i += delta) {
-            if (std::optional<TFindPlace> found = at(i)) return found;
-            if (i == to) return std::nullopt;
-        }
-    };
-    const int lastRow = std::min(rect.Bottom, store.LastIndex());
-    if (lastRow < rect.Top) return std::nullopt;
-    if (!FOrder.ByColumns) {
-        const int rowLow = FOrder.Backwards ? To.Y : From.Y;
-        const int rowHigh = std::min(FOrder.Backwards ? From.Y : To.Y, lastRow);
-        for (int row = FOrder.Backwards ? rowHigh : rowLow; row >= rowLow && row <= rowHigh; row += delta) {
-            const TGxGridRow* cells = store.Get(row);
-            if (!cells) continue;
-            const int first = row == From.Y ? From.X : (FOrder.Backwards ? rect.Right : rect.Left);
-            const int last = row == To.Y ? To.X : (FOrder.Backwards ? rect.Left : rect.Right);
-            const int high = std::min(rect.Right, cells->LastIndex());
-            if (auto found = line(first, last, rect.Left, high, [&](int col) { return visit(col, row); })) return found;
-        }
-        return std::nullopt;
-    }
-    // By columns the store is walked by rows all the same, which keeps to its memory order: the
-    // first match in column order is the one of the leftmost column (rightmost backwards) and,
-    // within it, the first row met. Once a column holds a match, only the columns before it are
-    // still examined.
+    return Match.MatchCell(Cell) && !(FPieces[Piece].Overlapped && HeldEarlier(Piece, Col, Row));
+}
+
+const TCells& TFindScopeWalk::StoreOf(std::size_t Piece) const { return FControl.Sheets(FPieces[Piece].Sheet).GetCellStore(); }
+
+std::optional<TFindPlace> TFindScopeWalk::ScanPiece(std::size_t Piece, TPoint From, TPoint To, const TFindTextMatch& Match) const
+{
+    return FOrder.ByColumns ? ScanByColumns(Piece, From, To, Match) : ScanByRows(Piece, From, To, Match);
+}
+
+std::optional<TFindPlace> TFindScopeWalk::ScanByRows(std::size_t Piece, TPoint From, TPoint To, const TFindTextMatch& Match) const
+{
+    const TRect& rect = FPieces[Piece].Rect;
+    const TCells& store = StoreOf(Piece);
+    const bool backwards = FOrder.Backwards;
+    const int delta = backwards ? -1 : 1;
+    std::optional<TFindPlace> found;
+    WalkRows(store, From.Y, To.Y, delta, rect.Left, rect.Right, [&](int row, const TGxGridRow& cells) {
+        // The row's positions in the order, cut to the columns it stores.
+        int first = row == From.Y ? From.X : (backwards ? rect.Right : rect.Left);
+        int last = row == To.Y ? To.X : (backwards ? rect.Left : rect.Right);
+        (backwards ? first : last) = std::min(backwards ? first : last, cells.LastIndex());
+        for (int col = first; (col - last) * delta <= 0; col += delta)
+            if (const TGdCell* cell = cells.Get(col); cell && Accepts(Piece, col, row, *cell, Match)) {
+                found = TFindPlace{FPieces[Piece].Sheet, col, row};
+                return false;
+            }
+        return true;
+    });
+    return found;
+}
+
+// By columns the store is walked by rows all the same, which keeps to its memory order: the first
+// match in column order is the one of the leftmost column (rightmost backwards) and, within it,
+// the first row met. Once a column holds a match, only the columns before it are still examined.
+std::optional<TFindPlace> TFindScopeWalk::ScanByColumns(std::size_t Piece, TPoint From, TPoint To, const TFindTextMatch& Match) const
+{
+    const TRect& rect = FPieces[Piece].Rect;
+    const TCells& store = StoreOf(Piece);
+    const bool backwards = FOrder.Backwards;
+    const int delta = backwards ? -1 : 1;
     std::optional<TFindPlace> best;
-    const auto inSegment = [&](int col, int row) {
-        const auto before = [](int c1, int r1, int c2, int r2) { return c1 != c2 ? c1 < c2 : r1 <= r2; };
-        return FOrder.Backwards ? before(To.X, To.Y, col, row) && before(col, row, From.X, From.Y)
-                                : before(From.X, From.Y, col, row) && before(col, row, To.X, To.Y);
-    };
-    for (int i = 0, rows = lastRow - rect.Top + 1; i < rows; ++i) {
-        const int row = FOrder.Backwards ? lastRow - i : rect.Top + i;
-        const TGxGridRow* cells = store.Get(row);
-        if (!cells) continue;
-        const int left = FOrder.Backwards ? std::max(To.X, best ? best->Col + 1 : rect.Left) : From.X;
-        const int right = FOrder.Backwards ? From.X : std::min(To.X, best ? best->Col - 1 : rect.Right);
-        if (auto found = line(FOrder.Backwards ? right : left, FOrder.Backwards ? left : right, rect.Left,
-                              std::min(rect.Right, cells->LastIndex()), [&](int col) {
-                                  return inSegment(col, row) ? visit(col, row) : std::nullopt;
-                              }))
-            best = found;
-    }
+    WalkRows(store, backwards ? rect.Bottom : rect.Top, backwards ? rect.Top : rect.Bottom, delta, rect.Left, rect.Right, [&](int row, const TGxGridRow& cells) {
+        // The row's columns between From and To in column order, before the best match so far.
+        int first = backwards ? (row <= From.Y ? From.X : From.X - 1) : (row >= From.Y ? From.X : From.X + 1);
+        int last = backwards ? (row >= To.Y ? To.X : To.X + 1) : (row <= To.Y ? To.X : To.X - 1);
+        if (best) last = backwards ? std::max(last, best->Col + 1) : std::min(last, best->Col - 1);
+        (backwards ? first : last) = std::min(backwards ? first : last, cells.LastIndex());
+        for (int col = first; (col - last) * delta <= 0; col += delta)
+            if (const TGdCell* cell = cells.Get(col); cell && Accepts(Piece, col, row, *cell, Match)) {
+                best = TFindPlace{FPieces[Piece].Sheet, col, row};
+                break;
+            }
+        return true;
+    });
     return best;
 }
 
-std::optional<TFindPlace> TFindScopeWalk::ScanWholePiece(std::size_t Piece, const TMatch& Match) const
+std::optional<TFindPlace> TFindScopeWalk::ScanWholePiece(std::size_t Piece, const TFindTextMatch& Match) const
 {
     return ScanPiece(Piece, FirstOf(FPieces[Piece].Rect), LastOf(FPieces[Piece].Rect), Match);
 }
@@ -160,7 +196,7 @@ std::optional<std::size_t> TFindScopeWalk::CurrentPiece() const
     return std::nullopt;
 }
 
-std::optional<TFindPlace> TFindScopeWalk::FindNext(const TMatch& Match) const
+std::optional<TFindPlace> TFindScopeWalk::FindNext(const TFindTextMatch& Match) const
 {
     const std::size_t count = FPieces.size();
     if (count == 0) return std::nullopt;
@@ -180,15 +216,30 @@ std::optional<TFindPlace> TFindScopeWalk::FindNext(const TMatch& Match) const
     return ScanPiece(home, FirstOf(rect), current, Match);
 }
 
-void TFindScopeWalk::ForEachStoredCell(const std::function<bool(int Sheet, TGdCell& Cell)>& Visit) const
+std::int64_t TFindScopeWalk::RowCount() const
+{
+    std::int64_t count = 0;
+    for (std::size_t piece = 0; piece < FPieces.size(); ++piece) {
+        const TRect& rect = FPieces[piece].Rect;
+        count += std::max(0, std::min(rect.Bottom, StoreOf(piece).LastIndex()) - rect.Top + 1);
+    }
+    return count;
+}
+
+void TFindScopeWalk::ForEachMatch(const TFindTextMatch& Match, TGdProgressScope& Progress,
+                                  const std::function<void(int Sheet, TGdCell& Cell)>& Visit) const
 {
     for (std::size_t piece = 0; piece < FPieces.size(); ++piece) {
         const TRect& rect = FPieces[piece].Rect;
-        const TCells& store = FControl.Sheets(FPieces[piece].Sheet).GetCellStore();
-        bool go = true;
-        store.ForEachIn(rect.Left, rect.Top, rect.Right, rect.Bottom, [&](TGdCell& cell) {
-            if (go && !HeldEarlier(piece, cell.GetCol(), cell.GetRow())) go = Visit(FPieces[piece].Sheet, cell);
+        // Rows without cells count as searched too.
+        int searched = rect.Top;
+        WalkRows(StoreOf(piece), rect.Top, rect.Bottom, 1, rect.Left, rect.Right, [&](int row, const TGxGridRow& cells) {
+            Progress.Step(row + 1 - searched);
+            searched = row + 1;
+            for (int col = rect.Left, last = std::min(rect.Right, cells.LastIndex()); col <= last; ++col)
+                if (TGdCell* cell = cells.Get(col); cell && Accepts(piece, col, row, *cell, Match)) Visit(FPieces[piece].Sheet, *cell);
+            return true;
         });
-        if (!go) return;
+        Progress.Step(std::max(0, std::min(rect.Bottom, StoreOf(piece).LastIndex()) + 1 - searched));
     }
 }

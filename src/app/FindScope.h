@@ -2,11 +2,15 @@
 
 #include "platform/Geometry.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
+class TCells;
+class TFindTextMatch;
 class TGdCell;
+class TGdProgressScope;
 class TVelaSheetControl;
 
 // Where the find dialog looks: the active sheet's data cells, the ranges of its selection, or
@@ -39,23 +43,30 @@ public:
     // current cell, going on through the following pieces, wrapping to the earlier ones and
     // ending with the current cell itself. A current cell outside the scope starts the sequence
     // from its beginning (its end when backwards).
-    std::optional<TFindPlace> FindNext(const std::function<bool(const TGdCell&)>& Match) const;
+    std::optional<TFindPlace> FindNext(const TFindTextMatch& Match) const;
     // Whether the scope holds the active sheet's current cell.
     bool HoldsCurrent() const { return CurrentPiece().has_value(); }
-    // Every stored cell of the scope once, pieces in order, each row top to bottom and left to
-    // right, whatever the order, with its sheet's index: Visit returns false to stop.
-    void ForEachStoredCell(const std::function<bool(int Sheet, TGdCell& Cell)>& Visit) const;
+    // Every stored cell of the scope that Match accepts, once: pieces in order, rows top to
+    // bottom and left to right whatever the order, with its sheet's index. Each row is a step of
+    // Progress (which raises EGdCancelled when the user stops), RowCount in all.
+    std::int64_t RowCount() const;
+    void ForEachMatch(const TFindTextMatch& Match, TGdProgressScope& Progress, const std::function<void(int Sheet, TGdCell& Cell)>& Visit) const;
 
 private:
     struct TPiece {
         int Sheet;
-        TRect Rect; // inclusive
+        TRect Rect;       // inclusive
+        bool Overlapped; // an earlier piece of the same sheet shares cells with it
     };
-    using TMatch = std::function<bool(const TGdCell&)>;
 
     // The cells of a piece from From to To (both inclusive, From not after To in the order).
-    std::optional<TFindPlace> ScanPiece(std::size_t Piece, TPoint From, TPoint To, const TMatch& Match) const;
-    std::optional<TFindPlace> ScanWholePiece(std::size_t Piece, const TMatch& Match) const;
+    std::optional<TFindPlace> ScanPiece(std::size_t Piece, TPoint From, TPoint To, const TFindTextMatch& Match) const;
+    std::optional<TFindPlace> ScanByRows(std::size_t Piece, TPoint From, TPoint To, const TFindTextMatch& Match) const;
+    std::optional<TFindPlace> ScanByColumns(std::size_t Piece, TPoint From, TPoint To, const TFindTextMatch& Match) const;
+    std::optional<TFindPlace> ScanWholePiece(std::size_t Piece, const TFindTextMatch& Match) const;
+    // Whether the piece's cell at (Col, Row) belongs to the sequence here and Match accepts it.
+    bool Accepts(std::size_t Piece, int Col, int Row, const TGdCell& Cell, const TFindTextMatch& Match) const;
+    const TCells& StoreOf(std::size_t Piece) const;
     // The first and last positions of a piece in the order.
     TPoint FirstOf(const TRect& Rect) const;
     TPoint LastOf(const TRect& Rect) const;

@@ -42,22 +42,21 @@ std::size_t TFindTextMatch::FindFrom(WideStringView Text, std::size_t From) cons
     return found == Text.end() ? WideStringView::npos : static_cast<std::size_t>(found - Text.begin());
 }
 
-bool TFindTextMatch::MatchText(WideStringView Text) const
+bool TFindTextMatch::MatchFound(WideStringView Text) const
 {
     if (Text.empty() || FSearch.empty()) return false;
     if (FWholeCell) return Text.size() == FSearch.size() && FindFrom(Text, 0) == 0;
     return FindFrom(Text, 0) != WideStringView::npos;
 }
 
-bool TFindTextMatch::MatchCell(const TGdCell& Cell) const
+bool TFindTextMatch::MatchOtherCell(const TGdCell& Cell) const
 {
     if (FSearch.empty()) return false;
-    const TGdCellValueType type = Cell.GetValueType();
-    if ((type == zvtNumber || type == zvtInteger) && !FNumberLike) return false;
-    WideString scratch;
-    if (type != zvtNull && MatchText(CellText(Cell, scratch))) return true;
-    return FInFormula && Cell.IsFormula() && MatchText(Cell.GetFormula());
+    if (Cell.GetValueType() != zvtNull && MatchText(Cell.GetAsWideString())) return true;
+    return FInFormula && MatchFormula(Cell);
 }
+
+bool TFindTextMatch::MatchFormula(const TGdCell& Cell) const { return Cell.IsFormula() && MatchText(Cell.GetFormula()); }
 
 WideStringView TFindTextMatch::CellText(const TGdCell& Cell, WideString& Scratch)
 {
@@ -68,13 +67,26 @@ WideStringView TFindTextMatch::CellText(const TGdCell& Cell, WideString& Scratch
 
 WideString TFindTextMatch::ReplaceIn(WideStringView Text, WideStringView Replacement) const
 {
-    if (!MatchText(Text)) return WideString(Text);
-    if (FWholeCell) return WideString(Replacement);
     WideString result;
+    if (!AppendReplaced(Text, Replacement, result)) return WideString(Text);
+    return result;
+}
+
+bool TFindTextMatch::AppendReplaced(WideStringView Text, WideStringView Replacement, WideString& Out) const
+{
+    if (Text.empty() || FSearch.empty()) return false;
+    if (FWholeCell) {
+        if (!MatchText(Text)) return false;
+        Out.append(Replacement);
+        return true;
+    }
+    std::size_t at = FindFrom(Text, 0);
+    if (at == WideStringView::npos) return false;
     std::size_t from = 0;
-    for (std::size_t at = FindFrom(Text, 0); at != WideStringView::npos; at = FindFrom(Text, from)) {
-        result.append(Text.substr(from, at - from)).append(Replacement);
+    for (; at != WideStringView::npos; at = FindFrom(Text, from)) {
+        Out.append(Text.substr(from, at - from)).append(Replacement);
         from = at + FSearch.size();
     }
-    return result.append(Text.substr(from));
+    Out.append(Text.substr(from));
+    return true;
 }

@@ -96,6 +96,19 @@ void TGdCommandManager::EndCompoundCommand()
     recordOutermost();
 }
 
+void TGdCommandManager::AbandonCompoundCommand()
+{
+    TGdCommandManager& target = Target();
+    if (target.FCompoundStack.empty()) throw EGdError(NoOpenCompoundMessage);
+    TGdCompoundCommand* compound = target.FCompoundStack.back();
+    target.FCompoundStack.pop_back();
+    compound->Undo();
+    if (target.FCompoundStack.empty())
+        target.FOutermostCompound.reset();
+    else
+        target.FCompoundStack.back()->RemoveChildren([compound](const TGdGridCommand& child) { return &child == compound; });
+}
+
 void TGdCommandManager::AddCommand(std::unique_ptr<TGdGridCommand> command, bool truncateRedo)
 {
     TGdCommandManager& target = Target();

@@ -98,6 +98,9 @@ public:
     void BeginCompound(std::unique_ptr<TGdCompoundCommand> command);
     // Closes the innermost open compound; closing the outermost records it.
     void EndCompoundCommand();
+    // Closes the innermost open compound without keeping it: what its commands did is undone and
+    // nothing is recorded (the redo list stays as it was).
+    void AbandonCompoundCommand();
     // Records a command that has already been executed.
     void AddCommand(std::unique_ptr<TGdGridCommand> command, bool truncateRedo);
     // Executes the command and records it. When a simple command throws, the history is left
@@ -174,4 +177,6 @@ public:
                       const std::function<void()>& Change) override;
     void BeginCompound(TGdCustomGrid& Grid, const WideString& Text) override;
     void EndCompound() override;
+    // Ends what BeginCompound opened by undoing it instead of recording it.
+    void AbandonCompound();
 };

@@ -144,3 +144,8 @@ void TVelaGridCommandHistory::EndCompound()
 {
     if (!TGdGridCommand::IsRunning()) EndCompoundCommand();
 }
+
+void TVelaGridCommandHistory::AbandonCompound()
+{
+    if (!TGdGridCommand::IsRunning()) AbandonCompoundCommand();
+}

@@ -209,6 +209,38 @@ TEST_F(CommandManager, NestedCompoundsUndoAsOneStep)
     EXPECT_THROW(History.EndCompoundCommand(), EGdError);
 }
 
+// An abandoned compound undoes what ran in it and leaves no trace: the undo and redo lists stay
+// as they were; nested, only the inner one goes and the outer one goes on.
+TEST_F(CommandManager, AnAbandonedCompoundUndoesItsChildrenAndRecordsNothing)
+{
+    Run("a");
+    Run("b");
+    History.Undo();
+    Log.clear();
+    History.BeginCompoundCommand(u"替换");
+    Run("c");
+    Run("d");
+    History.AbandonCompoundCommand();
+    EXPECT_EQ(Log, "+c+d-d-c");
+    EXPECT_FALSE(History.InCompound());
+    EXPECT_EQ(History.ListUndo(), Texts({u"a"}));
+    EXPECT_EQ(History.ListRedo(), Texts({u"b"}));
+
+    Log.clear();
+    History.BeginCompoundCommand(u"outer");
+    Run("e");
+    History.BeginCompoundCommand(u"inner");
+    Run("f");
+    History.AbandonCompoundCommand();
+    Run("g");
+    History.EndCompoundCommand();
+    EXPECT_EQ(Log, "+e+f-f+g");
+    Log.clear();
+    History.Undo();
+    EXPECT_EQ(Log, "-g-e");
+    EXPECT_THROW(History.AbandonCompoundCommand(), EGdError);
+}
+
 TEST_F(CommandManager, AThrowingCompoundIsRecordedWithTheChildrenThatRan)
 {
     auto compound = std::make_unique<TGdCompoundCommand>(u"自动填充");
