@@ -2,6 +2,13 @@
 
 #include "grid/GXGrid.h"
 
+void TGdCellTextBatch::Store(TGdCustomGrid& Grid, bool New) const
+{
+    const WideStringView texts(FTexts);
+    for (const TChange& change : FChanges)
+        Grid.Cells(change.Col, change.Row).SetAsWideString(New ? NewText(change) : texts.substr(change.At, change.OldLength));
+}
+
 TGdCellTextsCommand::TGdCellTextsCommand(TGdCustomGrid& Grid, TGdCellTextBatch Texts)
     : TGdGridBaseCommand(Grid), FTexts(std::move(Texts))
 {
@@ -9,21 +16,10 @@ TGdCellTextsCommand::TGdCellTextsCommand(TGdCustomGrid& Grid, TGdCellTextBatch T
 
 void TGdCellTextsCommand::Store(bool New)
 {
-    FTexts.ForEach(New, [this](int col, int row, WideStringView text) { FGrid.Cells(col, row).SetAsWideString(text); });
+    FTexts.Store(FGrid, New);
     FGrid.InvalidateGrid();
 }
 
 void TGdCellTextsCommand::DoExecute() { Store(true); }
 
 void TGdCellTextsCommand::DoUndo() { Store(false); }
-
-void StoreCellTexts(TGdCustomGrid& Grid, TGdCellTextBatch Texts)
-{
-    if (Texts.IsEmpty()) return;
-    IGdGridCommandSink* history = Grid.GetCommandSink();
-    auto command = std::make_unique<TGdCellTextsCommand>(Grid, std::move(Texts));
-    if (history && !TGdGridCommand::IsRunning())
-        history->ExecuteGridCommand(std::move(command));
-    else
-        command->Execute();
-}

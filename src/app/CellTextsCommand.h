@@ -25,15 +25,10 @@ public:
         FChanges.push_back({Col, Row, at, Old.size(), newLength});
         return true;
     }
-    bool IsEmpty() const { return FChanges.empty(); }
-    // Calls Store (Col, Row, Text) for every cell with its new text (New) or its old one.
-    template <class TStore>
-    void ForEach(bool New, TStore&& Store) const
-    {
-        const WideStringView texts(FTexts);
-        for (const TChange& change : FChanges)
-            Store(change.Col, change.Row, New ? texts.substr(change.At + change.OldLength, change.NewLength) : texts.substr(change.At, change.OldLength));
-    }
+    // The new text of the cell added last.
+    WideStringView LastNewText() const { return NewText(FChanges.back()); }
+    // Gives every cell of the grid its new text (New) or its old one, as it stands.
+    void Store(TGdCustomGrid& Grid, bool New) const;
 
 private:
     struct TChange {
@@ -43,6 +38,8 @@ private:
         std::size_t OldLength;
         std::size_t NewLength;
     };
+    WideStringView NewText(const TChange& Change) const { return WideStringView(FTexts).substr(Change.At + Change.OldLength, Change.NewLength); }
+
     std::vector<TChange> FChanges;
     WideString FTexts;
 };
@@ -50,6 +47,7 @@ private:
 // Texts stored into cells of one grid as they stand, as replacing within texts does: none is read
 // as a formula, number or date, so a text cell stays a text cell. Undo writes back the texts the
 // cells held before. Meant for cells that hold texts; styles and row heights are left alone.
+// Made once the cells hold their new texts, and recorded as done.
 class TGdCellTextsCommand final : public TGdGridBaseCommand {
 public:
     TGdCellTextsCommand(TGdCustomGrid& Grid, TGdCellTextBatch Texts);
@@ -65,6 +63,3 @@ private:
 
     TGdCellTextBatch FTexts;
 };
-
-// Stores the texts through the grid's edit history when it has one, else directly.
-void StoreCellTexts(TGdCustomGrid& Grid, TGdCellTextBatch Texts);

@@ -36,22 +36,26 @@ bool TypeInto(TGdCell& Cell, const WideString& Text)
     return Cell.GetEditText() != before;
 }
 
-// Replaces in cells gathered first, before any changes: text cells with their new texts by sheet,
-// kept as texts and stored as one command per sheet (which also spares the typed-text pipeline
-// per cell); numbers and formulas with the new texts typed into them as the user would.
+// Replaces in the cells a search meets: a text cell is given its new text at once, while the
+// search has it at hand, and keeps holding text (the typed-text pipeline is spared); the texts are
+// kept, new and old, for one command per sheet. Numbers and formulas are gathered and typed in
+// afterwards as the user would: typing recalculates, which would change what the search sees.
 class TCellReplacer {
 public:
     TCellReplacer(const TFindTextMatch& Match, WideStringView Replacement) : FMatch(Match), FReplacement(Replacement) {}
 
-    // Notes the cell's new text; a cell is left alone when it has no occurrence or is locked, a
-    // formula cell when it was found by its result only.
-    void Gather(int Sheet, const TGdCell& Cell)
+    // The cell's new text; a cell is left alone when it has no occurrence or is locked, a formula
+    // cell when it was found by its result only.
+    void Replace(int Sheet, TGdCell& Cell)
     {
         if (!Cell.CanEdit()) return;
         if (Cell.GetValueType() == zvtString && !Cell.IsFormula()) {
             const WideStringView old = Cell.GetStoredText();
-            if (FTexts[Sheet].Add(Cell.GetCol(), Cell.GetRow(), old, [&](WideString& out) { FMatch.AppendReplaced(old, FReplacement, out); }))
+            TGdCellTextBatch& texts = FTexts[Sheet];
+            if (texts.Add(Cell.GetCol(), Cell.GetRow(), old, [&](WideString& out) { FMatch.AppendReplaced(old, FReplacement, out); })) {
+                Cell.SetAsWideString(texts.LastNewText());
                 ++FTextCount;
+            }
             return;
         }
         WideString text;
@@ -66,35 +70,41 @@ public:
         FTyped.push_back({Sheet, Cell.GetCol(), Cell.GetRow(), std::move(text)});
     }
 
-    // Gives the gathered cells their texts as one step ("替换"); returns how many changed (a
-    // formula whose new text does not compile stays as it was). Each typed cell is a step of
-    // Progress: stopped there, what changed is undone, no step is recorded, and EGdCancelled
-    // goes on to the caller.
-    int Apply(TVelaSheetControl& Control, IGdProgress* Progress)
+    // A search stopped: the texts given go back.
+    void Revert(TVelaSheetControl& Control)
+    {
+        for (const auto& [sheet, texts] : FTexts) texts.Store(Control.Sheets(sheet), false);
+    }
+
+    // Records the texts given and types the gathered cells, as one step ("替换"); returns how many
+    // cells changed (a formula whose new text does not compile stays as it was). Each typed cell
+    // is a step of Progress: stopped there, every change is undone, no step is recorded, and
+    // EGdCancelled goes on to the caller.
+    int Finish(TVelaSheetControl& Control, IGdProgress* Progress)
     {
         if (FTextCount == 0 && FTyped.empty()) return 0;
         TVelaGridCommandHistory& history = Control.CommandHistory();
-        Control.BeginUpdate();
         history.BeginCompound(*Control.GetActiveSheet(), ReplaceStepText);
         int count = FTextCount;
         try {
+            for (auto& [sheet, texts] : FTexts) {
+                TVelaGridSheet& grid = Control.Sheets(sheet);
+                grid.InvalidateGrid();
+                history.AddCommand(std::make_unique<TGdCellTextsCommand>(grid, std::move(texts)), true);
+            }
             TGdProgressScope typing(Progress, u"正在替换", static_cast<std::int64_t>(FTyped.size()));
             for (const TTyped& typed : FTyped) {
                 typing.Step();
                 if (TGdCell* cell = Control.Sheets(typed.Sheet).FindCell(typed.Col, typed.Row); cell && TypeInto(*cell, typed.Text)) ++count;
             }
-            for (auto& [sheet, texts] : FTexts) StoreCellTexts(Control.Sheets(sheet), std::move(texts));
         } catch (const EGdCancelled&) {
             history.AbandonCompound();
-            Control.EndUpdate();
             throw;
         } catch (...) {
             history.EndCompound();
-            Control.EndUpdate();
             throw;
         }
         history.EndCompound();
-        Control.EndUpdate();
         return count;
     }
 
@@ -180,10 +190,10 @@ void TFindReplaceDlg::Replace()
     // The cell the user was shown first, when it is in the scope.
     TVelaGridSheet& sheet = *control->GetActiveSheet();
     const TPoint current = sheet.GetSelection().GetCurrent();
-    if (const TGdCell* cell = sheet.FindCell(current.X, current.Y); cell && TFindScopeWalk(*control, Scope, {ByColumns, Backwards}).HoldsCurrent()) {
+    if (TGdCell* cell = sheet.FindCell(current.X, current.Y); cell && TFindScopeWalk(*control, Scope, {ByColumns, Backwards}).HoldsCurrent()) {
         TCellReplacer replacer(match, ReplaceText);
-        replacer.Gather(control->IndexOfSheet(sheet), *cell);
-        replacer.Apply(*control, nullptr);
+        replacer.Replace(control->IndexOfSheet(sheet), *cell);
+        replacer.Finish(*control, nullptr);
     }
     if (const std::optional<TFindPlace> found = Next(*control)) Select(*control, *found);
 }
@@ -195,20 +205,28 @@ int TFindReplaceDlg::ReplaceAll()
     if (!control) return 0;
     const TFindTextMatch match = Matcher();
     if (match.IsEmpty()) return 0;
-    // The new texts first, as the search meets the cells: replacing changes what it would see.
-    // Stopped while searching, nothing has changed; while replacing, what changed is undone.
+    // Stopped while searching or typing, every change is undone.
     TCellReplacer replacer(match, ReplaceText);
     int count = 0;
+    control->BeginUpdate();
     try {
-        {
+        try {
             const TFindScopeWalk walk(*control, Scope, {ByColumns, Backwards});
             TGdProgressScope searching(control->Services().Progress, u"正在查找", walk.RowCount());
-            walk.ForEachMatch(match, searching, [&](int sheet, TGdCell& cell) { replacer.Gather(sheet, cell); });
+            walk.ForEachMatch(match, searching, [&](int sheet, TGdCell& cell) { replacer.Replace(sheet, cell); });
+        } catch (...) {
+            replacer.Revert(*control);
+            throw;
         }
-        count = replacer.Apply(*control, control->Services().Progress);
+        count = replacer.Finish(*control, control->Services().Progress);
     } catch (const EGdCancelled&) {
+        control->EndUpdate();
         return 0;
+    } catch (...) {
+        control->EndUpdate();
+        throw;
     }
+    control->EndUpdate();
     if (count != 0) {
         char message[64];
         std::snprintf(message, sizeof message, "总共替换了%d处!", count);
