@@ -65,13 +65,6 @@ WideStringView TFindTextMatch::CellText(const TGdCell& Cell, WideString& Scratch
     return Scratch;
 }
 
-WideString TFindTextMatch::ReplaceIn(WideStringView Text, WideStringView Replacement) const
-{
-    WideString result;
-    if (!AppendReplaced(Text, Replacement, result)) return WideString(Text);
-    return result;
-}
-
 bool TFindTextMatch::AppendReplaced(WideStringView Text, WideStringView Replacement, WideString& Out) const
 {
     if (Text.empty() || FSearch.empty()) return false;

@@ -26,10 +26,9 @@ public:
         if (FFirstIsItself && Text.find(FSearch.front()) == WideStringView::npos) return false;
         return MatchFound(Text);
     }
-    // Text with every occurrence of the search text replaced (the whole text when WholeCell),
-    // compared by the same case rule.
-    WideString ReplaceIn(WideStringView Text, WideStringView Replacement) const;
-    // The same, appended to Out; false (Out as it was) when Text does not match.
+    // Appends to Out the text with every occurrence of the search text replaced (the whole text
+    // when WholeCell), compared by the same case rule; false (Out as it was) when Text does not
+    // match.
     bool AppendReplaced(WideStringView Text, WideStringView Replacement, WideString& Out) const;
     bool InFormula() const { return FInFormula; }
     // The text a cell is compared by: a text cell's characters where they are stored, any other

@@ -74,7 +74,11 @@ TEST_F(FindReplaceTest, ReplacingChangesEveryOccurrenceByTheSameCaseRule)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(WideToUtf8(c.Text) + " / " + WideToUtf8(c.Search));
-        EXPECT_EQ(TFindTextMatch(c.Search, c.CaseSensitive, c.WholeCell, false).ReplaceIn(c.Text, u"x"), c.Replaced);
+        // The new text goes after what the buffer holds; without an occurrence nothing is added.
+        WideString out = u">";
+        const bool replaced = TFindTextMatch(c.Search, c.CaseSensitive, c.WholeCell, false).AppendReplaced(c.Text, u"x", out);
+        EXPECT_EQ(replaced, WideStringView(c.Replaced) != c.Text);
+        EXPECT_EQ(out, replaced ? u">" + WideString(c.Replaced) : u">");
     }
 }
 
