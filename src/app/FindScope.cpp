@@ -26,24 +26,10 @@ TRect Intersect(const TRect& A, const TRect& B)
     return {std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right), std::min(A.Bottom, B.Bottom)};
 }
 
-// Asks the memory for what the row after the one being searched holds between columns Left and
-// Right, so that its cells and their texts arrive while the search is still busy: cells live
-// apart from the row lists that point at them, and a text apart from its cell, so a plain walk
-// would wait for each in turn. The row after next gets its list fetched, the next row its cells,
-// the row itself its texts.
-void Prefetch(const TCells& Store, int Row, int Delta, const TGxGridRow& Cells, int Left, int Right)
-{
-    if (const TGxGridRow* afterNext = Store.Get(Row + 2 * Delta)) __builtin_prefetch(afterNext);
-    if (const TGxGridRow* next = Store.Get(Row + Delta))
-        for (int col = Left, last = std::min(Right, next->LastIndex()); col <= last; ++col) __builtin_prefetch(next->Get(col));
-    for (int col = Left, last = std::min(Right, Cells.LastIndex()); col <= last; ++col)
-        if (const TGdCell* cell = Cells.Get(col)) __builtin_prefetch(cell->GetStoredText().data());
-}
-
 // Calls Visit (Row, Cells) for the stored rows from First to Last, stepping by Delta (1 or -1),
-// until it returns false; Visit looks at the columns from Left to Right only.
+// until it returns false.
 template <class TVisit>
-void WalkRows(const TCells& Store, int First, int Last, int Delta, int Left, int Right, TVisit&& Visit)
+void WalkRows(const TCells& Store, int First, int Last, int Delta, TVisit&& Visit)
 {
     // Rows past the last stored one hold nothing.
     if (Delta > 0)
@@ -51,10 +37,7 @@ void WalkRows(const TCells& Store, int First, int Last, int Delta, int Left, int
     else
         First = std::min(First, Store.LastIndex());
     for (int row = First; (row - Last) * Delta <= 0; row += Delta)
-        if (const TGxGridRow* cells = Store.Get(row)) {
-            Prefetch(Store, row, Delta, *cells, Left, Right);
-            if (!Visit(row, *cells)) return;
-        }
+        if (const TGxGridRow* cells = Store.Get(row); cells && !Visit(row, *cells)) return;
 }
 
 } // namespace
@@ -141,7 +124,7 @@ std::optional<TFindPlace> TFindScopeWalk::ScanByRows(std::size_t Piece, TPoint F
     const bool backwards = FOrder.Backwards;
     const int delta = backwards ? -1 : 1;
     std::optional<TFindPlace> found;
-    WalkRows(store, From.Y, To.Y, delta, rect.Left, rect.Right, [&](int row, const TGxGridRow& cells) {
+    WalkRows(store, From.Y, To.Y, delta, [&](int row, const TGxGridRow& cells) {
         // The row's positions in the order, cut to the columns it stores.
         int first = row == From.Y ? From.X : (backwards ? rect.Right : rect.Left);
         int last = row == To.Y ? To.X : (backwards ? rect.Left : rect.Right);
@@ -166,7 +149,7 @@ std::optional<TFindPlace> TFindScopeWalk::ScanByColumns(std::size_t Piece, TPoin
     const bool backwards = FOrder.Backwards;
     const int delta = backwards ? -1 : 1;
     std::optional<TFindPlace> best;
-    WalkRows(store, backwards ? rect.Bottom : rect.Top, backwards ? rect.Top : rect.Bottom, delta, rect.Left, rect.Right, [&](int row, const TGxGridRow& cells) {
+    WalkRows(store, backwards ? rect.Bottom : rect.Top, backwards ? rect.Top : rect.Bottom, delta, [&](int row, const TGxGridRow& cells) {
         // The row's columns between From and To in column order, before the best match so far.
         int first = backwards ? (row <= From.Y ? From.X : From.X - 1) : (row >= From.Y ? From.X : From.X + 1);
         int last = backwards ? (row >= To.Y ? To.X : To.X + 1) : (row <= To.Y ? To.X : To.X - 1);
@@ -233,7 +216,7 @@ void TFindScopeWalk::ForEachMatch(const TFindTextMatch& Match, TGdProgressScope&
         const TRect& rect = FPieces[piece].Rect;
         // Rows without cells count as searched too.
         int searched = rect.Top;
-        WalkRows(StoreOf(piece), rect.Top, rect.Bottom, 1, rect.Left, rect.Right, [&](int row, const TGxGridRow& cells) {
+        WalkRows(StoreOf(piece), rect.Top, rect.Bottom, 1, [&](int row, const TGxGridRow& cells) {
             Progress.Step(row + 1 - searched);
             searched = row + 1;
             for (int col = rect.Left, last = std::min(rect.Right, cells.LastIndex()); col <= last; ++col)
