@@ -1,11 +1,16 @@
 #include "formula/GdCalcExpress.h"
 
 #include "formula/GdCalcOperands.h"
+#include "formula/GdCalcReferences.h"
 #include "formula/GdStdFunctions.h"
 
 TGdGridCalcExpress::TGdGridCalcExpress()
     : FStdFunctions(std::make_unique<TGdStdFunctionList>()), FOperands(std::make_unique<TGdOperandStack>())
 {
+    for (std::int32_t index = 0; index < FStdFunctions->Count(); ++index)
+        if (const TGdFormulaFunctionDefine* function = FStdFunctions->Find(index);
+            function && ParseReferenceWord(function->Name).Kind != TGdReferenceKind::rkNone)
+            FReferenceLikeFunctions.push_back(function->Name);
 }
 
 TGdGridCalcExpress::~TGdGridCalcExpress() = default;

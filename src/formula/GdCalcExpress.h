@@ -56,8 +56,13 @@ public:
 
     // Clears the queue and compiles the text (a leading "=" is dropped) into it; unqualified
     // references resolve on sheetIndex. Raises EGdError with the compile message; the queue is
-    // then unusable.
-    void Compile(WideStringView text, TGdTokenQueue& queue, std::int32_t sheetIndex = -1) const;
+    // then unusable. referenceWords, when given, receives the written word of each cell or area
+    // reference (views into text), in the order of the queue's reference tokens.
+    void Compile(WideStringView text, TGdTokenQueue& queue, std::int32_t sheetIndex = -1,
+                 std::vector<WideStringView>* referenceWords = nullptr) const;
+    // Whether an upper-case word shaped like a reference reads as one: no defined name and no
+    // function has that name.
+    bool ReadsAsReference(WideStringView word) const;
     // The formula text of a queue, without the leading "=".
     WideString FormulaText(const TGdTokenView& tokens) const;
     // Runs a queue for the formula at a position. Formula errors end as error values; other
@@ -101,6 +106,8 @@ private:
     // One operand stack for every evaluation, nested ones above the running one.
     std::unique_ptr<TGdOperandStack> FOperands;
     TGdUserFunctionList* FUserFunctions = nullptr;
+    // The standard functions whose names are shaped like references ("LOG10").
+    std::vector<WideString> FReferenceLikeFunctions;
     TGdFormulaNameList FNames;
     TGdFormulaRandom FRandom;
     mutable TGdLookupIndexes FLookupIndexes; // a cache: filled while formulas are read

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr WideStringView WordDelimiters = u"#()%+-*/^,=&><'[]\"";
-
 bool IsDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
@@ -22,6 +20,12 @@ bool IsReferenceChar(char16_t c)
 }
 
 } // namespace
+
+bool IsFormulaWordDelimiter(char16_t c)
+{
+    constexpr WideStringView delimiters = u"#()%+-*/^,=&><'[]\"";
+    return delimiters.find(c) != WideStringView::npos;
+}
 
 TGdCalcLexer::TGdCalcLexer(const TGdGridCalcExpress& engine, WideStringView text, std::int32_t sheetIndex)
     : FEngine(engine), FText(text), FSheetIndex(sheetIndex)
@@ -196,7 +200,7 @@ TGdLexToken TGdCalcLexer::ReadWord()
 {
     const std::size_t start = FPos;
     ++FPos; // a word holds at least the character that started it
-    while (!AtEnd() && WordDelimiters.find(FText[FPos]) == WideStringView::npos) ++FPos;
+    while (!AtEnd() && !IsFormulaWordDelimiter(FText[FPos])) ++FPos;
     return Identify(TrimBlanks(FText.substr(start, FPos - start)));
 }
 
@@ -238,6 +242,7 @@ TGdLexToken TGdCalcLexer::BuildReference(std::optional<WideStringView> sheet, Wi
 {
     TGdLexToken token;
     token.SheetIndex = FSheetIndex;
+    token.Written = written;
     if (sheet) {
         token.SheetIndex = FEngine.OnGetSheetIndex ? FEngine.OnGetSheetIndex(*sheet) : -1;
         if (token.SheetIndex < 0) throw EGdError(u"公式中存在一个或多个无效的引用");

@@ -22,7 +22,11 @@ struct TGdLexToken {
     TGdCellRect Rect;
     std::uint8_t Flags = 0;
     std::uint8_t Flags2 = 0;
+    WideStringView Written;  // a reference: its word as written, a sheet name included
 };
+
+// Whether a character ends a word of formula text (an identifier or a reference) before it.
+bool IsFormulaWordDelimiter(char16_t c);
 
 // Splits formula text into tokens, one per call of Next, resolving identifiers against the
 // engine's names and functions and sheet names through its host.

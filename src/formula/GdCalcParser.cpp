@@ -3,6 +3,7 @@
 #include "formula/GdCalcExpress.h"
 #include "formula/GdCalcLexer.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -61,8 +62,9 @@ bool StartsOperand(TGdTokenCode code) { return code == tkGroup || IsOperand(code
 
 class TCompiler {
 public:
-    TCompiler(const TGdGridCalcExpress& engine, WideStringView text, std::int32_t sheetIndex)
-        : FEngine(engine), FText(text), FLexer(engine, text, sheetIndex)
+    TCompiler(const TGdGridCalcExpress& engine, WideStringView text, std::int32_t sheetIndex,
+              std::vector<WideStringView>* referenceWords)
+        : FEngine(engine), FText(text), FLexer(engine, text, sheetIndex), FReferenceWords(referenceWords)
     {
     }
 
@@ -106,9 +108,15 @@ private:
         case tkError:
         case tkName: WriteOperand(std::move(token)); break;
         case tkCell:
-        case tkSheetCell: WriteCell(token); break;
+        case tkSheetCell:
+            NoteReferenceWord(token);
+            WriteCell(token);
+            break;
         case tkArea:
-        case tkSheetArea: WriteArea(token); break;
+        case tkSheetArea:
+            NoteReferenceWord(token);
+            WriteArea(token);
+            break;
         case tkUnaryPlus:
         case tkUnaryMinus: FStack.push_back({token.Code}); break;
         case tkFunction: FStack.push_back({tkFunction, token.Index}); break;
@@ -150,6 +158,11 @@ private:
         case tkName: FQueue.push_back(TGdToken::FromName(lexed.Index)); break;
         default: Write(lexed.Code); break;
         }
+    }
+
+    void NoteReferenceWord(const TGdLexToken& lexed)
+    {
+        if (FReferenceWords) FReferenceWords->push_back(lexed.Written);
     }
 
     void WriteCell(const TGdLexToken& lexed)
@@ -196,15 +209,25 @@ private:
     const TGdGridCalcExpress& FEngine;
     WideStringView FText;
     TGdCalcLexer FLexer;
+    std::vector<WideStringView>* FReferenceWords;
     std::vector<TGdToken> FQueue;
     std::vector<TOperatorEntry> FStack;
 };
 
 } // namespace
 
-void TGdGridCalcExpress::Compile(WideStringView text, TGdTokenQueue& queue, std::int32_t sheetIndex) const
+void TGdGridCalcExpress::Compile(WideStringView text, TGdTokenQueue& queue, std::int32_t sheetIndex,
+                                 std::vector<WideStringView>* referenceWords) const
 {
     queue.clear();
+    if (referenceWords) referenceWords->clear();
     if (!text.empty() && text.front() == u'=') text.remove_prefix(1);
-    queue = TGdTokenQueue(TCompiler(*this, text, sheetIndex).Run());
+    queue = TGdTokenQueue(TCompiler(*this, text, sheetIndex, referenceWords).Run());
+}
+
+bool TGdGridCalcExpress::ReadsAsReference(WideStringView word) const
+{
+    if (FNames.Count() > 0 && FNames.IndexOf(word) >= 0) return false;
+    if (FUserFunctions && FUserFunctions->Count() > 0 && FUserFunctions->IndexOf(word) >= 0) return false;
+    return std::find(FReferenceLikeFunctions.begin(), FReferenceLikeFunctions.end(), word) == FReferenceLikeFunctions.end();
 }

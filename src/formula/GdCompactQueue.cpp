@@ -88,17 +88,27 @@ TGdCompactQueue::TGdCompactQueue(const TGdTokenQueue& Queue, TGdShapeTable& Shap
     if (count > 1) std::copy(slots.begin(), slots.end(), FBlock);
 }
 
-TGdCompactQueue::TGdCompactQueue(const TGdCompactQueue& Other) : FShape(Other.FShape)
+TGdCompactQueue::TGdCompactQueue(TGdFormulaShape& Shape, std::span<const TGdReferenceSlot> Slots)
 {
-    if (!FShape) return;
-    const std::span<TGdReferenceSlot> slots = Other.Slots();
-    if (slots.size() == 1) FSingle = slots.front();
-    if (slots.size() > 1) {
-        FBlock = new TGdReferenceSlot[slots.size()];
-        std::copy(slots.begin(), slots.end(), FBlock);
-    }
-    FShape->AddRef();
+    TakeSlots(Shape, Slots);
+}
+
+TGdCompactQueue::TGdCompactQueue(const TGdCompactQueue& Other)
+{
+    if (!Other.FShape) return;
+    TakeSlots(*Other.FShape, Other.Slots());
     HoldAreas();
+}
+
+void TGdCompactQueue::TakeSlots(TGdFormulaShape& Shape, std::span<const TGdReferenceSlot> Slots)
+{
+    if (Slots.size() == 1) FSingle = Slots.front();
+    if (Slots.size() > 1) {
+        FBlock = new TGdReferenceSlot[Slots.size()];
+        std::copy(Slots.begin(), Slots.end(), FBlock);
+    }
+    FShape = &Shape;
+    FShape->AddRef();
 }
 
 TGdCompactQueue::TGdCompactQueue(TGdCompactQueue&& Other) noexcept { Swap(Other); }

@@ -50,12 +50,17 @@ public:
     TGdCompactQueue() = default;
     // Splits Queue, sharing its shape with an equal one Shapes holds.
     TGdCompactQueue(const TGdTokenQueue& Queue, TGdShapeTable& Shapes);
+    // A shape held once more with slots of its own (one per slot of the shape), whose areas come
+    // counted for it.
+    TGdCompactQueue(TGdFormulaShape& Shape, std::span<const TGdReferenceSlot> Slots);
     TGdCompactQueue(const TGdCompactQueue& Other);
     TGdCompactQueue(TGdCompactQueue&& Other) noexcept;
     TGdCompactQueue& operator=(TGdCompactQueue Other) noexcept;
     ~TGdCompactQueue();
 
     bool empty() const { return FShape == nullptr; }
+    // The shared shape; nil when empty.
+    TGdFormulaShape* Shape() const { return FShape; }
     TGdTokenView View() const;
     // The tokens with their references back in them.
     TGdTokenQueue ToQueue() const;
@@ -66,6 +71,8 @@ public:
 
 private:
     void Swap(TGdCompactQueue& Other) noexcept;
+    // Holds Shape once more and copies Slots in (the slot count is the shape's).
+    void TakeSlots(TGdFormulaShape& Shape, std::span<const TGdReferenceSlot> Slots);
     std::span<TGdReferenceSlot> Slots() const;
     // Holds the areas of the slots once more, or lets go of them.
     void HoldAreas() const;

@@ -218,9 +218,7 @@ TGdGridFormulaItem* TGdGridFormulas::CompileFormula(WideStringView Text, TGdGrid
     item->SetOwner(&Cell);
     try {
         item->SetQueue({});
-        TGdTokenQueue queue;
-        if (!Text.empty()) FEngine->Compile(Text, queue, GetSheetIndex());
-        item->SetQueue(queue);
+        if (!Text.empty()) CompileInto(Text, *item);
     } catch (...) {
         if (!OldItem) RemoveItem(*item);
         throw;
@@ -228,6 +226,22 @@ TGdGridFormulaItem* TGdGridFormulas::CompileFormula(WideStringView Text, TGdGrid
     item->NoteVolatility();
     item->Reset();
     return item;
+}
+
+// A text differing from the last one compiled only in its reference words (a formula copied down
+// a column) takes that one's shape without being read again.
+void TGdGridFormulas::CompileInto(WideStringView Text, TGdGridFormulaItem& Item)
+{
+    if (std::optional<TGdCompactQueue> copied = FLastCompiled.Compile(Text, *FEngine, GetSheetIndex())) {
+        Item.FCompiled = std::move(*copied);
+        return;
+    }
+    FLastCompiled.Forget();
+    TGdTokenQueue queue;
+    std::vector<WideStringView> referenceWords;
+    FEngine->Compile(Text, queue, GetSheetIndex(), &referenceWords);
+    Item.SetQueue(queue);
+    FLastCompiled.Learn(Text, referenceWords, Item.FCompiled, *FEngine, GetSheetIndex());
 }
 
 void TGdGridFormulas::RemoveItem(TGdGridFormulaItem& Item)

@@ -4,6 +4,7 @@
 #include "formula/GdCalcExpress.h"
 #include "formula/GdCompactQueue.h"
 #include "formula/GdFormulaAreas.h"
+#include "formula/GdFormulaPattern.h"
 #include "grid/GdGridHosts.h"
 #include "workbook/GdFormulaCalcGraph.h"
 #include "workbook/GdFormulaPlaces.h"
@@ -142,9 +143,13 @@ protected:
     void ClearItems();
 
 private:
+    // Compiles a text that is not empty into an item with an empty queue.
+    void CompileInto(WideStringView Text, TGdGridFormulaItem& Item);
+
     TGdFormulaCalcGraph& FGraph;
     TGdGridCalcExpress* FEngine = nullptr;
     TGdShapeTable FShapes; // before the formulas, which let go of their shapes first
+    TGdFormulaPattern FLastCompiled;
     std::vector<std::unique_ptr<TGdGridFormulaItem>> FItems;
     TGdFormulaPlaces FPlaces;
 };
