@@ -208,6 +208,33 @@ TEST(GridFormulas, ACopiedBlockKeepsEachCellsReferences)
     EXPECT_EQ(sheet.Text(u"B6"), u"14") << "the original block is untouched";
 }
 
+// Formulas typed down a column, each differing from the one above only in its row numbers: each
+// reads its own cells, and keeps doing so through an edit inside the block and inserted rows.
+TEST(GridFormulas, FormulasTypedDownAColumnReadTheirOwnRows)
+{
+    TTestSheet sheet;
+    for (int row = 1; row <= 4; ++row) {
+        const std::u16string number = Utf8ToWide(std::to_string(row));
+        sheet.Enter(1, row, number);
+        sheet.Enter(2, row, u"=A" + number + u"*2+SUM($A$1:A" + number + u")");
+    }
+    EXPECT_EQ(sheet.Text(u"B1"), u"3");
+    EXPECT_EQ(sheet.Text(u"B4"), u"18");
+    EXPECT_EQ(sheet.At(u"B3").GetFormula(), u"A3*2+SUM($A$1:A3)");
+
+    sheet.Enter(u"B3", u"=A3*3+SUM($A$1:A3)");
+    sheet.Enter(u"B4", u"=a4*2+sum($A$1:a4)");
+    sheet.Enter(u"A4", u"5");
+    EXPECT_EQ(sheet.Text(u"B3"), u"15");
+    EXPECT_EQ(sheet.Text(u"B4"), u"21");
+
+    sheet.Grid.InsertRows(2, 1);
+    sheet.Enter(u"A2", u"100");
+    EXPECT_EQ(sheet.At(u"B5").GetFormula(), u"A5*2+SUM($A$1:A5)");
+    EXPECT_EQ(sheet.Text(u"B5"), u"121");
+    EXPECT_EQ(sheet.Text(u"B3"), u"107");
+}
+
 TEST(GridFormulas, DisplayFollowsTheOptionsAndTheNumberFormat)
 {
     TTestSheet sheet;
