@@ -1,6 +1,7 @@
 #include "cli/CliWorkbook.h"
 
 #include "cli/CliProgress.h"
+#include "cli/ProcessEnd.h"
 #include "platform/GdClock.h"
 #include "platform/headless/BitmapFileDecoder.h"
 #include "platform/headless/FixedTextMetrics.h"
@@ -49,4 +50,4 @@ TCliWorkbook::TCliWorkbook()
 {
 }
 
-TCliWorkbook::~TCliWorkbook() = default;
+TCliWorkbook::~TCliWorkbook() { LeaveToProcessEnd(FControl, FServices); }

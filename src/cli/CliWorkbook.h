@@ -15,7 +15,8 @@ TCliFileFormat FileFormatOf(std::string_view Path);
 inline bool IsVelaFileName(std::string_view Path) { return FileFormatOf(Path) == TCliFileFormat::cffVela; }
 
 // A workbook for velacli: a sheet control with headless services (fixed text metrics, prompts that
-// collect reports, the bitmap decoder, the system clock), on a sheet manager of its own.
+// collect reports, the bitmap decoder, the system clock), on a sheet manager of its own. It is left
+// to the end of the process.
 class TCliWorkbook {
 public:
     TCliWorkbook();

@@ -1,6 +1,7 @@
 #include "cli/TypedTable.h"
 
 #include "cli/CliProgress.h"
+#include "cli/ProcessEnd.h"
 #include "core/GdCellNames.h"
 #include "grid/GXGrid.h"
 #include "platform/GdError.h"
@@ -122,25 +123,7 @@ TCliSheet::TCliSheet()
 {
 }
 
-namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool LeakChecked = true;
-#elif defined(__has_feature)
-constexpr bool LeakChecked = __has_feature(address_sanitizer);
-#else
-constexpr bool LeakChecked = false;
-#endif
-
-} // namespace
-
-TCliSheet::~TCliSheet()
-{
-    if (LeakChecked) return;
-    // Left to the end of the process, which takes the memory back at once.
-    static_cast<void>(FGrid.release());
-    static_cast<void>(FServices.release());
-}
+TCliSheet::~TCliSheet() { LeaveToProcessEnd(FGrid, FServices); }
 
 bool TCliSheet::ReportPrompts(std::string_view Command, std::ostream& Err) const
 {

@@ -36,9 +36,7 @@ private:
 };
 
 // A sheet for velacli: the workbook's graph, prompts that collect reports, fixed text metrics and
-// the system clock for dates typed without a year. velacli ends right after its sheet, so the sheet
-// is not freed (freeing a million formula cells one by one took a quarter of a calculation's run);
-// builds with the address sanitizer free it, so that their leak checks see everything else.
+// the system clock for dates typed without a year. It is left to the end of the process.
 class TCliSheet {
 public:
     TCliSheet();
