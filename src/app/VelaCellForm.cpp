@@ -41,6 +41,7 @@ std::unique_ptr<TVelaSheetControl> TVelaCellForm::MakeControl(bool WithStartShee
 {
     auto control = std::make_unique<TVelaSheetControl>(FManager, FServices);
     ApplyStartupWorkbookLook(*control);
+    control->SetPopupMenu(&FGridMenu);
     if (WithStartSheets) {
         InstallEvents(*control);
         control->BeginUpdate();
@@ -145,7 +146,6 @@ void TVelaCellForm::EndEditing()
 void TVelaCellForm::SheetControlChange()
 {
     FCurrentSheet = FWorkbookShown ? FControl->GetActiveSheet() : nullptr;
-    if (FCurrentSheet) FCurrentSheet->SetPopupMenu(&FGridMenu);
     RefreshFormulaBar();
     Changed();
 }

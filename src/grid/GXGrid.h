@@ -562,6 +562,15 @@ public:
     // while a formula is typed.
     std::optional<TRect> GetFillOutline() const;
     std::optional<TRect> GetPickingRect() const;
+    // The picking outline marches on its timer while a range is picked; a fill outline stands still.
+    std::optional<TGdCopyOutline> GetDragOutline() const;
+    // The picking outline shows from now: it marches until no range is picked any more.
+    void StartPickingOutline();
+    // Reference-picking mode of the selection (a range picked here for a formula typed on
+    // another sheet): while on, the selection shows as the marching picking outline instead of
+    // its frame; off removes the outline.
+    bool GetReferencePicking() const { return FReferencePicking; }
+    void SetReferencePicking(bool On);
     // Where failures of the user's mouse and key actions are reported (not owned; may be nil,
     // then they are dropped: the action has changed nothing).
     IGdPrompts* GetPrompts() const { return FPrompts; }
@@ -889,6 +898,8 @@ private:
     mutable TGdGradientCache FHeaderGradients;
     TGdPicture FBackgroundImage;
     TGdCopyOutline FCopyOutline;
+    bool FReferencePicking = false;
+    int FPickingPhase = 0; // how far the picking outline's dashes have marched
     std::vector<TGdReferenceOutline> FReferenceOutlines;
     std::vector<TPoint> FShownPostils;
     TPoint FHotFixedCell{-1, -1};

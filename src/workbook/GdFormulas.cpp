@@ -196,12 +196,11 @@ TGdGridFormulas::~TGdGridFormulas() = default;
 
 namespace {
 
-// The formula of a value when a registry recalculating on Graph holds it (a registry of any sheet
-// of the workbook).
-TGdGridFormulaItem* ItemOnGraph(const TGdValue& Value, const TGdFormulaCalcGraph& Graph)
+// The formula of a value when a registry holds it: one of any sheet of any workbook, as a
+// formula may read the sheets of other open workbooks (its own graph recalculates it either way).
+TGdGridFormulaItem* RegistryItem(const TGdValue& Value)
 {
-    auto* item = dynamic_cast<TGdGridFormulaItem*>(Value.GetFormulaObject());
-    return item && &item->GetRegistry().Graph() == &Graph ? item : nullptr;
+    return dynamic_cast<TGdGridFormulaItem*>(Value.GetFormulaObject());
 }
 
 } // namespace
@@ -257,6 +256,14 @@ void TGdGridFormulas::RemoveItem(TGdGridFormulaItem& Item)
     // Cells may go without telling their lines' indexes (a cleared grid): with no formula left to
     // read the indexes, none is kept.
     if (FItems.empty() && FEngine) FEngine->LookupIndexes().Clear();
+}
+
+void TGdGridFormulas::MoveToGraph(TGdFormulaCalcGraph& Graph, TGdGridCalcExpress& Engine)
+{
+    for (const auto& item : FItems) FGraph->Forget(*item);
+    FGraph = &Graph;
+    FEngine = &Engine;
+    for (const auto& item : FItems) item->NoteVolatility();
 }
 
 void TGdGridFormulas::ClearItems()
@@ -509,19 +516,22 @@ void TGdDataGridFormulas::FollowLines(TGdGridAxis Axis, const std::function<TGdL
     std::vector<IGdCellFormula*> readers;
     for (const TGdSharedArea* area : changed)
         for (const TGdValue* reader : area->GetDependents())
-            if (TGdGridFormulaItem* item = ItemOnGraph(*reader, Graph())) readers.push_back(item);
+            if (TGdGridFormulaItem* item = RegistryItem(*reader)) readers.push_back(item);
     for (TGdSharedArea* area : deleted) ReleaseReaders(*area, [](const TGdGridFormulas&) { return true; }, readers);
     if (!readers.empty()) Graph().FormulasChanged(readers);
 }
 
-// The readers of the grid's cells and of its ranges that other registries on the graph hold.
+// The readers of the grid's cells and of its ranges that other registries on the graph hold: the
+// other sheets of the workbook (a reader in another workbook may show a text for this one that
+// does not compile again).
 void TGdDataGridFormulas::ForEachReaderElsewhere(const std::function<void(TGdCell&)>& Visit) const
 {
     std::unordered_set<const TGdGridFormulaItem*> seen;
     const auto visitReaders = [&](const auto& read) {
         for (const TGdValue* reader : read.GetDependents()) {
-            const TGdGridFormulaItem* item = ItemOnGraph(*reader, Graph());
-            if (!item || &item->GetRegistry() == this || !seen.insert(item).second) continue;
+            const TGdGridFormulaItem* item = RegistryItem(*reader);
+            if (!item || &item->GetRegistry() == this || &item->GetRegistry().Graph() != &Graph() || !seen.insert(item).second)
+                continue;
             if (auto* cell = dynamic_cast<TGdCell*>(item->GetOwner())) Visit(*cell);
         }
     };
@@ -536,7 +546,7 @@ void TGdDataGridFormulas::ReleaseReaders(TGdSharedArea& Area, const std::functio
     const TGdAreaRef hold(&Area); // the last reader letting go frees the area
     const std::vector<TGdValue*> dependents = Area.GetDependents();
     for (TGdValue* reader : dependents) {
-        TGdGridFormulaItem* item = ItemOnGraph(*reader, Graph());
+        TGdGridFormulaItem* item = RegistryItem(*reader);
         if (!item || !Keep(item->GetRegistry())) continue;
         Area.RemoveDependentFully(reader);
         item->AreaDeleted(Area);

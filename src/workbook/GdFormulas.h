@@ -104,13 +104,13 @@ static_assert(sizeof(void*) != 8 || sizeof(TGdGridFormulaItem) == 64);
 // through the recalculation graph of the grid's workbook.
 class TGdGridFormulas {
 public:
-    explicit TGdGridFormulas(TGdFormulaCalcGraph& Graph) : FGraph(Graph) {}
+    explicit TGdGridFormulas(TGdFormulaCalcGraph& Graph) : FGraph(&Graph) {}
     TGdGridFormulas(const TGdGridFormulas&) = delete;
     TGdGridFormulas& operator=(const TGdGridFormulas&) = delete;
     virtual ~TGdGridFormulas();
 
     TGdGridCalcExpress* GetEngine() const { return FEngine; }
-    TGdFormulaCalcGraph& Graph() const { return FGraph; }
+    TGdFormulaCalcGraph& Graph() const { return *FGraph; }
     // The shapes of the formulas' tokens, one for each set of formulas of equal shape.
     TGdShapeTable& Shapes() { return FShapes; }
     virtual int GetSheetIndex() const { return -1; }
@@ -139,6 +139,9 @@ public:
 
 protected:
     void SetEngine(TGdGridCalcExpress* Engine) { FEngine = Engine; }
+    // The formulas recalculate on Graph and compile with Engine from now on (their grid moved to
+    // another workbook); they leave the old graph's queue and volatile list.
+    void MoveToGraph(TGdFormulaCalcGraph& Graph, TGdGridCalcExpress& Engine);
     // Frees every formula (a registry going away before its grid's cells: they must be gone).
     void ClearItems();
 
@@ -146,7 +149,7 @@ private:
     // Compiles a text that is not empty into an item with an empty queue.
     void CompileInto(WideStringView Text, TGdGridFormulaItem& Item);
 
-    TGdFormulaCalcGraph& FGraph;
+    TGdFormulaCalcGraph* FGraph;
     TGdGridCalcExpress* FEngine = nullptr;
     TGdShapeTable FShapes; // before the formulas, which let go of their shapes first
     TGdFormulaPattern FLastCompiled;
@@ -210,7 +213,7 @@ public:
 
 protected:
     virtual void DoGetNameValue(TGdFormulaName& Name);
-    // The formulas of any registry on this graph that read Area let go of it, their references
+    // The formulas of any registry that read Area let go of it, their references
     // to it becoming "#REF!"; they are added to Readers (those of registries Keep accepts only).
     void ReleaseReaders(TGdSharedArea& Area, const std::function<bool(const TGdGridFormulas&)>& Keep,
                         std::vector<IGdCellFormula*>& Readers);

@@ -18,6 +18,9 @@ public:
     // The sheet is going: its formulas stop reading, and the formulas of other sheets reading its
     // cells and areas let go of them, their references becoming "#REF!", and recalculate.
     void LeaveWorkbook();
+    // The sheet moved to another workbook: its formulas keep what they read and recalculate on
+    // that workbook's graph, compiling with its engine.
+    void MoveToWorkbook(TGdFormulaCalcGraph& Graph, TGdGridCalcExpress& Engine) { MoveToGraph(Graph, Engine); }
 
 private:
     TGdGlobalSheetManager& FManager;

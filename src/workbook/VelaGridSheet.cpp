@@ -13,7 +13,7 @@ TVelaGridSheet::TVelaGridSheet(TVelaSheetControl& Control)
       }),
       FControl(&Control),
       FManager(Control.Manager()),
-      FPictures(Control.Pictures())
+      FPictures(&Control.Pictures())
 {
     ApplySheetServices(*this, Control.Services());
     SetOptions(GetOptions().Include(goUnequalRowHeight));
@@ -50,6 +50,11 @@ void TVelaGridSheet::SetTabVisible(bool Visible)
     if (FControl) FControl->SheetTabVisibilityChanged(*this);
 }
 
+void TVelaGridSheet::SetSheetControl(TVelaSheetControl& Control)
+{
+    if (FControl) FControl->MoveSheetToControl(*this, Control);
+}
+
 int TVelaGridSheet::GetSheetIndex() const { return FControl ? FControl->IndexOfSheet(*this) : -1; }
 
 void TVelaGridSheet::SetSheetIndex(int Index)
@@ -71,21 +76,21 @@ int TVelaGridSheet::TabPosition() const
     return -1;
 }
 
-int TVelaGridSheet::ImageCount() const { return FPictures.Count(); }
+int TVelaGridSheet::ImageCount() const { return FPictures->Count(); }
 
-const TGdPicture* TVelaGridSheet::Images(int Index) const { return FPictures.At(Index); }
+const TGdPicture* TVelaGridSheet::Images(int Index) const { return FPictures->At(Index); }
 
-int TVelaGridSheet::AddImage(std::optional<TGdPicture> Picture) { return FPictures.Add(std::move(Picture)); }
+int TVelaGridSheet::AddImage(std::optional<TGdPicture> Picture) { return FPictures->Add(std::move(Picture)); }
 
 void TVelaGridSheet::ReplaceImage(int Index, std::optional<TGdPicture> Picture)
 {
-    FPictures.Replace(Index, std::move(Picture));
+    FPictures->Replace(Index, std::move(Picture));
     if (FControl) FControl->PicturesChanged();
 }
 
 void TVelaGridSheet::ClearImages()
 {
-    FPictures.Clear();
+    FPictures->Clear();
     if (FControl) FControl->PicturesChanged();
 }
 

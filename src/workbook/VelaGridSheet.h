@@ -20,6 +20,8 @@ public:
 
     // Nil once detached from its control (while it is being freed).
     TVelaSheetControl* GetSheetControl() const { return FControl; }
+    // Moves the sheet to the end of another workbook (TVelaSheetControl::MoveSheetToControl).
+    void SetSheetControl(TVelaSheetControl& Control);
     TGdGlobalSheetManager& Manager() const { return FManager; }
     TGdSheetFormulas& Formulas() const;
 
@@ -57,7 +59,7 @@ private:
 
     TVelaSheetControl* FControl;
     TGdGlobalSheetManager& FManager;
-    TGdPictureList& FPictures; // the control's, which outlives its sheets
+    TGdPictureList* FPictures; // its control's, which outlives its sheets
     WideString FCaption;
     bool FTabVisible = true;
     TGdGridCommander FCommander{*this};

@@ -37,12 +37,13 @@ int TVelaSheetControl::AddSheet(const WideString& Name)
     return IndexOfSheet(added);
 }
 
-// The sheet's commands leave the shared history first: none may reach it once it is freed.
+// The sheet's commands leave the histories first: none may reach it once it is freed.
 void TVelaSheetControl::DeleteSheet(int Index)
 {
     if (Index < 0 || Index >= SheetCount()) return;
     TVelaGridSheet& sheet = Sheets(Index);
-    FHistory.RemoveCommandsOf(sheet);
+    // Another workbook's history may hold commands that would give its formulas references back.
+    for (TVelaSheetControl* control : FManager.Controls()) control->FHistory.RemoveCommandsOf(sheet);
     Detach(sheet).reset();
 }
 
@@ -241,8 +242,9 @@ void TVelaSheetControl::Attach(std::unique_ptr<TVelaGridSheet> Sheet)
     FSheets.push_back(std::move(Sheet));
     sheet.SetEventSink(this);
     CreateWindows();
+    ApplyPopupMenuToSheet(sheet, nullptr);
     sheet.SetIsProtected(FIsSheetProtected);
-    for (const auto& apply : FSheetEvents) apply(sheet);
+    for (const TSheetEvent& event : FSheetEvents) event.Apply(sheet);
     if (sheet.TabShown()) {
         ShowTab(sheet);
         TabsChanged();
@@ -263,7 +265,12 @@ std::unique_ptr<TVelaGridSheet> TVelaSheetControl::Detach(TVelaGridSheet& Sheet)
     Sheet.FControl = nullptr;
     Sheet.SetCommandSink(nullptr);
     Sheet.SetEventSink(nullptr);
-    if (FEditingSheet == &Sheet) FEditingSheet = nullptr;
+    for (const TSheetEvent& event : FSheetEvents) event.Clear(Sheet);
+    if (FPopupMenu && Sheet.GetPopupMenu() == FPopupMenu) Sheet.SetShowDefaultPopupMenu(true);
+    if (FEditingSheet == &Sheet) {
+        FEditingSheet = nullptr;
+        if (FActiveSheet) FActiveSheet->SetReferencePicking(false);
+    }
     if (position >= 0) HideTab(position);
     if (wasActive) ChangeActiveSheet(nullptr);
     Sheet.FWindow.reset();
@@ -321,6 +328,9 @@ void TVelaSheetControl::ChangeActiveSheet(TVelaGridSheet* Sheet)
 {
     TVelaGridSheet* old = FActiveSheet;
     FActiveSheet = Sheet;
+    // A range picked for a formula typed on another sheet shows as the picking outline.
+    if (old) old->SetReferencePicking(false);
+    if (Sheet) Sheet->SetReferencePicking(IsPickingOn(*Sheet));
     ShowActiveSheetWindow(old);
     FollowActiveSheetScrolling(Sheet ? Sheet->HorzScrollInfo() : TGdScrollInfo{});
     if (old && old->OnHide) old->OnHide(*old);

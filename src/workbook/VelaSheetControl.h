@@ -60,6 +60,13 @@ public:
     // Moves a sheet to Index in the list; an index outside the list raises EGdRangeError and
     // nothing moves.
     void MoveSheet(TVelaGridSheet& Sheet, int Index);
+    // Moves Sheet, one of this control's, to the end of Target's sheets (Target on the same
+    // manager). Its formulas keep what they read, here or there: references between the two
+    // workbooks show in the quoted workbook form from then on. The pictures its picture cells show
+    // are added to Target's list; a caption Target already has becomes Target's next automatic
+    // name. Its commands, and those of other sheets that would change it, leave this history. An
+    // edit open on it is committed first; false (nothing moved) when that commit failed.
+    bool MoveSheetToControl(TVelaGridSheet& Sheet, TVelaSheetControl& Target);
     // The user's rename: an empty name or one another sheet has (letter case aside) is refused
     // through the prompts and false returned.
     bool RenameSheet(TVelaGridSheet& Sheet, const WideString& Name);
@@ -122,6 +129,17 @@ public:
     // The width of the strip's scroll bar.
     int GetHorzScrollBarLength() const { return FTabStrip.GetHorzScrollBarLength(); }
     void SetHorzScrollBarLength(int Width) { FTabStrip.SetHorzScrollBarLength(Width); }
+    // The menu a right click on a sheet shows, given to every sheet now and later in place of
+    // the sheet's own menu; nil gives the sheets their own menus back. Not owned: whoever owns it
+    // clears it here before it dies.
+    TGdPopupMenu* GetPopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TGdPopupMenu* Menu);
+    // The menu ShowDefaultPopupMenu puts in place; the application fills it. Not owned.
+    TGdPopupMenu* GetDefaultPopupMenu() const { return FDefaultPopupMenu; }
+    void SetDefaultPopupMenu(TGdPopupMenu* Menu);
+    // On: the default menu becomes PopupMenu; off: a PopupMenu that is the default menu goes.
+    bool GetShowDefaultPopupMenu() const { return FShowDefaultPopupMenu; }
+    void SetShowDefaultPopupMenu(bool Show);
     // The menu a right click on the tabs shows; nil for none. Not owned: whoever owns it clears
     // it here before it dies.
     TGdPopupMenu* GetTabsetPopupMenu() const { return FTabStrip.GetPopupMenu(); }
@@ -145,7 +163,7 @@ public:
     {
         const auto apply = [Event, Handler](TGdCustomGrid& sheet) { sheet.*Event = Handler; };
         for (const auto& sheet : FSheets) apply(*sheet);
-        FSheetEvents.push_back(apply);
+        FSheetEvents.push_back({apply, [Event](TGdCustomGrid& sheet) { sheet.*Event = {}; }});
     }
 
     // Asked for a defined name's value the engine does not know.
@@ -169,10 +187,14 @@ public:
 private:
     void Attach(std::unique_ptr<TVelaGridSheet> Sheet);
     std::unique_ptr<TVelaGridSheet> Detach(TVelaGridSheet& Sheet);
+    // The pictures Sheet's picture cells show, added to Target's list and the cells renumbered.
+    void MovePicturesOf(TVelaGridSheet& Sheet, TVelaSheetControl& Target);
     WideString AutomaticName();
     void ShowTab(TVelaGridSheet& Sheet);
     void HideTab(int Position);
     void ApplyTabsetToSheet(TVelaGridSheet& Sheet) const;
+    // The control's PopupMenu for a sheet; without one, a sheet that showed Old gets its own back.
+    void ApplyPopupMenuToSheet(TVelaGridSheet& Sheet, const TGdPopupMenu* Old) const;
     void ChangeActiveSheet(TVelaGridSheet* Sheet);
     void ServeEngine();
     void ActivateSheetOf(const std::function<bool(const void* Sheet)>& IsRelated);
@@ -206,7 +228,12 @@ private:
     TGdGridCalcExpress FEngine;
     TGdPictureList FPictures;
     std::vector<std::unique_ptr<TVelaGridSheet>> FSheets;
-    std::vector<std::function<void(TGdCustomGrid&)>> FSheetEvents;
+    // Each stored handler: giving it to a sheet, and taking it back from one that leaves.
+    struct TSheetEvent {
+        std::function<void(TGdCustomGrid&)> Apply;
+        std::function<void(TGdCustomGrid&)> Clear;
+    };
+    std::vector<TSheetEvent> FSheetEvents;
     TVelaGridSheet* FActiveSheet = nullptr;
     TVelaGridSheet* FEditingSheet = nullptr;
     int FTabIndex = -1;
@@ -219,6 +246,9 @@ private:
     bool FShowNewTab = true;
     bool FShowTabset = true;
     bool FIsSheetProtected = true;
+    TGdPopupMenu* FPopupMenu = nullptr;
+    TGdPopupMenu* FDefaultPopupMenu = nullptr;
+    bool FShowDefaultPopupMenu = false;
     TGdGridVisualStyle FVisualStyle = TGdGridVisualStyle::vsDefault;
     TGdBorderStyle FBorderStyle = TGdBorderStyle::bsSingle;
     TGdTabScrollControl FTabStrip;

@@ -43,6 +43,19 @@ protected:
         Book.Control.TabStrip().MouseUp(TMouseButton::mbLeft, {}, TabX[Tab], 5);
     }
     bool Shows(int Sheet) { return Book.Control.SheetWindow(Book.Sheet(Sheet))->IsVisible(); }
+    TGdFakeWindowHost& SheetHost(const TVelaGridSheet& Sheet) { return Fake(Book.Control.SheetWindow(Sheet)).ContentHost(); }
+    // Opens the editor on Sheet's current cell and types Text after the "=".
+    TGdFakeEdit& StartFormula(TVelaGridSheet& Sheet, const WideString& Text)
+    {
+        char16_t equals = u'=';
+        Sheet.KeyPress(equals);
+        for (IGdChildControl* child : SheetHost(Sheet).Children())
+            if (auto* edit = dynamic_cast<TGdFakeEdit*>(child)) {
+                edit->Type(Text);
+                return *edit;
+            }
+        throw std::logic_error("no editor");
+    }
 
     TGdGlobalSheetManager Manager;
     TTestWorkbook Book{Manager, 3};
@@ -197,13 +210,7 @@ TEST_F(SheetControlWindow, PicksARangeOnAnotherSheetIntoTheFormula)
     second.SetCaption(u"1月");
     Book.Enter(1, u"B2", u"2");
     first.GetSelection().SetCurrent({1, 1});
-    char16_t equals = u'=';
-    first.KeyPress(equals);
-    TGdFakeEdit* edit = nullptr;
-    for (IGdChildControl* child : Fake(Book.Control.SheetWindow(first)).ContentHost().Children())
-        if (auto* fake = dynamic_cast<TGdFakeEdit*>(child)) edit = fake;
-    ASSERT_NE(edit, nullptr);
-    edit->Type(u"1+");
+    TGdFakeEdit* edit = &StartFormula(first, u"1+");
 
     ClickTab(1);
     EXPECT_EQ(Book.Control.GetActiveSheet(), &second);
@@ -231,6 +238,53 @@ TEST_F(SheetControlWindow, PicksARangeOnAnotherSheetIntoTheFormula)
     EXPECT_FALSE(first.IsEditing());
     EXPECT_EQ(Book.Text(0, u"A2"), u"x");
     EXPECT_EQ(Book.Control.GetEditingSheet(), nullptr);
+}
+
+// The picked range shows as the marching picking outline in place of the selection's frame, until
+// the picking ends; on the formula's own sheet it shows while the mouse drags it out.
+TEST_F(SheetControlWindow, APickedRangeShowsTheMarchingPickingOutline)
+{
+    TVelaGridSheet& first = Book.Sheet(0);
+    TVelaGridSheet& second = Book.Sheet(1);
+    first.GetSelection().SetCurrent({1, 1});
+    TGdFakeEdit& edit = StartFormula(first, u"1+");
+    const TRect c3 = first.CellRectToPixelsWithLines({3, 3, 3, 3});
+    first.MouseDown(TMouseButton::mbLeft, {}, c3.Left + 5, c3.Top + 5);
+    EXPECT_TRUE(SheetHost(first).TimerRunning(gtPickingOutline));
+    first.MouseUp(TMouseButton::mbLeft, {}, c3.Left + 5, c3.Top + 5);
+    SheetHost(first).AdvanceTime(TGdCopyOutline::Interval);
+    EXPECT_FALSE(SheetHost(first).TimerRunning(gtPickingOutline)) << "nothing picked any more";
+    ASSERT_TRUE(first.IsEditing());
+    edit.Type(u"+");
+
+    ClickTab(1);
+    ASSERT_EQ(Book.Control.GetEditingSheet(), &first);
+    EXPECT_TRUE(second.GetReferencePicking());
+    EXPECT_FALSE(first.GetReferencePicking());
+    second.GetSelection().SetCurrent({3, 3});
+    second.GetSelection().ExtendTo({4, 4});
+    EXPECT_FALSE(second.IsSelectionFrameShown());
+    TGdFakeWindowHost& host = SheetHost(second);
+    EXPECT_TRUE(host.TimerRunning(gtPickingOutline));
+    host.InvalidateAll();
+    host.Paint();
+    // The band runs one pixel outside the range's grid lines; dashes of four from its corner.
+    const TRect lines = second.CellRectToPixelsWithLines({3, 3, 4, 4});
+    const TPoint corner{lines.Left - 1, lines.Top - 1};
+    EXPECT_EQ(host.Screen().Pixel(corner.X, corner.Y), clBlack);
+    EXPECT_EQ(host.Screen().Pixel(corner.X + 4, corner.Y), clWhite);
+    host.AdvanceTime(TGdCopyOutline::Interval);
+    EXPECT_TRUE(host.InvalidRegion().Contains(corner));
+    host.Paint();
+    EXPECT_EQ(host.Screen().Pixel(corner.X, corner.Y), clWhite) << "marched one pixel";
+    EXPECT_EQ(host.Screen().Pixel(corner.X + 1, corner.Y), clBlack);
+
+    TVirtualKey enter = VK_RETURN;
+    second.KeyDown(enter, {});
+    EXPECT_FALSE(second.GetReferencePicking());
+    host.AdvanceTime(TGdCopyOutline::Interval);
+    EXPECT_FALSE(host.TimerRunning(gtPickingOutline));
+    EXPECT_EQ(Book.Formula(0, u"A1"), u"1+C3+Sheet2!C3:D4");
 }
 
 namespace {

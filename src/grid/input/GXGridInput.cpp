@@ -36,16 +36,22 @@ void TGdCustomGrid::SetEditorText(const WideString& Text)
 
 std::optional<TRect> TGdCustomGrid::GetFillOutline() const { return FInput->FillOutline(); }
 
-std::optional<TRect> TGdCustomGrid::GetPickingRect() const { return FInput->PickingRect(); }
+// A range dragged out while picking, else the selection while it is in reference-picking mode.
+std::optional<TRect> TGdCustomGrid::GetPickingRect() const
+{
+    if (std::optional<TRect> dragged = FInput ? FInput->PickingRect() : std::nullopt) return dragged;
+    if (FReferencePicking) return FSelection->GetInclusiveRect();
+    return std::nullopt;
+}
 
 TGdRegion TGdCustomGrid::DragOutlinePixels() const
 {
-    const std::optional<TRect> cells = FInput ? (FInput->FillOutline() ? FInput->FillOutline() : FInput->PickingRect()) : std::nullopt;
-    if (!cells) return {};
+    const std::optional<TGdCopyOutline> outline = GetDragOutline();
+    if (!outline) return {};
     TGdRegion dark;
     TGdRegion light;
-    CopyOutlineRegions(CellRectToPixelsWithLines(*cells), TGdCopyOutline{true, *cells, 0}, dark, light);
-    return (dark | light) & TGdRegion(ShownAreaOf(*this, *cells));
+    CopyOutlineRegions(CellRectToPixelsWithLines(outline->Cells), *outline, dark, light);
+    return (dark | light) & TGdRegion(ShownAreaOf(*this, outline->Cells));
 }
 
 void TGdCustomGrid::KeyDown(TVirtualKey& Key, TShiftState Shift) { FInput->KeyDown(Key, Shift); }

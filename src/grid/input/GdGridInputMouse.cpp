@@ -95,6 +95,7 @@ void TGdGridInput::LeftDown(TShiftState Shift, int X, int Y, bool Double)
         FDragStart = main;
         FDragRect = {main.X, main.Y, main.X, main.Y};
         StartDrag(TDrag::dkPicking);
+        FGrid.StartPickingOutline();
         Editor().InsertReference(Utf8ToWide(CellName(main.X, main.Y)));
         Editor().GetControl().Edit().SetFocus();
         return;

@@ -40,36 +40,22 @@ void BlendSelection(const TGdCustomGrid& Grid, TGdCanvas& Canvas, const TRect& U
     for (const TRect& rect : highlight.Rects()) Canvas.BlendRect(rect, Grid.GetSelectColor(), selection.GetAlphaBlendValue());
 }
 
-// The outline of the copied range: dark and light dashes over a 2-pixel band across its grid
-// lines, measured from the range's own corner so that scrolled pixels stay in step.
-void PaintCopyOutline(const TGdCustomGrid& Grid, TGdCanvas& Canvas, const TRect& Update)
+// A dashed outline (the copied range's, a fill drag's, the range being picked): dark and light
+// dashes over a 2-pixel band across its grid lines, measured from the range's own corner so that
+// scrolled pixels stay in step.
+void PaintDashedOutline(const TGdCustomGrid& Grid, TGdCanvas& Canvas, const TRect& Update, const TGdCopyOutline& Outline)
 {
-    const TGdCopyOutline& outline = Grid.GetCopyOutline();
-    if (!outline.Shown) return;
+    if (!Outline.Shown) return;
     TGdRegion dark;
     TGdRegion light;
-    CopyOutlineRegions(Grid.CellRectToPixelsWithLines(outline.Cells), outline, dark, light);
-    const TGdRegion area(IntersectRect(ShownAreaOf(Grid, outline.Cells), Update));
+    CopyOutlineRegions(Grid.CellRectToPixelsWithLines(Outline.Cells), Outline, dark, light);
+    const TGdRegion area(IntersectRect(ShownAreaOf(Grid, Outline.Cells), Update));
     Canvas.SetBrush(TGdBrush::Solid(clBlack));
     Canvas.PaintRegion(dark & area);
     Canvas.SetBrush(TGdBrush::Solid(clWhite));
     Canvas.PaintRegion(light & area);
 }
 
-// The range a fill-handle drag reaches, or the reference being picked: a still dashed outline.
-void PaintDragOutline(const TGdCustomGrid& Grid, TGdCanvas& Canvas, const TRect& Update)
-{
-    const std::optional<TRect> cells = Grid.GetFillOutline() ? Grid.GetFillOutline() : Grid.GetPickingRect();
-    if (!cells) return;
-    TGdRegion dark;
-    TGdRegion light;
-    CopyOutlineRegions(Grid.CellRectToPixelsWithLines(*cells), TGdCopyOutline{true, *cells, 0}, dark, light);
-    const TGdRegion area(IntersectRect(ShownAreaOf(Grid, *cells), Update));
-    Canvas.SetBrush(TGdBrush::Solid(clBlack));
-    Canvas.PaintRegion(dark & area);
-    Canvas.SetBrush(TGdBrush::Solid(clWhite));
-    Canvas.PaintRegion(light & area);
-}
 
 // Each reference: a 1-pixel frame on its grid lines and a filled 5 x 5 square on each corner.
 void PaintReferenceOutlines(const TGdCustomGrid& Grid, TGdCanvas& Canvas, const TRect& Update)
@@ -152,8 +138,8 @@ void PaintSelection(const TGdCustomGrid& Grid, TGdCanvas& Canvas, const TRect& U
 
 void PaintOverlays(const TGdCustomGrid& Grid, TGdCanvas& Canvas, const TRect& Update)
 {
-    PaintCopyOutline(Grid, Canvas, Update);
-    PaintDragOutline(Grid, Canvas, Update);
+    PaintDashedOutline(Grid, Canvas, Update, Grid.GetCopyOutline());
+    if (const std::optional<TGdCopyOutline> drag = Grid.GetDragOutline()) PaintDashedOutline(Grid, Canvas, Update, *drag);
     PaintReferenceOutlines(Grid, Canvas, Update);
     if (Grid.GetShownPostils().empty()) return;
     Canvas.SaveState();

@@ -1,5 +1,5 @@
 // The state of what the grid draws over its cells, and repainting exactly its pixels when it
-// changes: the marching copy outline, the outlines of a formula's references, comment boxes.
+// changes: the marching copy and picking outlines, the outlines of a formula's references, comment boxes.
 #include "grid/GXGrid.h"
 #include "grid/view/GXGridViewParts.h"
 #include "grid/input/GdGridInput.h"
@@ -49,8 +49,41 @@ void TGdCustomGrid::HideCopyOutline()
     if (Host()) Host()->KillTimer(gtCopyOutline);
 }
 
+std::optional<TGdCopyOutline> TGdCustomGrid::GetDragOutline() const
+{
+    if (const std::optional<TRect> filled = GetFillOutline()) return TGdCopyOutline{true, *filled, 0};
+    if (const std::optional<TRect> picked = GetPickingRect()) return TGdCopyOutline{true, *picked, FPickingPhase};
+    return std::nullopt;
+}
+
+void TGdCustomGrid::StartPickingOutline()
+{
+    InvalidateOverlay(DragOutlinePixels());
+    if (Host()) Host()->SetTimer(gtPickingOutline, TGdCopyOutline::Interval);
+}
+
+void TGdCustomGrid::SetReferencePicking(bool On)
+{
+    if (On == FReferencePicking) return;
+    // The frame gives way to the outline, or comes back.
+    const TGdRegion before = DragOutlinePixels() | SelectionFrameRegion();
+    FReferencePicking = On;
+    InvalidateOverlay(before | DragOutlinePixels());
+    if (On) StartPickingOutline();
+}
+
 void TGdCustomGrid::Timer(int Id)
 {
+    if (Id == gtPickingOutline) {
+        if (!GetPickingRect()) {
+            if (Host()) Host()->KillTimer(gtPickingOutline);
+            return;
+        }
+        const TGdRegion before = DragOutlinePixels();
+        FPickingPhase = (FPickingPhase + 1) % (2 * TGdCopyOutline::Dash);
+        InvalidateOverlay(before | DragOutlinePixels());
+        return;
+    }
     if (Id == gtAutoScroll) FInput->AutoScrollTick();
     if (Id == gtPostilDelay) {
         if (Host()) Host()->KillTimer(gtPostilDelay);

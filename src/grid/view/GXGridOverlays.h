@@ -6,11 +6,11 @@
 #include <vector>
 
 // What the grid draws over its cells in every paint, as state rather than as pixels inverted
-// on the screen: the outline of a copied range, the outlines of the ranges the formula being
+// on the screen: the outline of a copied range or of a range being picked, the outlines of the ranges the formula being
 // edited refers to, and comment boxes.
 
 // The timers the grid asks of its window, by id.
-enum TGdGridTimer : int { gtCopyOutline = 1, gtAutoScroll = 2, gtPostilDelay = 3 };
+enum TGdGridTimer : int { gtCopyOutline = 1, gtAutoScroll = 2, gtPostilDelay = 3, gtPickingOutline = 4 };
 
 // The copied range (inclusive cells) and how far its dashes have marched.
 struct TGdCopyOutline {

@@ -57,7 +57,7 @@ TRect TGdCustomGrid::FillHandleRect() const
 bool TGdCustomGrid::IsSelectionFrameShown() const
 {
     const TGdGridSelection& selection = *FSelection;
-    if (!selection.GetShowSelection() || selection.GetHideBorder()) return false;
+    if (!selection.GetShowSelection() || selection.GetHideBorder() || FReferencePicking) return false;
     if (FOptions.Contains(goRowSelect) || FOptions.Contains(goColSelect)) return false;
     return selection.GetActive() || FOptions.Contains(goAlwaysShowSelection);
 }
