@@ -287,6 +287,30 @@ TEST_F(SheetControlWindow, APickedRangeShowsTheMarchingPickingOutline)
     EXPECT_EQ(Book.Formula(0, u"A1"), u"1+C3+Sheet2!C3:D4");
 }
 
+// A sheet moving to another workbook commits its open edit there first and leaves its window
+// and tab behind; the next sheet shows in its place.
+TEST_F(SheetControlWindow, AMovedSheetCommitsItsEditAndLeavesItsWindow)
+{
+    TTestWorkbook other(Manager, 1);
+    TVelaGridSheet& second = Book.Sheet(1);
+    ClickTab(1);
+    second.GetSelection().SetCurrent({1, 1});
+    StartFormula(second, u"2*3");
+    ASSERT_TRUE(second.IsEditing());
+    ASSERT_TRUE(Book.Control.MoveSheetToControl(second, other.Control));
+    EXPECT_FALSE(second.IsEditing());
+    EXPECT_EQ(other.Text(1, u"A1"), u"6");
+    EXPECT_EQ(Book.Control.SheetWindow(second), nullptr);
+    EXPECT_EQ(Book.Control.GetActiveSheet(), &Book.Sheet(1));
+    EXPECT_EQ(Book.Sheet(1).GetCaption(), u"Sheet3");
+    EXPECT_TRUE(Shows(1));
+    std::vector<WideString> tabs;
+    for (const TGdSheetTab& tab : Book.Control.TabStrip().Tabs()) tabs.push_back(tab.Caption);
+    EXPECT_EQ(tabs, (std::vector<WideString>{u"Sheet1", u"Sheet3", u"*"}));
+    EXPECT_FALSE(Book.Control.CommandHistory().CanUndo()) << "the commit left with the sheet";
+    EXPECT_FALSE(other.Control.CommandHistory().CanUndo());
+}
+
 namespace {
 
 // A tab font taller than the scroll bar makes the strip taller, so that captions keep their
