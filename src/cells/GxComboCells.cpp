@@ -9,13 +9,16 @@
 
 namespace {
 
-TRect OlderButtonRect(const TGdCustomGrid& Grid, const TRect& Cell)
+// The button's pixel sizes are taken at Percent of the screen's: 100 on the screen (unzoomed),
+// the print's scale on paper.
+TRect OlderButtonRect(const TGdCustomGrid& Grid, const TRect& Cell, int Percent = 100)
 {
     const IGdWindowHost* host = Grid.Host();
     if (!host) return {};
-    const TRect inner = Cell.Inflate(-1, -1);
-    const int width = host->SystemMetric(TGdSystemMetric::smCxHThumb);
-    const int height = host->SystemMetric(TGdSystemMetric::smCyVThumb);
+    const auto scaled = [Percent](int Pixels) { return MulDiv(Pixels, Percent, 100); };
+    const TRect inner = Cell.Inflate(-scaled(1), -scaled(1));
+    const int width = scaled(host->SystemMetric(TGdSystemMetric::smCxHThumb));
+    const int height = scaled(host->SystemMetric(TGdSystemMetric::smCyVThumb));
     return {std::max(inner.Left, inner.Right - width), inner.Top, inner.Right, std::min(inner.Bottom, inner.Top + height)};
 }
 
@@ -23,9 +26,11 @@ TRect OlderButtonRect(const TGdCustomGrid& Grid, const TRect& Cell)
 
 void TGxCustomComboCell::PaintPosition(const TGdCellPaint& Paint)
 {
-    const TRect button = Paint.Printing || !IsCurrentPosition(Paint.Grid, Paint.Col, Paint.Row)
-                             ? TRect{}
-                             : OlderButtonRect(Paint.Grid, Paint.Rect);
+    // Printed, every cell shows its button when buttons are asked for, at the print's scale.
+    const bool shown = Paint.Printing ? Paint.PrintButtons : IsCurrentPosition(Paint.Grid, Paint.Col, Paint.Row);
+    const TRect button = !shown          ? TRect{}
+                         : Paint.Printing ? OlderButtonRect(Paint.Grid, Paint.Rect, Paint.ScalePercent())
+                                          : OlderButtonRect(Paint.Grid, Paint.Rect);
     // The text stands left of the button on one line, whatever the style's alignment.
     const TGdCellTextLayout layout{TGdGridHorzAlign::haLeft, TGdGridVertAlign::vaCenter, false, false};
     TGdCellPaint content = Paint;

@@ -3,7 +3,8 @@
 #include "cells/GdOlderCells.h"
 
 // The older combo cell: an edit cell whose list is the editor control's own (a TGxComboBox the
-// grid's OnGetCellEditor hands out). The current cell shows an unzoomed button at its top right;
+// grid's OnGetCellEditor hands out). The current cell shows an unzoomed button at its top right (printed: every cell,
+// at the print's scale, when buttons are printed);
 // a press on it, and every press while the cell is edited, opens the editor when needed and is
 // handed to the editor's control; Alt+Up and Alt+Down open the editor and pass the key on.
 class TGxCustomComboCell : public TGxProEditCell {

@@ -2,6 +2,7 @@
 
 #include "cells/GdComboBoxCell.h"
 #include "cells/GdStdCells.h"
+#include "cells/GxComboCells.h"
 #include "platform/headless/FakeWindowHost.h"
 
 #include "platform/GdError.h"
@@ -257,20 +258,29 @@ TEST(PrintOutput, OptionsOfThePageSetupAct)
 
 TEST(PrintOutput, CellButtonsPrintWhenAsked)
 {
-    for (const bool on : {false, true}) {
-        TOutputFixture f(1);
-        TGdFakeWindowHost host(f.Grid());
-        f.Grid().SetCellClass(2, 2, &CellClassOf<TGdComboBoxCell>());
-        f.Setup().SetPrint3DControls(on);
-        f.Print(600).PrintAll();
-        std::vector<TRect> buttons;
-        for (const TGdCanvasCall* call : f.Printer.Pages()[0]->CallsOf(TGdCanvasOp::coDrawGlyph))
-            if (call->Glyph == TGdGlyphKind::gkComboButton) buttons.push_back(call->Rect);
-        ASSERT_EQ(buttons.size(), on ? 1u : 0u);
-        if (on) {
-            EXPECT_GT(buttons[0].Width(), 50); // scaled to the printer like the cell
+    // The older combo cell's button is as high as a scroll thumb, the other's fills the cell.
+    struct TCase {
+        const char* Name;
+        const TGdCellClass& Class;
+    };
+    const TCase cases[] = {{"combo box", CellClassOf<TGdComboBoxCell>()}, {"older combo", CellClassOf<TGxComboCell>()}};
+    for (const TCase& c : cases)
+        for (const bool on : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (on ? " with buttons" : " without buttons"));
+            TOutputFixture f(1);
+            TGdFakeWindowHost host(f.Grid());
+            f.Grid().SetCellClass(2, 2, &c.Class);
+            f.Setup().SetPrint3DControls(on);
+            f.Print(600).PrintAll();
+            std::vector<TRect> buttons;
+            for (const TGdCanvasCall* call : f.Printer.Pages()[0]->CallsOf(TGdCanvasOp::coDrawGlyph))
+                if (call->Glyph == TGdGlyphKind::gkComboButton) buttons.push_back(call->Rect);
+            ASSERT_EQ(buttons.size(), on ? 1u : 0u);
+            if (on) {
+                EXPECT_GT(buttons[0].Width(), 50); // scaled to the printer like the cell
+                EXPECT_GT(buttons[0].Height(), 50);
+            }
         }
-    }
 }
 
 TEST(PrintOutput, CancelStopsTheJobWhichStillEnds)
