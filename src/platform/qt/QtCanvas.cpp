@@ -21,6 +21,23 @@ namespace {
 
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
+constexpr int Unbounded = 1 << 29;
+
+// The rectangle a clip lets through whole: everything without a clip, the clip itself when it is
+// one rectangle, nothing for a region of several.
+TRect OpenRectOf(const std::optional<TGdRegion>& clip)
+{
+    if (!clip) return {-Unbounded, -Unbounded, Unbounded, Unbounded};
+    const std::vector<TRect> rects = clip->Rects();
+    return rects.size() == 1 ? rects.front() : TRect{};
+}
+
+bool Encloses(const TRect& outer, const QRect& inner)
+{
+    return !outer.IsEmpty() && inner.left() >= outer.Left && inner.top() >= outer.Top &&
+           inner.left() + inner.width() <= outer.Right && inner.top() + inner.height() <= outer.Bottom;
+}
+
 // An image sharing the bitmap's pixels; an empty bitmap gets a scratch pixel so that the painter
 // can begin.
 std::unique_ptr<QImage> ImageOver(TGdBitmap& bitmap)
@@ -60,6 +77,7 @@ TGdQtCanvas::TGdQtCanvas(TGdBitmap& bitmap, const IGdPalette& palette)
 
 TGdQtCanvas::~TGdQtCanvas()
 {
+    if (FPainter->isActive()) Flush();
     if (FOwnPainter) FOwnPainter->end();
 }
 
@@ -68,7 +86,10 @@ void TGdQtCanvas::Prepare()
     FPainter->setRenderHint(QPainter::Antialiasing, false);
     FPainter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     FPainter->setRenderHint(QPainter::TextAntialiasing, true);
-    DeviceStateChanged();
+    const QPaintDevice* device = FPainter->device();
+    FPrinting = device != nullptr && device->devType() == QInternal::Printer;
+    FOpenRect = OpenRectOf(DeviceClip());
+    ApplyState();
 }
 
 TRect TGdQtCanvas::DeviceBounds() const
@@ -79,7 +100,34 @@ TRect TGdQtCanvas::DeviceBounds() const
 
 void TGdQtCanvas::DeviceStateChanged()
 {
+    FOpenRect = OpenRectOf(DeviceClip());
+    FStateDirty = true;
+    if (!FPrinting) ApplyState();
+}
+
+void TGdQtCanvas::SyncState(const QRect* bounds)
+{
+    if (!FStateDirty) return;
+    if (bounds != nullptr && GetOrigin() == FPainterOrigin) {
+        const QRect device = bounds->translated(FPainterOrigin.X, FPainterOrigin.Y);
+        if (Encloses(FOpenRect, device) && Encloses(FPainterOpenRect, device)) return;
+    }
+    DrawHeldFills();
+    ApplyState();
+}
+
+void TGdQtCanvas::BeginDrawing(const QRect* bounds)
+{
+    SyncState(bounds);
+    DrawHeldFills();
+}
+
+void TGdQtCanvas::ApplyState()
+{
+    FStateDirty = false;
     const TPoint origin = GetOrigin();
+    FPainterOrigin = origin;
+    FPainterOpenRect = FOpenRect;
     FPainter->resetTransform();
     FPainter->translate(origin.X, origin.Y);
     // Pattern brushes line up with the device's corner, not with the origin.
@@ -115,8 +163,45 @@ QBrush TGdQtCanvas::ToQBrush(const TGdBrush& brush) const
 
 void TGdQtCanvas::FillWithBrush(const QRect& rect)
 {
-    if (GetBrush().Style == TBrushStyle::bsClear || rect.isEmpty()) return;
-    FPainter->fillRect(rect, ToQBrush(GetBrush()));
+    const TGdBrush& brush = GetBrush();
+    if (brush.Style == TBrushStyle::bsClear || rect.isEmpty()) return;
+    if (brush.Style == TBrushStyle::bsSolid) {
+        FillSolid(rect, ToQColor(ToRGB(brush.Color)));
+        return;
+    }
+    BeginDrawing(&rect);
+    FPainter->fillRect(rect, ToQBrush(brush));
+}
+
+void TGdQtCanvas::FillSolid(const QRect& rect, const QColor& color)
+{
+    if (rect.isEmpty()) return;
+    if (!FPrinting) {
+        FPainter->fillRect(rect, color);
+        return;
+    }
+    SyncState(&rect);
+    if (!FHeldFills.empty() && color != FHeldColor) DrawHeldFills();
+    FHeldColor = color;
+    FHeldFills.push_back(rect);
+}
+
+void TGdQtCanvas::DrawHeldFills()
+{
+    if (FHeldFills.empty()) return;
+    FPainter->setPen(Qt::NoPen);
+    FPainter->setBrush(FHeldColor);
+    FPainter->drawRects(FHeldFills.data(), static_cast<int>(FHeldFills.size()));
+    FHeldFills.clear();
+}
+
+void TGdQtCanvas::Flush() { DrawHeldFills(); }
+
+void TGdQtCanvas::UseFont()
+{
+    if (FPainterFont && *FPainterFont == GetFont()) return;
+    FPainter->setFont(ToQFont(GetFont()));
+    FPainterFont = GetFont();
 }
 
 void TGdQtCanvas::FillRect(const TRect& rect) { FillWithBrush(ToQRect(rect)); }
@@ -143,6 +228,7 @@ void TGdQtCanvas::Polygon(const std::vector<TPoint>& points)
 {
     if (points.size() < 2) return;
     if (GetBrush().Style != TBrushStyle::bsClear) {
+        BeginDrawing();
         QPolygon polygon;
         for (const TPoint& p : points) polygon << QPoint(p.X, p.Y);
         FPainter->save();
@@ -177,6 +263,7 @@ void TGdQtCanvas::DrawSegment(TPoint from, TPoint to, int& dashPhase)
         QPen qpen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         const std::span<const int> pattern = PenDashPattern(pen.Style);
         if (!pattern.empty()) qpen.setDashPattern(QList<qreal>(pattern.begin(), pattern.end()));
+        BeginDrawing();
         FPainter->setPen(qpen);
         FPainter->drawLine(from.X, from.Y, to.X, to.Y);
         dashPhase += length;
@@ -200,7 +287,7 @@ void TGdQtCanvas::DrawSegment(TPoint from, TPoint to, int& dashPhase)
         const int y1 = from.Y + dy * (end - 1);
         const QRect run = dy == 0 ? QRect(std::min(x0, x1), y0 - before, std::abs(x1 - x0) + 1, width)
                                   : QRect(x0 - before, std::min(y0, y1), width, std::abs(y1 - y0) + 1);
-        FPainter->fillRect(run, color);
+        FillSolid(run, color);
         step = end;
     }
     dashPhase += length;
@@ -213,6 +300,7 @@ void TGdQtCanvas::DrawGlyph(const TRect& rect, TGdGlyphKind kind, TGdGlyphState 
         DrawClassicGlyph(rect, kind, state);
         return;
     }
+    BeginDrawing();
     QStyleOptionButton option;
     option.rect = ToQRect(rect);
     option.palette = FThemeWidget != nullptr ? FThemeWidget->palette() : QApplication::palette();
@@ -259,9 +347,12 @@ void TGdQtCanvas::DrawGlyph(const TRect& rect, TGdGlyphKind kind, TGdGlyphState 
 void TGdQtCanvas::TextOut(int x, int y, WideStringView text)
 {
     const TGdFontMetrics metrics = GetFontMetrics();
-    if (GetBrush().Style != TBrushStyle::bsClear)
-        FillWithBrush(QRect(x, y, TextWidth(text), metrics.Height));
-    FPainter->setFont(ToQFont(GetFont()));
+    const bool filled = GetBrush().Style != TBrushStyle::bsClear;
+    const QRect box = filled || FPrinting ? QRect(x, y, TextWidth(text), metrics.Height) : QRect();
+    if (filled) FillWithBrush(box);
+    // Italic glyphs lean out of their box, so italic text always gets the clip.
+    BeginDrawing(FPrinting && !GetFont().GetStyle().Contains(fsItalic) ? &box : nullptr);
+    UseFont();
     FPainter->setPen(ToQColor(ToRGB(GetFont().GetColor())));
     FPainter->drawText(x, y + metrics.Ascent, ToQString(text));
 }
@@ -276,6 +367,7 @@ void TGdQtCanvas::PaintRegion(const TGdRegion& region)
 void TGdQtCanvas::XorFill(const QRect& rect, const QBrush& brush)
 {
     if (rect.isEmpty()) return;
+    BeginDrawing();
     const QPainter::CompositionMode mode = FPainter->compositionMode();
     FPainter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     FPainter->fillRect(rect, brush);
@@ -300,6 +392,7 @@ void TGdQtCanvas::BlendRect(const TRect& rect, TColor color, int keep)
     // Drawing the colour with opacity (255 - keep) over the pixels gives c + (p - c) x keep / 255.
     QColor mixed = ToQColor(ToRGB(color));
     mixed.setAlpha(255 - std::clamp(keep, 0, 255));
+    BeginDrawing();
     const QPainter::CompositionMode mode = FPainter->compositionMode();
     FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     FPainter->fillRect(ToQRect(rect), mixed);
@@ -311,7 +404,9 @@ void TGdQtCanvas::DrawBitmap(const TRect& dest, const TGdBitmap& bitmap, const T
     if (dest.IsEmpty() || source.IsEmpty() || bitmap.IsEmpty()) return;
     const QImage image(reinterpret_cast<const uchar*>(bitmap.ScanLine(0)), bitmap.Width(), bitmap.Height(),
                        bitmap.BytesPerLine(), QImage::Format_RGB32);
-    FPainter->drawImage(ToQRect(dest), image, ToQRect(source));
+    const QRect target = ToQRect(dest);
+    BeginDrawing(&target);
+    FPainter->drawImage(target, image, ToQRect(source));
 }
 
 std::unique_ptr<TGdCanvas> TGdQtCanvas::CreateBitmapCanvas(TGdBitmap& bitmap) const

@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QImage;
 class QPaintDevice;
@@ -14,6 +16,11 @@ class QWidget;
 // off-screen TGdBitmap. Fills, lines along the axes, regions and inversion are pixel-exact (no
 // antialiasing); check boxes, radio buttons and buttons are drawn by the application's style
 // (themed) unless SetThemed(false) asks for the classic look.
+//
+// On a printer every painter state change and every fill becomes a command in the output, so
+// there the canvas gives the painter its origin and clip only when a drawing needs them (not
+// when the drawing lies inside both the painter's clip and the canvas's), sets the font only when
+// it changed, and draws runs of solid fills of one colour as one call.
 class TGdQtCanvas final : public TGdCanvas {
 public:
     // Paints with a painter the caller has begun (a widget's paint event); themeWidget is the
@@ -27,6 +34,8 @@ public:
 
     void SetThemed(bool themed) { FThemed = themed; }
     QPainter& Painter() { return *FPainter; }
+    // Draws the fills still held back; the printer calls it before it starts a new page.
+    void Flush();
 
     void FillRect(const TRect& rect) override;
     void FrameRect(const TRect& rect) override;
@@ -53,6 +62,15 @@ protected:
 
 private:
     void Prepare();
+    // Gives the painter the canvas's origin and clip and draws the held fills: before a drawing
+    // that is not a solid fill. Bounds (canvas coordinates): the drawing's extent, when known.
+    void BeginDrawing(const QRect* bounds = nullptr);
+    // Gives the painter the canvas's origin and clip unless the drawing can do without.
+    void SyncState(const QRect* bounds);
+    void ApplyState();
+    void FillSolid(const QRect& rect, const QColor& color);
+    void DrawHeldFills();
+    void UseFont();
     QBrush ToQBrush(const TGdBrush& brush) const;
     void FillWithBrush(const QRect& rect);
     void DrawSegment(TPoint from, TPoint to, int& dashPhase);
@@ -63,4 +81,12 @@ private:
     QPainter* FPainter;
     QWidget* FThemeWidget = nullptr;
     bool FThemed = true;
+    bool FPrinting = false;        // a printer: the held-back state and fills above apply
+    bool FStateDirty = false;      // the painter's origin or clip differ from the canvas's
+    TRect FOpenRect;               // what the canvas's clip lets through whole
+    TRect FPainterOpenRect;        // what the painter's clip lets through whole
+    TPoint FPainterOrigin;
+    std::optional<TGdFont> FPainterFont;
+    QColor FHeldColor;
+    std::vector<QRect> FHeldFills;
 };

@@ -153,6 +153,7 @@ void TGdQtPrinter::BeginDoc()
 void TGdQtPrinter::NewPage()
 {
     if (!Printing()) throw EGdError(u"Printer is not currently printing");
+    FCanvas->Flush(); // what the canvas held back belongs to the page ending
     if (!FPrinter->newPage()) throw EGdError(u"打印机无法开始新的一页");
 }
 
