@@ -35,7 +35,17 @@ public:
                 TPrintArea area;
                 if (AreaAt(c, r, area) && !area.Frame.IsEmpty()) areas.push_back(area);
             }
-        for (const TPrintArea& area : areas) PaintArea(area);
+        // Each stage for the whole block before the next: grid lines lie over every background
+        // and contents stay inside their cells as before, but a printer gets long runs of one
+        // kind of drawing instead of a change of colour, pen and clip per cell.
+        for (const TPrintArea& area : areas) PaintBackground(area);
+        if (FBlock.GridLineWidth > 0) {
+            FCanvas.SetPen({clBlack, FBlock.GridLineWidth, TPenStyle::psSolid});
+            FCanvas.SetBrush(TGdBrush::Clear());
+            for (const TPrintArea& area : areas)
+                FCanvas.Rectangle({area.Frame.Left, area.Frame.Top, area.Frame.Right + 1, area.Frame.Bottom + 1});
+        }
+        for (const TPrintArea& area : areas) PaintContent(area);
         for (const TPrintArea& area : areas) PaintBorders(area);
     }
 
@@ -79,7 +89,7 @@ private:
         return paint;
     }
 
-    void PaintArea(const TPrintArea& Area)
+    void PaintBackground(const TPrintArea& Area)
     {
         const TRect& frame = Area.Frame;
         const TGdCellPaint whole = PaintOf(Area, frame);
@@ -91,12 +101,13 @@ private:
             }
         }
         CustomDrawCell(whole, cdPostErase);
-        if (FBlock.GridLineWidth > 0) {
-            FCanvas.SetPen({clBlack, FBlock.GridLineWidth, TPenStyle::psSolid});
-            FCanvas.SetBrush(TGdBrush::Clear());
-            FCanvas.Rectangle({frame.Left, frame.Top, frame.Right + 1, frame.Bottom + 1});
-        }
+    }
+
+    void PaintContent(const TPrintArea& Area)
+    {
         if (!Area.ShowsContent) return;
+        const TRect& frame = Area.Frame;
+        const TGdCellPaint whole = PaintOf(Area, frame);
         if (whole.EffectiveStyle(TGdStyleGroup::sgOptions).GetOptions().Contains(TGdCellOption::gcoNotPrint)) return;
         const TRect inside{frame.Left + 1, frame.Top + 1, frame.Right, frame.Bottom};
         if (inside.IsEmpty()) return;

@@ -22,8 +22,8 @@ struct TGdGridPrintBlock {
     bool PrintButtons = false; // the drop-down and spin buttons of cells
 };
 
-// Draws the block in the grid's printing state: each position's background where it differs from
-// the grid's colour, its grid lines, its content (not for styles that do not print) through the
-// same stages as the screen, then the borders. A merge draws once over its part inside the block;
+// Draws the block in the grid's printing state, each stage for every position before the next:
+// the backgrounds where they differ from the grid's colour, the grid lines, the contents (not for
+// styles that do not print) through the same stages as the screen, then the borders. A merge draws once over its part inside the block;
 // its content only where its main cell lies in the block.
 void PrintGridBlock(TGdCustomGrid& Grid, TGdCanvas& Canvas, const TGdGridPrintBlock& Block);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOption>
@@ -86,8 +87,8 @@ void TGdQtCanvas::Prepare()
     FPainter->setRenderHint(QPainter::Antialiasing, false);
     FPainter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     FPainter->setRenderHint(QPainter::TextAntialiasing, true);
-    const QPaintDevice* device = FPainter->device();
-    FPrinting = device != nullptr && device->devType() == QInternal::Printer;
+    const QPaintEngine* engine = FPainter->paintEngine();
+    FRecording = engine != nullptr && engine->type() != QPaintEngine::Raster;
     FOpenRect = OpenRectOf(DeviceClip());
     ApplyState();
 }
@@ -102,7 +103,7 @@ void TGdQtCanvas::DeviceStateChanged()
 {
     FOpenRect = OpenRectOf(DeviceClip());
     FStateDirty = true;
-    if (!FPrinting) ApplyState();
+    if (!FRecording) ApplyState();
 }
 
 void TGdQtCanvas::SyncState(const QRect* bounds)
@@ -176,7 +177,7 @@ void TGdQtCanvas::FillWithBrush(const QRect& rect)
 void TGdQtCanvas::FillSolid(const QRect& rect, const QColor& color)
 {
     if (rect.isEmpty()) return;
-    if (!FPrinting) {
+    if (!FRecording) {
         FPainter->fillRect(rect, color);
         return;
     }
@@ -348,10 +349,10 @@ void TGdQtCanvas::TextOut(int x, int y, WideStringView text)
 {
     const TGdFontMetrics metrics = GetFontMetrics();
     const bool filled = GetBrush().Style != TBrushStyle::bsClear;
-    const QRect box = filled || FPrinting ? QRect(x, y, TextWidth(text), metrics.Height) : QRect();
+    const QRect box = filled || FRecording ? QRect(x, y, TextWidth(text), metrics.Height) : QRect();
     if (filled) FillWithBrush(box);
     // Italic glyphs lean out of their box, so italic text always gets the clip.
-    BeginDrawing(FPrinting && !GetFont().GetStyle().Contains(fsItalic) ? &box : nullptr);
+    BeginDrawing(FRecording && !GetFont().GetStyle().Contains(fsItalic) ? &box : nullptr);
     UseFont();
     FPainter->setPen(ToQColor(ToRGB(GetFont().GetColor())));
     FPainter->drawText(x, y + metrics.Ascent, ToQString(text));

@@ -17,8 +17,8 @@ class QWidget;
 // antialiasing); check boxes, radio buttons and buttons are drawn by the application's style
 // (themed) unless SetThemed(false) asks for the classic look.
 //
-// On a printer every painter state change and every fill becomes a command in the output, so
-// there the canvas gives the painter its origin and clip only when a drawing needs them (not
+// On a device that records commands (a printer, a PDF, a picture) every painter state change and
+// every fill becomes a command in the output, so there the canvas gives the painter its origin and clip only when a drawing needs them (not
 // when the drawing lies inside both the painter's clip and the canvas's), sets the font only when
 // it changed, and draws runs of solid fills of one colour as one call.
 class TGdQtCanvas final : public TGdCanvas {
@@ -81,7 +81,7 @@ private:
     QPainter* FPainter;
     QWidget* FThemeWidget = nullptr;
     bool FThemed = true;
-    bool FPrinting = false;        // a printer: the held-back state and fills above apply
+    bool FRecording = false;       // a recording device: state and fills are held back
     bool FStateDirty = false;      // the painter's origin or clip differ from the canvas's
     TRect FOpenRect;               // what the canvas's clip lets through whole
     TRect FPainterOpenRect;        // what the painter's clip lets through whole
