@@ -2,6 +2,7 @@
 // back with the poppler tools (skipped when they are not installed).
 #include "cells/GdPageSetup.h"
 #include "io/GdGridFile.h"
+#include "style/GdStyleRecord.h"
 #include "support/RunCli.h"
 #include "support/TempDirTest.h"
 #include "support/TestWorkbook.h"
@@ -139,6 +140,41 @@ TEST_F(PdfCommand, HeaderFooterFieldsAndCellsOnTheirPages)
             EXPECT_EQ(text.find(words[other - 1]) != std::string::npos, other == page) << page << ": " << text;
         EXPECT_EQ(text.find("中国上海") != std::string::npos, page == 3) << page << ": " << text;
     }
+}
+
+// Whether the page holds red ink: pixels far redder than they are green or blue.
+bool PageHasRed(const std::string& path, int page)
+{
+    const std::string n = std::to_string(page);
+    const std::string ppm = Capture("pdftoppm -r 30 -f " + n + " -l " + n + " '" + path + "'");
+    std::istringstream header(ppm);
+    std::string magic;
+    int width = 0, height = 0, maximum = 0;
+    header >> magic >> width >> height >> maximum;
+    const std::size_t start = static_cast<std::size_t>(header.tellg()) + 1;
+    for (std::size_t i = start; i + 2 < ppm.size(); i += 3) {
+        const auto r = static_cast<unsigned char>(ppm[i]), g = static_cast<unsigned char>(ppm[i + 1]),
+                   b = static_cast<unsigned char>(ppm[i + 2]);
+        if (r > 150 && g < 100 && b < 100) return true;
+    }
+    return false;
+}
+
+// The borders are the last drawing of a page: they land on their own page, not on the next.
+TEST_F(PdfCommand, EachPageKeepsItsLastDrawing)
+{
+    if (!HasPoppler() || std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
+    const std::string book = SaveBook("borders.vela", 20, [&](TTestWorkbook& b) {
+        SetupOf(b).SetPageRowCount(10);
+        for (int row = 1; row <= 10; ++row)
+            b.Sheet(0).Cells(1, row).ChangeStyle([](TGdGridStyle& s) { s.SetBorders(AllEdgeSlots, 2, 0x0000FF); });
+    });
+    const std::string pdf = Dir + "borders.pdf";
+    const TCliResult result = RunCli("pdf '" + book + "' '" + pdf + "'");
+    ASSERT_EQ(result.Status, 0) << result.Output;
+    ASSERT_EQ(ReadPdfInfo(pdf).Pages, 2);
+    EXPECT_TRUE(PageHasRed(pdf, 1));
+    EXPECT_FALSE(PageHasRed(pdf, 2));
 }
 
 TEST_F(PdfCommand, ChoosesTheSheet)
