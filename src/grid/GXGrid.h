@@ -190,6 +190,8 @@ public:
     // Whether the index lies within the list.
     virtual bool HasImage(int Index) const { return Index >= 0 && Index < ImageCount(); }
     virtual void ClearImages();
+    // Drops the last entry (the undo of AddImage); an empty list stays empty.
+    virtual void RemoveLastImage();
     // Empties the grid keeping its counts and sizes: an edit in progress ends unsaved and drags
     // stop; merges, pictures, the classes set for cells, columns and rows, and every cell go (row
     // heights and hiding with their rows). The grid's commands leave the edit history, whose

@@ -2,6 +2,7 @@
 
 #include "cells/GdImageCell.h"
 #include "grid/GXGrid.h"
+#include "history/GdGridAddPictureCommand.h"
 #include "platform/GdError.h"
 #include "platform/GdPicture.h"
 
@@ -18,17 +19,26 @@ void PasteClipboardPicture(TGdCustomGrid& Grid, const TRect& Target, const std::
     bool allow = true;
     if (Grid.OnBeforePaste) Grid.OnBeforePaste(Grid, cells, allow);
     if (!allow) return;
-    const int index = Grid.AddImage(std::move(picture));
-    TGdEditScope scope;
-    scope.CellRects.push_back(cells);
-    scope.CellClasses = true;
-    Grid.RecordEdit(scope, u"粘贴", [&] {
-        for (int row = cells.Top; row <= cells.Bottom; ++row)
-            for (int col = cells.Left; col <= cells.Right; ++col) {
-                Grid.SetCellClass(col, row, &CellClassOf<TGdImageCell>());
-                Grid.Cells(col, row).SetAsInteger(index);
-            }
-    });
+    // The picture joins the list in the same step as the cells showing it, so undo takes both.
+    IGdGridCommandSink* history = Grid.GetCommandSink();
+    if (history) history->BeginCompound(Grid, u"粘贴");
+    try {
+        const int index = AddPictureAsStep(Grid, std::move(picture));
+        TGdEditScope scope;
+        scope.CellRects.push_back(cells);
+        scope.CellClasses = true;
+        Grid.RecordEdit(scope, u"粘贴", [&] {
+            for (int row = cells.Top; row <= cells.Bottom; ++row)
+                for (int col = cells.Left; col <= cells.Right; ++col) {
+                    Grid.SetCellClass(col, row, &CellClassOf<TGdImageCell>());
+                    Grid.Cells(col, row).SetAsInteger(index);
+                }
+        });
+    } catch (...) {
+        if (history) history->EndCompound();
+        throw;
+    }
+    if (history) history->EndCompound();
     Grid.GetSelection().SelectRange(cells.Left, cells.Top, cells.Right, cells.Bottom);
     if (Grid.OnAfterPaste) Grid.OnAfterPaste(Grid, cells);
 }

@@ -94,6 +94,12 @@ void TVelaGridSheet::ClearImages()
     if (FControl) FControl->PicturesChanged();
 }
 
+void TVelaGridSheet::RemoveLastImage()
+{
+    FPictures.RemoveLast();
+    if (FControl) FControl->PicturesChanged();
+}
+
 void TVelaGridSheet::KeyDown(TVirtualKey& Key, TShiftState Shift)
 {
     if (Key == VK_RETURN && FControl && FControl->IsPickingOn(*this)) {

@@ -46,6 +46,7 @@ public:
     int AddImage(std::optional<TGdPicture> Picture) override;
     void ReplaceImage(int Index, std::optional<TGdPicture> Picture) override;
     void ClearImages() override;
+    void RemoveLastImage() override;
 
     // Enter while a range is picked here for another sheet's formula ends the picking.
     void KeyDown(TVirtualKey& Key, TShiftState Shift) override;

@@ -33,6 +33,12 @@ void TGdCustomGrid::ClearImages()
     InvalidateGrid();
 }
 
+void TGdCustomGrid::RemoveLastImage()
+{
+    FImages.RemoveLast();
+    InvalidateGrid();
+}
+
 // The list the grid works on may be another's (a sheet's workbook's).
 void TGdCustomGrid::CheckImageIndex(int Index) const
 {

@@ -23,6 +23,11 @@ public:
     void Replace(int Index, std::optional<TGdPicture> Picture);
     void CheckIndex(int Index) const;
     void Clear() { FItems.clear(); }
+    // Drops the last entry; an empty list stays empty.
+    void RemoveLast()
+    {
+        if (!FItems.empty()) FItems.pop_back();
+    }
 
 private:
     std::vector<std::optional<TGdPicture>> FItems;
