@@ -1,5 +1,7 @@
 #include "io/VlClipboardForms.h"
 
+#include "io/VlGridExcelHelper.h"
+
 #include "platform/GdError.h"
 #include "platform/GdTextEncoding.h"
 #include "platform/TextCodec.h"
@@ -133,6 +135,44 @@ TEST_F(ClipboardForms, WorkbooksPasteAsCopiesOfCells)
     EXPECT_EQ(selected, (TRect{3, 3, 4, 4}));
 }
 
+// Another program's workbook: the used range of its first sheet lands at the top-left of the
+// selection, wherever the sheet's cells, frozen panes and selection are.
+TEST_F(ClipboardForms, ForeignWorkbooksPasteAtTheSelection)
+{
+    struct TCase {
+        const char* Name;
+        std::vector<std::pair<std::u16string, std::u16string>> Cells; // in the other program
+        bool Frozen;
+        TRect Selection;
+        std::vector<std::pair<std::u16string, std::u16string>> Pasted;
+        TRect Result;
+    };
+    const std::vector<TCase> cases{
+        {"corners", {{u"A1", u"a"}, {u"C3", u"c"}}, false, {4, 5, 4, 5}, {{u"D5", u"a"}, {u"F7", u"c"}}, {4, 5, 6, 7}},
+        {"first row and column empty", {{u"C3", u"c"}, {u"D4", u"d"}}, false, {4, 5, 4, 5}, {{u"D5", u"c"}, {u"E6", u"d"}}, {4, 5, 5, 6}},
+        {"frozen panes", {{u"A1", u"a"}, {u"B2", u"b"}}, true, {3, 6, 3, 6}, {{u"C6", u"a"}, {u"D7", u"b"}}, {3, 6, 4, 7}},
+        {"larger selection", {{u"A1", u"a"}}, false, {2, 8, 5, 11}, {{u"B8", u"a"}}, {2, 8, 2, 8}},
+    };
+    for (const TCase& c : cases) {
+        TTestSheet other(8, 8);
+        for (const auto& [name, text] : c.Cells) other.At(name).SetAsWideString(text);
+        if (c.Frozen) {
+            other.Grid.SetViewLockCol(2);
+            other.Grid.SetViewLockRow(2);
+        }
+        other.Grid.GetSelection().SelectRange(2, 2, 2, 2);
+        TVelaGridExcelHelper workbook(TestTextMetrics());
+        workbook.AddGrid(u"Sheet1", other.Grid, false, false);
+        Clipboard.SetForeignData({{"BIFF8", workbook.SaveToBytes()}});
+        Sheet.Grid.GetSelection().SelectRange(c.Selection.Left, c.Selection.Top, c.Selection.Right, c.Selection.Bottom);
+        Sheet.Grid.DoPaste(Sheet.Grid.GetSelection().GetInclusiveRect());
+        for (const auto& [name, text] : c.Pasted) EXPECT_EQ(Sheet.Text(name), text) << c.Name << " at " << WideToUtf8(name);
+        EXPECT_EQ(Sheet.Grid.GetSelection().GetInclusiveRect(), c.Result) << c.Name;
+        EXPECT_EQ(Sheet.Grid.FindCell(2, 2), nullptr) << c.Name << ": nothing at B2";
+        Sheet.History.Undo();
+    }
+}
+
 TEST_F(ClipboardForms, DamagedWorkbooksAreRefusedWithTheReason)
 {
     Sheet.At(u"A1").SetAsWideString(u"kept");
@@ -184,6 +224,29 @@ TEST_F(ClipboardForms, BitmapsPasteAsPictureCells)
     Sheet.Grid.DoPaste({1, 7, 1, 7});
     EXPECT_EQ(Sheet.Text(u"A7"), u"t");
     EXPECT_EQ(Sheet.Grid.ImageCount(), 2);
+}
+
+// Undo takes the pasted picture out of the list again and redo brings it back under the same
+// number; pictures already there stay.
+TEST_F(ClipboardForms, UndoingAPicturePasteDropsThePicture)
+{
+    TGdBitmapFileDecoder decoder;
+    Sheet.Grid.SetPictureDecoder(&decoder);
+    Sheet.Grid.AddImage(TGdPicture::FromBitmap(TGdBitmap(1, 1)));
+    Clipboard.SetForeignData({{"Bitmap", EncodeBitmapFile(TGdBitmap(3, 2, 0x0000FF))}});
+    Sheet.Grid.DoPaste({2, 2, 2, 2});
+    ASSERT_EQ(Sheet.Grid.ImageCount(), 2);
+    for (int round = 0; round < 3; ++round) {
+        Sheet.History.Undo();
+        EXPECT_EQ(Sheet.Grid.ImageCount(), 1) << "round " << round;
+        EXPECT_EQ(Sheet.Grid.Images(0)->Width(), 1);
+        EXPECT_NE(Sheet.At(u"B2").GetClass().Name, std::string("TGdImageCell"));
+        Sheet.History.Redo();
+        ASSERT_EQ(Sheet.Grid.ImageCount(), 2) << "round " << round;
+        EXPECT_EQ(Sheet.Grid.Images(1)->Width(), 3);
+        EXPECT_EQ(Sheet.At(u"B2").GetAsInteger(), 1);
+    }
+    EXPECT_EQ(Sheet.History.ListUndo().size(), 1u) << "one step";
 }
 
 TEST_F(ClipboardForms, DamagedBitmapsAreRefused)
