@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # vela's clipboard against other X programs on a virtual display: a range copied in vela is read
 # with xclip under the MIME names other programs ask for, as UTF-8 text and as the BIFF8 workbook
-# (which velacli, and Gnumeric's ssconvert when installed, open); text put on the clipboard with
-# xclip pastes into vela. Exit 77 (skipped) when xvfb-run, xdotool or xclip is absent.
+# (which velacli, and Gnumeric's ssconvert and LibreOffice when installed, open); text and a
+# workbook put on the clipboard with xclip paste into vela at the selection. Exit 77 (skipped)
+# when xvfb-run, xdotool or xclip is absent.
 # clipboard-under-xvfb.sh VELA VELACLI
 set -euo pipefail
 vela=$1
@@ -15,6 +16,9 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 book=$folder/book.vela
 printf '名称\t2.5\nx y\t=B1*2\n' | "$velacli" calc --save "$book" >/dev/null
+# Another program's workbook: cells at A1 and B2.
+printf 'a\n\tc\n' >"$folder/foreign.txt"
+"$velacli" convert "$folder/foreign.txt" "$folder/foreign.xls" >/dev/null
 cat >"$folder/keys.sh" <<KEYS
 # A1:B2 copied in vela, read by xclip.
 xdotool key shift+Right shift+Down ctrl+c
@@ -29,6 +33,13 @@ sleep 0.5
 printf 'from\txclip\n' | xclip -selection clipboard -i
 sleep 0.5
 xdotool key ctrl+Home Down Down Down ctrl+v
+sleep 1
+
+# The workbook from another program pasted at C3, reached from the text pasted at A4 (the saved
+# sheet has 4 rows and 4 columns: keys past its edge wrap to the next line).
+xclip -selection clipboard -t 'application/x-openoffice-biff-8;windows_formatname="Biff8"' -i "$folder/foreign.xls"
+sleep 0.5
+xdotool key Home Up Right Right ctrl+v
 sleep 1
 xdotool key ctrl+s
 sleep 1
@@ -51,6 +62,12 @@ if command -v ssconvert >/dev/null; then
   ssconvert "$folder/copied.xls" "$folder/copied.csv" >/dev/null 2>&1
   expect "copied workbook in ssconvert" "$(printf '名称,2.5\n"x y",5')" "$(cat "$folder/copied.csv")"
 fi
-expect "pasted from xclip" "$(printf '名称\t2.5\nx y\t5\n\t\nfrom\txclip')" "$("$velacli" cat "$book" 2>&1)"
+# A headless LibreOffice has no clipboard: it opens the workbook xclip read instead.
+if command -v soffice >/dev/null; then
+  HOME=$folder/office-profile soffice --headless --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76' \
+    --outdir "$folder/office" "$folder/copied.xls" >/dev/null 2>&1
+  expect "copied workbook in LibreOffice" "$(printf '名称,2.5\nx y,5')" "$(cat "$folder/office/copied.csv")"
+fi
+expect "pasted from xclip" "$(printf '名称\t2.5\t\t\nx y\t5\t\t\n\t\ta\t\nfrom\txclip\t\tc')" "$("$velacli" cat "$book" 2>&1)"
 [ "$failed" = 0 ] && echo "other programs read vela's copies and vela pastes theirs"
 exit "$failed"
