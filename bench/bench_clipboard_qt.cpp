@@ -1,7 +1,10 @@
 // Copies of formatted cells through the Qt clipboard, pasted into another sheet three ways: as a
 // grid copy waiting in the process, as the BIFF8 workbook and as text another program would read.
 // Arguments: the number of rows of 10 cells; the _Sheet variants copy under a whole-sheet selection.
+// BM_TextPasteRows pastes another program's text of that many lines of 3 fields into a sheet with
+// an edit history, grown to hold them.
 #include "grid/GXGrid.h"
+#include "history/GdGridUnRedo.h"
 #include "io/VlClipboardForms.h"
 #include "platform/headless/FixedTextMetrics.h"
 #include "platform/qt/QtClipboard.h"
@@ -33,7 +36,7 @@ QApplication& Application()
 
 // Two sheets on the Qt clipboard, the first holding Rows x 10 formatted numbers and texts.
 struct TClipboardBench {
-    explicit TClipboardBench(int Rows) : Clipboard(*Application().clipboard()), Rows(Rows)
+    explicit TClipboardBench(int RowCount) : Clipboard(*Application().clipboard()), Rows(RowCount)
     {
         // Sheets of the start-up size, so that a whole-sheet selection is far larger than the data.
         for (TGdCustomGrid* grid : {&Source, &Target}) {
@@ -97,6 +100,31 @@ void FormCopy(benchmark::State& state, const QString& mime, bool wholeSheet)
     state.SetItemsProcessed(state.iterations() * state.range(0) * Cols);
 }
 
+void BM_TextPasteRows(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    QClipboard& system = *Application().clipboard();
+    TQtClipboard clipboard(system);
+    TGdFixedTextMetrics metrics;
+    TVlGridClipboardForms forms{metrics};
+    TVelaGridCommandHistory history;
+    TGdFormulaCalcGraph graph;
+    const std::unique_ptr<TGdCustomGrid> sheet = MakeSheet(graph, {nullptr, &history, &metrics, nullptr, nullptr, &clipboard, &forms});
+    sheet->SetRowCount(rows + 1);
+    QByteArray text;
+    for (int row = 0; row < rows; ++row) text += "1\tname\t2.5\r\n";
+    for (auto _ : state) {
+        auto* foreign = new QMimeData;
+        foreign->setData("text/plain;charset=utf-8", text);
+        system.setMimeData(foreign);
+        sheet->DoPaste({1, 1, 1, 1});
+        state.PauseTiming();
+        history.Undo();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rows * 3);
+}
+
 void BM_GridCopy(benchmark::State& state) { GridCopy(state, false); }
 void BM_GridCopy_Sheet(benchmark::State& state) { GridCopy(state, true); }
 void BM_Biff8Copy(benchmark::State& state) { FormCopy(state, "Biff8", false); }
@@ -112,3 +140,4 @@ BENCHMARK(BM_Biff8Copy)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Biff8Copy_Sheet)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextCopy)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextCopy_Sheet)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextPasteRows)->Arg(10000)->Arg(70000)->Unit(benchmark::kMillisecond);
