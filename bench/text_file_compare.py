@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-from process_measure import COLS, ROWS, generate_rows, measure
+from process_measure import COLS, ROWS, generate_rows, load, measure
 
 TARGET_SPEEDUP = 10
 SMALL_ROWS = 5_000
@@ -65,13 +65,13 @@ def main():
              [velacli, "convert", ours_xls, os.path.join(out_dir, "back.txt")],
              office(small_xls, f"csv:{TEXT_FILTER}", "MS Excel 97")),
         ]
-        print(f"{'case':<32}{'program':<14}{'seconds':>9}{'peak MB':>9}   one run each")
+        print(f"{'case':<32}{'program':<14}{'seconds':>9}{'peak MB':>9}   one run each ({load()})")
         for label, cells, ours, theirs in cases:
             results = []
             for name, command in (("velacli", ours), ("LibreOffice", theirs)):
-                seconds, peak, _ = measure(command, os.path.join(out_dir, "stdout.txt"), env, runs=1)
-                results.append((seconds, peak))
-                print(f"{label:<32}{name:<14}{seconds:>9.2f}{peak:>9.1f}")
+                run, _ = measure(command, os.path.join(out_dir, "stdout.txt"), env, runs=1)
+                results.append((run.seconds, run.peak_mb))
+                print(f"{label:<32}{name:<14}{run.seconds:>9.2f}{run.peak_mb:>9.1f}")
             (our_s, our_mb), (peer_s, peer_mb) = results
             print(f"{label}: velacli {peer_s / our_s:.1f}x faster (target >= {TARGET_SPEEDUP}), "
                   f"peak {our_mb:.0f} MB beside LibreOffice's {peer_mb:.0f} MB ({cells} cells)")
