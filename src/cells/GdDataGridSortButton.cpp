@@ -4,6 +4,7 @@
 #include "cells/GdDataHeaderCell2.h"
 #include "grid/model/GdUnion.h"
 #include "platform/GdError.h"
+#include "platform/GdProgress.h"
 #include "platform/GdPrompts.h"
 #include "platform/GdWindowHost.h"
 
@@ -24,6 +25,8 @@ void TGdCustomDataGrid::SortButtonClicked(int Col)
     const bool ascending = column.GetSortType() == cstDescending;
     try {
         SortColumn(Col, ascending);
+    } catch (const EGdCancelled&) {
+        return; // stopped by the user, who needs no message
     } catch (const EGdError& error) {
         if (IGdPrompts* prompts = GetPrompts()) prompts->ShowError(error.Message());
         return;

@@ -60,6 +60,8 @@ public:
         return FDone < FNextReport || ReportAndContinue();
     }
     std::int64_t Done() const { return FDone; }
+    // Units between two reports: work that counts in batches reports about this often.
+    std::int64_t Stride() const { return FStride; }
 
 private:
 

@@ -1,6 +1,8 @@
 #include "workbook/GdTreeCell.h"
 
 #include "grid/view/GdCellPaint.h"
+#include "platform/GdProgress.h"
+#include "platform/GdPrompts.h"
 #include "workbook/GdTreeGrid.h"
 
 #include <algorithm>
@@ -124,6 +126,17 @@ std::optional<TGdTreeCellLayout> TGdTreeCell::Layout() const
     return LayOutTreeCell(*TreeGrid(), *node, GetGrid().CellInsideRect(GetCol(), GetRow()));
 }
 
+void TGdTreeCell::SetExpandedByUser(TGdTreeNode& Node, bool Value)
+{
+    try {
+        Node.SetExpanded(Value);
+    } catch (const EGdCancelled&) {
+        // stopped by the user, who needs no message
+    } catch (const EGdError& error) {
+        if (IGdPrompts* prompts = GetGrid().GetPrompts()) prompts->ShowError(error.Message());
+    }
+}
+
 void TGdTreeCell::KeyDown(TVirtualKey& Key, TShiftState Shift)
 {
     TGdTreeNode* node = Node();
@@ -132,14 +145,14 @@ void TGdTreeCell::KeyDown(TVirtualKey& Key, TShiftState Shift)
     if (Key == VK_LEFT) {
         // Collapses an open node; from a closed one or a leaf goes to the parent's row. Either
         // way the key is used up, so the grid does not move the current cell as well.
-        node->SetExpanded(false);
+        SetExpandedByUser(*node, false);
         if (!wasExpanded || !node->HasChildren()) {
             TGdCustomTreeGrid& grid = *TreeGrid();
             grid.GetSelection().SetCurRow(node->Parent() ? node->Parent()->GetRow() : grid.GetFirstTreeRow());
         }
         Key = 0;
     } else if (Key == VK_RIGHT) {
-        node->SetExpanded(true);
+        SetExpandedByUser(*node, true);
         if (!wasExpanded) Key = 0;
     }
 }
@@ -155,7 +168,7 @@ bool TGdTreeCell::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
             const TRect hit{layout->Button->Left, layout->Button->Top, layout->Button->Left + 10, layout->Button->Top + 10};
             if (hit.Contains(at)) {
                 TGdTreeNode* node = Node();
-                node->SetExpanded(!node->IsExpanded());
+                SetExpandedByUser(*node, !node->IsExpanded());
                 Invalidate();
             }
         }

@@ -46,4 +46,7 @@ private:
     TGdCustomTreeGrid* TreeGrid() const;
     TGdTreeNode* Node() const;
     std::optional<TGdTreeCellLayout> Layout() const;
+    // Expands or collapses for the user: a stopped load shows nothing, a failing step its
+    // message through the grid's prompts.
+    void SetExpandedByUser(TGdTreeNode& Node, bool Value);
 };

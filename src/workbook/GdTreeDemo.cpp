@@ -2,7 +2,10 @@
 
 #include "cells/GdFooterGrid.h"
 #include "platform/GdBitmap.h"
+#include "platform/TextCodec.h"
 #include "workbook/VelaSheet.h"
+
+#include <string>
 
 namespace {
 
@@ -30,10 +33,10 @@ constexpr TSampleNode Outline[] = {
 
 } // namespace
 
-TGdTreeDemo::TGdTreeDemo(IGdPrompts* Prompts)
+TGdTreeDemo::TGdTreeDemo(IGdPrompts* Prompts, IGdProgress* Progress)
 {
     FImages = {SquareImage(0x00D0A040, 0x00805010), SquareImage(0x0060C060, 0x00207020)};
-    FGrid = MakeTreeGrid(FGraph, {Prompts, nullptr, nullptr, nullptr, nullptr});
+    FGrid = MakeTreeGrid(FGraph, {.Prompts = Prompts, .Progress = Progress});
     TGdTreeGrid& grid = *FGrid;
     grid.SetColCount(3);
     grid.SetRowCount(grid.GetFixedRowCount());
@@ -42,14 +45,7 @@ TGdTreeDemo::TGdTreeDemo(IGdPrompts* Prompts)
     grid.Cells(TextCol, 0).SetAsWideString(u"区域");
     grid.Cells(AmountCol, 0).SetAsWideString(u"销售额");
     grid.SetNodeImages(&FImages);
-    grid.OnLoadChildren = [](TGdCustomTreeGrid& Sender, TGdTreeNode& Node) {
-        for (const char16_t* text : {u"第一季度", u"第二季度"}) {
-            TGdTreeNode* child = Sender.GetTree().AddChild(&Node);
-            child->SetText(text);
-            child->SetImageIndex(1);
-            child->SetCheckState(GdCheckState::Unchecked);
-        }
-    };
+    grid.OnLoadChildren = [this](TGdCustomTreeGrid&, TGdTreeNode& Node) { LoadChildren(Node); };
     BuildOutline();
     grid.SetFooterRowCount(1);
     grid.GetFooterGrid()->Cells(AmountCol, 1).SetEditText(u"=SumNodes(0,2)");
@@ -76,10 +72,33 @@ void TGdTreeDemo::BuildOutline()
             if (const TGdCell* cell = FGrid->FindCell(AmountCol, region->Children(c)->GetRow())) total += cell->GetAsInteger();
         FGrid->Cells(AmountCol, region->GetRow()).SetAsInteger(total);
     }
+    FBulk = tree.AddChild(nullptr);
+    FBulk->SetText(u"明细（展开时加载 " + Utf8ToWide(std::to_string(BulkRows)) + u" 行）");
+    FBulk->SetLazyChildren(true);
     TGdTreeNode* lazy = tree.AddChild(nullptr);
     lazy->SetText(u"西部区（展开时加载）");
     lazy->SetImageIndex(0);
     lazy->SetLazyChildren(true);
     lazy->SetCheckState(GdCheckState::Unchecked);
     tree.Nodes(0)->Children(0)->SetExpanded(false);
+}
+
+void TGdTreeDemo::LoadChildren(TGdTreeNode& Node)
+{
+    TGdTree& tree = FGrid->GetTree();
+    if (&Node != FBulk) {
+        for (const char16_t* text : {u"第一季度", u"第二季度"}) {
+            TGdTreeNode* child = tree.AddChild(&Node);
+            child->SetText(text);
+            child->SetImageIndex(1);
+            child->SetCheckState(GdCheckState::Unchecked);
+        }
+        return;
+    }
+    // Amounts in a scrambled order, so that sorting has work to do.
+    for (int i = 0; i < BulkRows; ++i) {
+        TGdTreeNode* child = tree.AddChild(&Node);
+        child->SetText(u"明细 " + Utf8ToWide(std::to_string(i + 1)));
+        FGrid->Cells(AmountCol, child->GetRow()).SetAsInteger(static_cast<int>((i * 7919LL) % 1000));
+    }
 }

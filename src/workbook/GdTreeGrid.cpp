@@ -2,9 +2,11 @@
 #include "workbook/GdTreeGrid.h"
 
 #include "grid/model/GdGridRange.h"
+#include "platform/GdProgress.h"
 #include "workbook/GdTreeCell.h"
 
 #include <algorithm>
+#include <utility>
 
 TGdTreeGridRow::TGdTreeGridRow(TGxGridRow& Row, std::function<void()> OnStyleChange, TGdCustomTreeGrid& Grid)
     : TGdGridRow(Row, std::move(OnStyleChange)), FGrid(Grid)
@@ -188,6 +190,21 @@ void TGdCustomTreeGrid::FireNodeEvent(const TNodeEvent& Event, int Index)
     if (TGdTreeNode* node = FTree->GetNode(Index)) Event(*this, *node);
 }
 
+// The nodes a load adds are its progress (of an amount it does not know), so a long load shows
+// busy; the load that was running around this one (a node expanded while loading) counts again after.
+void TGdCustomTreeGrid::LoadChildren(int Index)
+{
+    TGdProgressScope progress(GetProgress(), u"正在加载子节点", 0);
+    TGdProgressScope* const outer = std::exchange(FLoadProgress, &progress);
+    try {
+        FireNodeEvent(OnLoadChildren, Index);
+    } catch (...) {
+        FLoadProgress = outer;
+        throw;
+    }
+    FLoadProgress = outer;
+}
+
 void TGdCustomTreeGrid::TreeChanging(TGdTree&, std::uint8_t Kind, int Index, int Count)
 {
     if (FMuted) return;
@@ -195,6 +212,8 @@ void TGdCustomTreeGrid::TreeChanging(TGdTree&, std::uint8_t Kind, int Index, int
     switch (Kind) {
     case GdTreeChange::Inserted:
         if (Count > GetFixedRowCount() + GdMaxClientRows - GetRowCount()) throw EGdTree(u"树的节点数超出表格的最大行数");
+        // A stop asked for during a load refuses the next node, before it goes in.
+        if (FLoadProgress) FLoadProgress->Step(Count);
         break;
     case GdTreeChange::Moving:
     case GdTreeChange::Reordered: CheckNoMergeBetween(TGdGridAxis::gaRows, row, row + Count - 1); break;
@@ -268,7 +287,7 @@ void TGdCustomTreeGrid::TreeChanged(TGdTree&, std::uint8_t Kind, int Index, int 
         EndUpdate(false);
         InvalidateRows(std::max(row, 0));
         break;
-    case GdTreeChange::LoadChildren: FireNodeEvent(OnLoadChildren, Index); break;
+    case GdTreeChange::LoadChildren: LoadChildren(Index); break;
     case GdTreeChange::TextChanged:
         if (node) ShowNodeText(*node);
         break;

@@ -11,6 +11,7 @@
 
 class TGdCustomTreeGrid;
 class TGdFormulaCalcGraph;
+class TGdProgressScope;
 struct TVelaSheetServices;
 
 // Bits of TGdCustomTreeGrid::TreeOptions: which Ctrl keys act on the tree, and whether the top
@@ -111,6 +112,7 @@ private:
     void ForgetEditHistory();
     void SelectRows(int Top, int Bottom);
     void FireNodeEvent(const TNodeEvent& Event, int Index);
+    void LoadChildren(int Index);
     // The sum of the number cells of a column on the rows of the top-level nodes, and their count.
     void SumTopLevel(int Col, double& Sum, int& Count) const;
     void RegisterTreeFunction(TGdUserFunctionList& Functions, WideStringView Name, bool Average);
@@ -126,6 +128,7 @@ private:
     const std::vector<TGdPicture>* FNodeImages = nullptr;
     int FMuted = 0;        // tree notifications change no rows
     int FMirroring = 0;    // rows change because the tree did
+    TGdProgressScope* FLoadProgress = nullptr; // the lazy load running, counting the nodes it adds
 };
 
 // The tree grid an application places on its window.

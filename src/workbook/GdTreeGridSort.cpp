@@ -2,6 +2,7 @@
 #include "workbook/GdTreeGrid.h"
 
 #include "core/GdGridLimits.h"
+#include "grid/model/GdRowOrder.h"
 #include "workbook/GdFormulas.h"
 #include "workbook/VelaSheet.h"
 
@@ -16,9 +17,18 @@ void TGdCustomTreeGrid::SortColumns(int FromCol, int ToCol, bool Ascending)
     const int step = ToCol < FromCol ? -1 : 1;
     for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = FromCol + step * static_cast<int>(i);
     const int direction = Ascending ? 1 : -1;
-    FTree->SortSiblings([&](const TGdTreeNode& A, const TGdTreeNode& B) {
-        return CompareRows(keys, A.GetRow(), B.GetRow()) * direction < 0;
-    });
+    if (OnSortRowCompare) {
+        FTree->SortSiblings([&](const TGdTreeNode& A, const TGdTreeNode& B) {
+            return CompareRows(keys, A.GetRow(), B.GetRow()) * direction < 0;
+        }, GetProgress());
+    } else {
+        // The keys of the tree's rows are read once: comparing them then stays inside a few
+        // arrays instead of reaching two rows' cells at every step.
+        const TGdRowSortKeys rowKeys(GetCellStore(), keys, FFirstTreeRow, FTree->Count());
+        FTree->SortSiblings([&](const TGdTreeNode& A, const TGdTreeNode& B) {
+            return rowKeys.Compare(A.Index(), B.Index()) * direction < 0;
+        }, GetProgress());
+    }
     if (FromCol >= GetFixedColCount()) DataColumn(FromCol).SetSortType(Ascending ? cstAscending : cstDescending);
     InvalidateGrid();
 }

@@ -1,6 +1,8 @@
 // Expanding, collapsing and check states of tree nodes.
 #include "workbook/GdTrees.h"
 
+#include "platform/GdProgress.h"
+
 namespace {
 
 // Sends the closing notification of an expand or collapse also when the step failed.
@@ -36,6 +38,12 @@ void TGdTreeNode::Expand() {
         if (!HasChildren() && FLazyChildren) {
             try {
                 tree.Notify(GdTreeChange::LoadChildren, FIndex, 1, 0);
+            } catch (const EGdCancelled&) {
+                // A stopped load takes back what it added: the node stays closed and loads again
+                // when next expanded.
+                DeleteChildren();
+                FExpanded = false;
+                throw;
             } catch (...) {
                 FLazyChildren = false;
                 throw;

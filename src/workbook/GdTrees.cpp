@@ -1,8 +1,11 @@
 #include "workbook/GdTrees.h"
 
+#include "core/GdStableOrder.h"
+#include "platform/GdProgress.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 namespace {
@@ -24,16 +27,11 @@ void TGdTreeListenerManager::RemoveListener(IGdTreeListener* Listener) {
 }
 
 void TGdTreeListenerManager::Notify(TGdTree& Tree, std::uint8_t Kind, int Index, int Count, int Extra) {
-    // A listener may remove itself while being told; walk a copy.
-    const std::vector<IGdTreeListener*> listeners = FListeners;
-    for (IGdTreeListener* listener : listeners)
-        if (listener != FCurrentSource) listener->TreeChanged(Tree, Kind, Index, Count, Extra);
+    ForEachListener([&](IGdTreeListener* Listener) { Listener->TreeChanged(Tree, Kind, Index, Count, Extra); });
 }
 
 void TGdTreeListenerManager::NotifyChanging(TGdTree& Tree, std::uint8_t Kind, int Index, int Count) {
-    const std::vector<IGdTreeListener*> listeners = FListeners;
-    for (IGdTreeListener* listener : listeners)
-        if (listener != FCurrentSource) listener->TreeChanging(Tree, Kind, Index, Count);
+    ForEachListener([&](IGdTreeListener* Listener) { Listener->TreeChanging(Tree, Kind, Index, Count); });
 }
 
 void TGdTreeListenerManager::NotifyDestroyed(TGdTree& Tree) {
@@ -141,16 +139,38 @@ void TGdTree::RefreshVisibility(int From, int To) {
     }
 }
 
-void TGdTree::SortSiblings(const std::function<bool(const TGdTreeNode&, const TGdTreeNode&)>& Less) {
+void TGdTree::SortSiblings(const std::function<bool(const TGdTreeNode&, const TGdTreeNode&)>& Less, IGdProgress* Progress) {
     if (FNodes.empty()) return;
     FListeners.NotifyChanging(*this, GdTreeChange::Reordered, 0, Count());
-    const auto byLess = [&](const std::unique_ptr<TGdTreeNode>& A, const std::unique_ptr<TGdTreeNode>& B) {
-        return Less(*A, *B);
-    };
-    // Less sees the rows as they are: every Index stays until the flat list is rebuilt.
-    std::stable_sort(FRoot->FChildren.begin(), FRoot->FChildren.end(), byLess);
+    std::vector<TGdTreeNode*> parents{FRoot.get()};
     for (TGdTreeNode* node : FNodes)
-        if (node->ChildCount() > 1) std::stable_sort(node->FChildren.begin(), node->FChildren.end(), byLess);
+        if (node->ChildCount() > 1) parents.push_back(node);
+    std::int64_t steps = 0;
+    for (const TGdTreeNode* parent : parents) steps += StableSortSteps(parent->FChildren.size());
+    // Each group's order as positions among its siblings, one group after another; Less sees every
+    // Index as it is, since nothing moves until all groups are sorted.
+    std::vector<int> positions;
+    positions.reserve(FNodes.size());
+    {
+        TGdProgressScope progress(Progress, u"正在排序", steps);
+        std::vector<int> group;
+        for (const TGdTreeNode* parent : parents) {
+            const auto& children = parent->FChildren;
+            group.resize(children.size());
+            std::iota(group.begin(), group.end(), 0);
+            StableSort(group, [&](int Later, int Earlier) {
+                return Less(*children[static_cast<size_t>(Later)], *children[static_cast<size_t>(Earlier)]);
+            }, &progress);
+            positions.insert(positions.end(), group.begin(), group.end());
+        }
+    }
+    auto next = positions.begin();
+    for (TGdTreeNode* parent : parents) {
+        std::vector<std::unique_ptr<TGdTreeNode>> sorted;
+        sorted.reserve(parent->FChildren.size());
+        for (size_t i = 0; i < parent->FChildren.size(); ++i) sorted.push_back(std::move(parent->FChildren[static_cast<size_t>(*next++)]));
+        parent->FChildren = std::move(sorted);
+    }
     std::vector<TGdTreeNode*> order;
     order.reserve(FNodes.size() + 1);
     FRoot->CollectBlock(order);

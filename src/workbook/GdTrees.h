@@ -4,11 +4,15 @@
 #include "platform/GdError.h"
 #include "platform/WideString.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
+class IGdProgress;
 class TGdTree;
 class TGdTreeNode;
 
@@ -67,6 +71,26 @@ public:
     void NotifyDestroyed(TGdTree& Tree);
 
 private:
+    // Calls Tell for every listener but the current source. A listener may remove itself while
+    // being told, so a copy is walked; the usual few listeners are copied onto the stack, since
+    // a notification goes out for every row shown or hidden.
+    template <typename TTell>
+    void ForEachListener(TTell&& Tell) {
+        constexpr std::size_t OnStack = 4;
+        const auto tellAll = [&](std::span<IGdTreeListener* const> Listeners) {
+            for (IGdTreeListener* listener : Listeners)
+                if (listener != FCurrentSource) Tell(listener);
+        };
+        if (FListeners.size() > OnStack) {
+            const std::vector<IGdTreeListener*> copy = FListeners;
+            tellAll(copy);
+            return;
+        }
+        std::array<IGdTreeListener*, OnStack> copy{};
+        std::copy(FListeners.begin(), FListeners.end(), copy.begin());
+        tellAll(std::span(copy.data(), FListeners.size()));
+    }
+
     std::vector<IGdTreeListener*> FListeners;
     IGdTreeListener* FCurrentSource = nullptr;
 };
@@ -235,8 +259,11 @@ public:
     virtual void Notify(std::uint8_t Kind, int Index, int Count, int Extra);
 
     // Orders every sibling group stably by Less (which sees the nodes in their old rows), then
-    // reorders the flat list once and sends one Reordered notification.
-    void SortSiblings(const std::function<bool(const TGdTreeNode&, const TGdTreeNode&)>& Less);
+    // reorders the flat list once and sends one Reordered notification. The orders are all found
+    // before any node moves, reporting to Progress ("正在排序"): a stop (EGdCancelled) or a failing
+    // Less leaves the tree as it was.
+    void SortSiblings(const std::function<bool(const TGdTreeNode&, const TGdTreeNode&)>& Less,
+                      IGdProgress* Progress = nullptr);
     const std::vector<int>& ReorderedFrom() const { return FReorderedFrom; }
 
 private:

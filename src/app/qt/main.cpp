@@ -2,10 +2,13 @@
 #include "app/qt/AppTitle.h"
 #include "app/qt/DemoSurface.h"
 #include "app/qt/VelaMainWindow.h"
+#include "app/qt/VelaProgress.h"
 #include "platform/qt/QtControlHost.h"
 #include "workbook/GdTreeDemo.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <cstdio>
 #include <utility>
 #include <cstdlib>
@@ -46,12 +49,17 @@ int main(int argc, char* argv[])
     }
     // Hidden developer option: a tree grid with a sample outline.
     if (arguments.contains(QStringLiteral("--demo-tree"))) {
-        TGdTreeDemo demo;
-        TGdQtControlHost host(demo.Grid());
-        host.setWindowTitle(QStringLiteral("树形表格演示"));
-        host.resize(TGdTreeDemo::Width, TGdTreeDemo::Height);
-        host.show();
-        return QApplication::exec();
+        // Long tree work (sorting, loading) shows its bar and the busy cursor in the status bar.
+        QMainWindow window;
+        TVelaProgress progress(*window.statusBar());
+        TGdTreeDemo demo(nullptr, &progress);
+        window.setCentralWidget(new TGdQtControlHost(demo.Grid()));
+        window.setWindowTitle(QStringLiteral("树形表格演示"));
+        window.resize(TGdTreeDemo::Width, TGdTreeDemo::Height);
+        window.show();
+        const int result = QApplication::exec();
+        delete window.takeCentralWidget(); // the host goes before the grid it shows
+        return result;
     }
     // Hidden developer option: the sheet with a row of each standard cell type.
     const QString demoCells = QStringLiteral("--demo-cells");

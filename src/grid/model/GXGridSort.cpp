@@ -8,7 +8,6 @@
 #include "platform/TextCodec.h"
 
 #include <algorithm>
-#include <bit>
 #include <numeric>
 
 namespace {
@@ -18,12 +17,6 @@ bool IsIdentity(const std::vector<int>& Order)
     for (std::size_t i = 0; i < Order.size(); ++i)
         if (Order[i] != static_cast<int>(i)) return false;
     return true;
-}
-
-// The comparisons a merge sort of Count rows makes, about: the sort's unit of progress.
-std::int64_t SortComparisons(std::size_t Count)
-{
-    return static_cast<std::int64_t>(Count) * std::bit_width(Count);
 }
 
 } // namespace
@@ -63,7 +56,7 @@ void TGdCustomGrid::SortRows(std::span<const int> Keys, bool Ascending, int Row1
             if (!IsEmptySortRow(FCells, top + i, FFixedColCount)) rows.push_back({0, i});
         std::vector<int> order;
         // Stopped while comparing, the sort has changed nothing.
-        TGdProgressScope progress(FProgress, u"正在排序", SortComparisons(rows.size()));
+        TGdProgressScope progress(FProgress, u"正在排序", StableSortSteps(rows.size()));
         if (OnSortRowCompare) {
             order = SortedRowOrder(count, std::move(rows), Ascending, progress,
                                    [&](int Later, int Earlier) { return CompareRows(Keys, top + Later, top + Earlier); });

@@ -6,7 +6,7 @@
 TGxGridRow::~TGxGridRow()
 {
     Clear();
-    FOwner.FSizedRows.erase(this);
+    FOwner.ForgetSized(*this);
 }
 
 void TGxGridRow::Changed(int FromIndex, int ToIndex)
@@ -23,13 +23,26 @@ int TGxGridRow::GetIndex() const
 
 TCells::~TCells() { Clear(); }
 
-void TCells::RowSized(const TGxGridRow& Row)
+void TCells::RowSized(TGxGridRow& Row)
 {
     const int shown = Row.GetVisible() ? Row.GetHeight() : 0;
-    if (shown == FDefaultHeight)
-        FSizedRows.erase(&Row);
-    else
-        FSizedRows.insert(&Row);
+    if (shown == FDefaultHeight) {
+        ForgetSized(Row);
+    } else if (Row.FSizedSlot < 0) {
+        Row.FSizedSlot = static_cast<int>(FSizedRows.size());
+        FSizedRows.push_back(&Row);
+    }
+}
+
+// The last sized row takes the leaving row's slot.
+void TCells::ForgetSized(TGxGridRow& Row)
+{
+    if (Row.FSizedSlot < 0) return;
+    TGxGridRow* last = FSizedRows.back();
+    FSizedRows[static_cast<std::size_t>(Row.FSizedSlot)] = last;
+    last->FSizedSlot = Row.FSizedSlot;
+    FSizedRows.pop_back();
+    Row.FSizedSlot = -1;
 }
 
 void TCells::Changed(int FromIndex, int ToIndex)

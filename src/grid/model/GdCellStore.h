@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <span>
-#include <unordered_set>
+#include <vector>
 
 class TGdCustomGrid;
 class TGdRowHeights;
@@ -44,6 +44,7 @@ private:
     mutable int FIndex = 0;
     mutable int FShiftsApplied = 0; // how many of the store's logged shifts FIndex includes
     int FHeight;
+    int FSizedSlot = -1; // the row's place among the store's sized rows, -1 when not one of them
     bool FVisible = true;
 
     friend class TCells;
@@ -97,8 +98,9 @@ public:
     void PermuteRows(int Top, std::span<const int> Order);
 
     // The rows whose shown height differs from the default (other heights, hidden rows), kept
-    // as their sizes change and as they go, so that the layout's sums visit only them.
-    const std::unordered_set<const TGxGridRow*>& GetSizedRows() const { return FSizedRows; }
+    // as their sizes change and as they go, so that the layout's sums visit only them. Each row
+    // knows its slot, so filing or removing one is a store and a swap, with no search or allocation.
+    std::span<const TGxGridRow* const> GetSizedRows() const { return FSizedRows; }
 
 protected:
     std::unique_ptr<TGxGridRow> CreateList() override { return std::make_unique<TGxGridRow>(*this, FDefaultHeight); }
@@ -118,13 +120,14 @@ private:
     void LogShift(const TRowShift& Shift);
     void CatchUp(const TGxGridRow& Row) const;
     // Files the row among the sized rows or takes it out, by its shown height.
-    void RowSized(const TGxGridRow& Row);
+    void RowSized(TGxGridRow& Row);
+    void ForgetSized(TGxGridRow& Row);
 
     TGdCustomGrid& FGrid;
     int FDefaultHeight = 19;
     std::vector<TRowShift> FShifts;
     bool FLoggedChange = false; // the base list's renumbering is covered by the log
-    std::unordered_set<const TGxGridRow*> FSizedRows;
+    std::vector<TGxGridRow*> FSizedRows;
 
     friend class ::TGxGridRow;
     friend class ::TGdRowHeights;

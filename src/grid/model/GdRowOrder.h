@@ -48,16 +48,15 @@ private:
 // non-empty ones, in their order) by their leads and, where the leads are equal, by Compare
 // (offsets of the later and the earlier row; its sign counts, reversed when not Ascending); then
 // every other row of the band in its order, so empty rows go last in both directions.
-// Each comparison is a step of Progress.
+// Progress counts the sort's steps (StableSortSteps of the items).
 template <typename TCompare>
 std::vector<int> SortedRowOrder(int Count, std::vector<TGdSortItem> Items, bool Ascending, TGdProgressScope& Progress,
                                 TCompare&& Compare)
 {
     StableSort(Items, [&](const TGdSortItem& Later, const TGdSortItem& Earlier) {
-        Progress.Step();
         const int order = Later.Lead != Earlier.Lead ? (Later.Lead < Earlier.Lead ? -1 : 1) : Compare(Later.Row, Earlier.Row);
         return Ascending ? order < 0 : order > 0;
-    });
+    }, &Progress);
     std::vector<int> order;
     order.reserve(static_cast<std::size_t>(Count));
     std::vector<bool> listed(static_cast<std::size_t>(Count));
