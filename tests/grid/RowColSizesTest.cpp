@@ -88,15 +88,11 @@ TEST(RowColSizes, ZoomScalesShownSizes)
     EXPECT_EQ(grid.GetRowHeightList().SumSizes(0, 3), 3 * 38);
 }
 
-TEST(RowColSizes, RowSumsAndLookupsMatchAWalk)
+namespace {
+
+// Every prefix sum, position lookup and the hidden count agree with a walk over the rows.
+void ExpectSumsMatchAWalk(TTestGrid& grid)
 {
-    TTestGrid grid;
-    grid.SetRowCount(2000);
-    for (int row = 3; row < 2000; row += 37) grid.SetRowHeight(row, row % 50);
-    for (int row = 5; row < 2000; row += 101) grid.SetRowVisible(row, false);
-    grid.InsertRows(10, 7);
-    grid.DeleteRows(400, 13);
-    grid.MoveRow(20, 900);
     int walked = 0;
     const TGdRowHeights& heights = grid.GetRowHeightList();
     for (int row = 0; row < grid.GetRowCount(); ++row) {
@@ -110,6 +106,41 @@ TEST(RowColSizes, RowSumsAndLookupsMatchAWalk)
     int hidden = 0;
     for (int row = 0; row < grid.GetRowCount(); ++row) hidden += grid.GetRowHeights(row) == 0;
     EXPECT_EQ(grid.GetHiddenRowCount(), hidden);
+}
+
+// 2,000 rows, some of other heights and some hidden, then rows inserted, deleted and moved.
+void SizeSomeRows(TTestGrid& grid)
+{
+    grid.SetRowCount(2000);
+    for (int row = 3; row < 2000; row += 37) grid.SetRowHeight(row, row % 50);
+    for (int row = 5; row < 2000; row += 101) grid.SetRowVisible(row, false);
+    grid.InsertRows(10, 7);
+    grid.DeleteRows(400, 13);
+    grid.MoveRow(20, 900);
+}
+
+} // namespace
+
+TEST(RowColSizes, RowSumsAndLookupsMatchAWalk)
+{
+    TTestGrid grid;
+    SizeSomeRows(grid);
+    ExpectSumsMatchAWalk(grid);
+}
+
+// A zoom or a new default height sums the rows of other sizes again from the rows themselves:
+// rows shown again, set back to the default or deleted since are no longer among them.
+TEST(RowColSizes, SumsRebuiltAfterRowsLeaveTheSizedOnes)
+{
+    TTestGrid grid;
+    SizeSomeRows(grid);
+    for (int row = 5; row < 1000; row += 101) grid.SetRowVisible(row, true);
+    for (int row = 3; row < 700; row += 37) grid.SetRowHeight(row, grid.GetDefaultRowHeight());
+    grid.DeleteRows(1200, 300);
+    grid.SetZoom(150);
+    ExpectSumsMatchAWalk(grid);
+    grid.SetDefaultRowHeight(23);
+    ExpectSumsMatchAWalk(grid);
 }
 
 TEST(RowColSizes, WidthsReachTheGridsLastColumn)
