@@ -63,6 +63,7 @@ void PaintCellContent(const TGdCellPaint& Paint, const TGdCellTextLayout* Layout
     // Wrapping is an alignment setting; shrinking one of the options.
     layout.Wrap = Paint.Grid.GetOptionsEx().Contains(goWrapText) || alignment.WrapText();
     layout.Shrink = Paint.EffectiveStyle(TGdStyleGroup::sgOptions).ShrinkToFit();
+    layout.Number = Paint.IsNumeric();
     DrawCellText(Paint.Canvas, Paint.Rect, text, layout);
 }
 

@@ -39,6 +39,13 @@ void ShrinkToWidth(TGdCanvas& Canvas, WideStringView Text, int Width)
     }
 }
 
+WideString NumberOrHashes(const TGdCanvas& Canvas, WideStringView Text, int Width)
+{
+    if (Canvas.TextWidth(Text) <= Width) return WideString(Text);
+    const int hash = std::max(1, Canvas.TextWidth(u"#"));
+    return WideString(static_cast<std::size_t>(std::max(0, Width / hash)), u'#');
+}
+
 void DrawLines(TGdCanvas& Canvas, const TRect& Rect, WideStringView Text, const TGdCellTextLayout& Layout)
 {
     const int breakWidth = Layout.Wrap ? Rect.Width() : std::numeric_limits<int>::max();
@@ -85,8 +92,15 @@ void DrawCellText(TGdCanvas& Canvas, const TRect& Rect, WideStringView Text, con
     const TGdBrush brush = Canvas.GetBrush();
     Canvas.SetBrush(TGdBrush::Clear());
     if (!Layout.Wrap && Text.find_first_of(u"\r\n") == WideStringView::npos) {
-        if (Layout.Shrink) ShrinkToWidth(Canvas, Text, inner.Width());
-        Canvas.DrawText(Text, inner, HorzFlag(Layout.HorzAlign) | VertFlag(Layout.VertAlign) | LineFlags);
+        const unsigned flags = HorzFlag(Layout.HorzAlign) | VertFlag(Layout.VertAlign) | LineFlags;
+        if (Layout.Shrink) {
+            ShrinkToWidth(Canvas, Text, inner.Width());
+            Canvas.DrawText(Text, inner, flags);
+        } else if (Layout.Number) {
+            Canvas.DrawText(NumberOrHashes(Canvas, Text, inner.Width()), inner, flags);
+        } else {
+            Canvas.DrawText(Text, inner, flags);
+        }
     } else {
         DrawLines(Canvas, inner, Text, Layout);
     }
