@@ -96,7 +96,7 @@ void TVelaGridSheet::ClearImages()
 
 void TVelaGridSheet::RemoveLastImage()
 {
-    FPictures.RemoveLast();
+    FPictures->RemoveLast();
     if (FControl) FControl->PicturesChanged();
 }
 
