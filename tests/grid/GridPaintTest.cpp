@@ -96,13 +96,14 @@ TEST_F(GridPaintTest, ShrinkToFitDrawsASmallerFontNeverBelowOnePoint)
 TEST_F(GridPaintTest, ANumberTooWideShowsHashesAcrossTheCell)
 {
     Grid.Cells(1, 1).SetText(u"-123456789012345");
-    Grid.Cells(2, 1).SetText(u"=A1*10");
+    Grid.Cells(2, 1).SetText(u"98765432109876.5");
     Grid.Cells(3, 1).SetText(u"12");
     Grid.Cells(4, 1).SetText(u"text wider than its column");
     const TGdRecordingCanvas& screen = PaintAll();
     int hashCells = 0;
     for (const TGdCanvasCall* call : screen.CallsOf(TGdCanvasOp::coDrawText)) {
-        EXPECT_EQ(call->Text.find(u"12345"), WideString::npos) << "a cut number was drawn";
+        for (const WideStringView digits : {u"12345", u"98765"})
+            EXPECT_EQ(call->Text.find(digits), WideString::npos) << "a cut number was drawn";
         if (!call->Text.empty() && call->Text.find_first_not_of(u'#') == WideString::npos) ++hashCells;
     }
     EXPECT_EQ(hashCells, 2);
