@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
-"""Tab-separated text files against LibreOffice, whole process, one run each (the programs are
-measured once: LibreOffice's runs take minutes on this table):
+"""Tab-separated text files against LibreOffice, whole process, median of RUNS runs taken in turns:
 - `velacli convert big.txt copy.txt` of the shared 1,000,000-cell table (50,000 rows x 20
   columns, UTF-8) against soffice reading and writing the same text with its text filter;
 - `velacli convert` of a 100,000-cell .txt (the first 5,000 rows) to .xls and that .xls back to
@@ -14,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-from process_measure import COLS, ROWS, generate_rows, load, measure
+from process_measure import COLS, ROWS, RUNS, generate_rows, load, measure_in_turns
 
 TARGET_SPEEDUP = 10
 SMALL_ROWS = 5_000
@@ -65,16 +64,18 @@ def main():
              [velacli, "convert", ours_xls, os.path.join(out_dir, "back.txt")],
              office(small_xls, f"csv:{TEXT_FILTER}", "MS Excel 97")),
         ]
-        print(f"{'case':<32}{'program':<14}{'seconds':>9}{'peak MB':>9}   one run each ({load()})")
+        print(f"{'case':<32}{'program':<14}{'seconds':>9}{'cpu s':>8}{'peak MB':>9}   median of {RUNS} runs")
+        stdout_path = os.path.join(out_dir, "stdout.txt")
         for label, cells, ours, theirs in cases:
-            results = []
-            for name, command in (("velacli", ours), ("LibreOffice", theirs)):
-                run, _ = measure(command, os.path.join(out_dir, "stdout.txt"), env, runs=1)
-                results.append((run.seconds, run.peak_mb))
-                print(f"{label:<32}{name:<14}{run.seconds:>9.2f}{run.peak_mb:>9.1f}")
-            (our_s, our_mb), (peer_s, peer_mb) = results
-            print(f"{label}: velacli {peer_s / our_s:.1f}x faster (target >= {TARGET_SPEEDUP}), "
-                  f"peak {our_mb:.0f} MB beside LibreOffice's {peer_mb:.0f} MB ({cells} cells)")
+            print(f"({load()})")
+            results = measure_in_turns([(ours, stdout_path), (theirs, stdout_path)], env)
+            for name, (median, every) in zip(("velacli", "LibreOffice"), results):
+                print(f"{label:<32}{name:<14}{median.seconds:>9.2f}{median.cpu_seconds:>8.2f}{median.peak_mb:>9.1f}"
+                      "   runs: " + ", ".join(f"{r.seconds:.2f}" for r in every))
+            (our, _), (peer, _) = results
+            print(f"{label}: velacli {peer.seconds / our.seconds:.1f}x faster by wall time, "
+                  f"{peer.cpu_seconds / our.cpu_seconds:.1f}x by CPU time (target >= {TARGET_SPEEDUP}), "
+                  f"peak {our.peak_mb:.0f} MB beside LibreOffice's {peer.peak_mb:.0f} MB ({cells} cells)")
     finally:
         shutil.rmtree(out_dir, ignore_errors=True)
         shutil.rmtree(profile, ignore_errors=True)
