@@ -1,12 +1,8 @@
 #include "app/FindReplaceDlg.h"
-#include "app/VelaCellForm.h"
-#include "app/VelaWorkbookFileIo.h"
+#include "RecordingProgressForm.h"
 #include "platform/TextCodec.h"
-#include "platform/headless/RecordingProgress.h"
-#include "platform/headless/ScriptedPrompts.h"
 #include "support/GridState.h"
 #include "support/TestGrid.h"
-#include "workbook/GdGlobalSheetManager.h"
 #include "workbook/VelaSheetControl.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +15,7 @@ namespace {
 
 // Replace-all on a sheet of numbers (typed anew when replaced) and texts (stored as texts), its
 // search and its replacing reporting to a recording progress that the test tells when to stop.
-class FindReplaceStop : public testing::Test {
+class FindReplaceStop : public testing::Test, protected TRecordingProgressForm {
 protected:
     FindReplaceStop()
     {
@@ -44,12 +40,6 @@ protected:
     }
 
     static constexpr int Rows = 300;
-    TGdGlobalSheetManager Manager;
-    TScriptedPrompts Prompts;
-    TRecordingProgress Progress;
-    TVelaWorkbookFileIo Files;
-    TVelaCellForm Form{Manager, {.Prompts = &Prompts, .TextMetrics = &TestTextMetrics(), .Progress = &Progress}, Files,
-                       {u"1.0", "", "mailto:help@example.com", ""}};
     TFindReplaceDlg Dialog{Prompts};
 };
 

@@ -1,13 +1,9 @@
 #include "app/FindReplaceDlg.h"
-#include "app/VelaCellForm.h"
-#include "app/VelaWorkbookFileIo.h"
+#include "RecordingProgressForm.h"
 #include "core/GdCellNames.h"
 #include "platform/TextCodec.h"
-#include "platform/headless/RecordingProgress.h"
-#include "platform/headless/ScriptedPrompts.h"
 #include "support/GridState.h"
 #include "support/TestGrid.h"
-#include "workbook/GdGlobalSheetManager.h"
 #include "workbook/VelaSheetControl.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +18,7 @@ using TBytes = std::vector<char>;
 
 // The main window's controller on the real file formats, its long work reporting to a recording
 // progress that the test tells when to stop.
-class ProgressCommands : public testing::Test {
+class ProgressCommands : public testing::Test, protected TRecordingProgressForm {
 protected:
     ProgressCommands()
     {
@@ -53,12 +49,6 @@ protected:
     }
 
     const std::string Folder = ::testing::TempDir() + "progress-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    TGdGlobalSheetManager Manager;
-    TScriptedPrompts Prompts;
-    TRecordingProgress Progress;
-    TVelaWorkbookFileIo Files;
-    TVelaCellForm Form{Manager, {.Prompts = &Prompts, .TextMetrics = &TestTextMetrics(), .Progress = &Progress}, Files,
-                       {u"1.0", "", "mailto:help@example.com", ""}};
 };
 
 // Stopping an open keeps the workbook shown, with no error; stopping a save keeps the previous
