@@ -84,6 +84,24 @@ def measure_in_turns(commands, env=None, runs=RUNS):
     return [(median_run(r), r) for r in every]
 
 
+def compare_with_peer(label, names, ours, theirs, stdout_path, env, cells, target):
+    """Measures velacli's command and the peer's in turns and prints a row for each (medians of
+    wall time, CPU time, peak memory and peak bytes per cell, then every run's wall time) and the
+    ratios against the target."""
+    print(f"({load()})")
+    results = measure_in_turns([(ours, stdout_path), (theirs, stdout_path)], env)
+    for name, (median, every) in zip(names, results):
+        print(f"{name:<32}{median.seconds:>10.2f}{median.cpu_seconds:>8.2f}{median.peak_mb:>10.1f}"
+              f"{median.peak_mb * 1024 * 1024 / cells:>9.0f}   runs: " + ", ".join(f"{r.seconds:.2f}" for r in every))
+    (our, _), (peer, _) = results
+    print(f"{label}: velacli {peer.seconds / our.seconds:.1f}x faster by wall time, "
+          f"{peer.cpu_seconds / our.cpu_seconds:.1f}x by CPU time (target >= {target}), "
+          f"peak {our.peak_mb:.0f} MB beside the peer's {peer.peak_mb:.0f} MB")
+
+
+COMPARISON_HEADER = f"{'program':<32}{'seconds':>10}{'cpu s':>8}{'peak MB':>10}{'B/cell':>9}"
+
+
 def load():
     """The machine's load averages over 1, 5 and 15 minutes, as uptime shows them."""
     return "load " + ", ".join(f"{value:.1f}" for value in os.getloadavg())

@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-from process_measure import COLS, ROWS, RUNS, generate_rows, load, measure_in_turns
+from process_measure import COLS, COMPARISON_HEADER, ROWS, RUNS, compare_with_peer, generate_rows
 
 TARGET_SPEEDUP = 10
 SMALL_ROWS = 5_000
@@ -64,18 +64,10 @@ def main():
              [velacli, "convert", ours_xls, os.path.join(out_dir, "back.txt")],
              office(small_xls, f"csv:{TEXT_FILTER}", "MS Excel 97")),
         ]
-        print(f"{'case':<32}{'program':<14}{'seconds':>9}{'cpu s':>8}{'peak MB':>9}   median of {RUNS} runs")
+        print(f"{COMPARISON_HEADER}   median of {RUNS} runs")
         stdout_path = os.path.join(out_dir, "stdout.txt")
         for label, cells, ours, theirs in cases:
-            print(f"({load()})")
-            results = measure_in_turns([(ours, stdout_path), (theirs, stdout_path)], env)
-            for name, (median, every) in zip(("velacli", "LibreOffice"), results):
-                print(f"{label:<32}{name:<14}{median.seconds:>9.2f}{median.cpu_seconds:>8.2f}{median.peak_mb:>9.1f}"
-                      "   runs: " + ", ".join(f"{r.seconds:.2f}" for r in every))
-            (our, _), (peer, _) = results
-            print(f"{label}: velacli {peer.seconds / our.seconds:.1f}x faster by wall time, "
-                  f"{peer.cpu_seconds / our.cpu_seconds:.1f}x by CPU time (target >= {TARGET_SPEEDUP}), "
-                  f"peak {our.peak_mb:.0f} MB beside LibreOffice's {peer.peak_mb:.0f} MB ({cells} cells)")
+            compare_with_peer(label, ("velacli", "LibreOffice"), ours, theirs, stdout_path, env, cells, TARGET_SPEEDUP)
     finally:
         shutil.rmtree(out_dir, ignore_errors=True)
         shutil.rmtree(profile, ignore_errors=True)

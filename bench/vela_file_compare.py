@@ -17,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-from process_measure import COLS, ROWS, RUNS, generate_rows, load, measure_in_turns
+from process_measure import COLS, COMPARISON_HEADER, ROWS, RUNS, compare_with_peer, generate_rows
 
 TARGET_SPEEDUP = 10
 
@@ -65,7 +65,7 @@ def main():
         # The first run makes LibreOffice's profile; it is not measured.
         subprocess.run(to_csv, env=env, check=True, **quiet)
         cells = ROWS * (COLS + 1)
-        print(f"{'program':<26}{'seconds':>10}{'cpu s':>8}{'peak MB':>10}{'B/cell':>9}   median of {RUNS} runs ({ROWS} rows x "
+        print(f"{COMPARISON_HEADER}   median of {RUNS} runs ({ROWS} rows x "
               f"{COLS + 1} columns; big.vela {os.path.getsize(vela) // 1024} KB, big.ods {os.path.getsize(ods) // 1024} KB)")
         pairs = [("save a copy", [velacli, "convert", vela, os.path.join(out_dir, "copy.vela")], to_ods),
                  ("print as text", [velacli, "cat", vela], to_csv),
@@ -76,16 +76,8 @@ def main():
                  ("print an .xls as text", [velacli, "cat", xls], to_csv)]
         stdout_path = os.path.join(out_dir, "stdout.txt")
         for label, ours, theirs in pairs:
-            print(f"({load()})")
-            names = (f"velacli {ours[1]}", f"LibreOffice {label}")
-            results = measure_in_turns([(ours, stdout_path), (theirs, stdout_path)], env)
-            for name, (median, every) in zip(names, results):
-                print(f"{name:<26}{median.seconds:>10.2f}{median.cpu_seconds:>8.2f}{median.peak_mb:>10.1f}"
-                      f"{median.peak_mb * 1024 * 1024 / cells:>9.0f}   runs: " + ", ".join(f"{r.seconds:.2f}" for r in every))
-            (our, _), (peer, _) = results
-            print(f"{label}: velacli {peer.seconds / our.seconds:.1f}x faster by wall time, "
-                  f"{peer.cpu_seconds / our.cpu_seconds:.1f}x by CPU time (target >= {TARGET_SPEEDUP}), "
-                  f"peak {our.peak_mb:.0f} MB beside LibreOffice's {peer.peak_mb:.0f} MB")
+            compare_with_peer(label, (f"velacli {ours[1]}", f"LibreOffice {label}"), ours, theirs, stdout_path, env,
+                              ROWS * (COLS + 1), TARGET_SPEEDUP)
     finally:
         shutil.rmtree(out_dir, ignore_errors=True)
         shutil.rmtree(profile, ignore_errors=True)
