@@ -61,6 +61,9 @@ TEST(GridKeys, MovesAndExtendsTheCurrentCell)
         {"Moving down passes through a merge and keeps the column",
          [](TGdCustomGrid& g) { g.MergeCells({2, 2, 3, 3}); }, {3, 1}, {{VK_DOWN, {}}, {VK_DOWN, {}}}, {3, 4}, {3, 4, 3, 4}},
         {"Home goes to the first data column", NoSetup, {4, 3}, {{VK_HOME, {}}}, {1, 3}, {1, 3, 1, 3}},
+        {"Ctrl+Home goes to the first data cell", NoSetup, {4, 3}, {{VK_HOME, TShiftState{ssCtrl}}}, {1, 1}, {1, 1, 1, 1}},
+        {"Ctrl+Shift+Home extends to the first data cell", NoSetup, {4, 3}, {{VK_HOME, TShiftState{ssCtrl, ssShift}}}, {4, 3},
+         {1, 1, 4, 3}},
         {"Ctrl+A selects all", NoSetup, {4, 3}, {{'A', TShiftState{ssCtrl}}}, {1, 1}, {1, 1, 5, 10}},
         {"A protected grid skips cells that cannot be selected",
          [](TGdCustomGrid& g) {

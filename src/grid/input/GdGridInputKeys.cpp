@@ -98,13 +98,16 @@ void TGdGridInput::GridKey(TVirtualKey& Key, TShiftState Shift)
     case VK_DOWN: MoveCurrent(gdDown, shift); break;
     case VK_PRIOR: PageMove(-1, shift); break;
     case VK_NEXT: PageMove(1, shift); break;
-    case VK_HOME:
+    case VK_HOME: {
+        // Home goes to the first data column of the row, Ctrl+Home to the first data cell.
+        const bool ctrl = Shift.Contains(ssCtrl);
         if (shift) {
-            selection.ExtendTo({FGrid.GetFixedColCount(), selection.GetExtendEnd().Y});
+            selection.ExtendTo({FGrid.GetFixedColCount(), ctrl ? FGrid.GetFixedRowCount() : selection.GetExtendEnd().Y});
         } else if (FGrid.HideEditor(true)) {
-            selection.SetCurrent({FGrid.GetFixedColCount(), selection.GetCurrent().Y});
+            selection.SetCurrent({FGrid.GetFixedColCount(), ctrl ? FGrid.GetFixedRowCount() : selection.GetCurrent().Y});
         }
         break;
+    }
     case VK_DELETE:
         if (!FGrid.IsEditing()) selection.ClearContents(true);
         break;
