@@ -3,6 +3,7 @@
 // every report, as the window and velacli have them, drawing nothing. The counter
 // max_report_gap_ms is the longest time between two reports: a stop asked for is seen at the
 // next report, so the window notices Escape within that gap plus its 50 ms input poll.
+#include "BenchMillionCells.h"
 #include "BenchSheet.h"
 
 #include "io/GdGridFile.h"
@@ -48,24 +49,6 @@ void Report(benchmark::State& state, const TTimedProgress& progress, long items)
     state.SetItemsProcessed(state.iterations() * items);
     if (state.range(0) != 0) state.counters["max_report_gap_ms"] = progress.MaxGapMs();
 }
-
-// 100,000 rows x 10 columns of numbers and texts.
-struct TMillionCells {
-    TMillionCells()
-    {
-        sheet.Grid.SetColCount(11);
-        for (int row = 0; row < 100000; ++row)
-            for (int col = 0; col < 10; ++col) {
-                if (col % 2 == 0)
-                    sheet.At(col, row).SetAsFloat(row * 0.25 + col);
-                else
-                    sheet.At(col, row).SetAsWideString(u"单元格" + Number(row % 1000));
-            }
-        SaveGridToStream(sheet.Grid, bytes, false);
-    }
-    TBenchSheet sheet{100000};
-    TGdMemoryStream bytes;
-};
 
 TMillionCells& MillionCells()
 {

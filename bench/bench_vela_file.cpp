@@ -1,6 +1,7 @@
 // Saving and loading native workbook files in memory. A save visits the stored cells only: a
 // 65,536 x 256 sheet holding 1,000 cells costs what a sheet of those 1,000 cells alone costs.
 // The whole-program comparison with other spreadsheet programs is bench/vela_file_compare.py.
+#include "BenchMillionCells.h"
 #include "BenchSheet.h"
 
 #include "io/GdGridFile.h"
@@ -44,27 +45,9 @@ BENCHMARK(BM_SaveThousandCellsDense);
 void BM_SaveThousandCellsIn65536x256(benchmark::State& state) { SaveSheet(state, 65536, 256); }
 BENCHMARK(BM_SaveThousandCellsIn65536x256);
 
-// 100,000 rows x 10 columns of numbers and texts, saved and loaded.
-struct TBigSheet {
-    TBigSheet()
-    {
-        sheet.Grid.SetColCount(11);
-        for (int row = 0; row < 100000; ++row)
-            for (int col = 0; col < 10; ++col) {
-                if (col % 2 == 0)
-                    sheet.At(col, row).SetAsFloat(row * 0.25 + col);
-                else
-                    sheet.At(col, row).SetAsWideString(u"单元格" + Number(row % 1000));
-            }
-        SaveGridToStream(sheet.Grid, bytes, false);
-    }
-    TBenchSheet sheet{100000};
-    TGdMemoryStream bytes;
-};
-
 void BM_SaveMillionCells(benchmark::State& state)
 {
-    TBigSheet big;
+    TMillionCells big;
     for (auto _ : state) {
         TGdMemoryStream stream;
         SaveGridToStream(big.sheet.Grid, stream, false);
@@ -78,7 +61,7 @@ BENCHMARK(BM_SaveMillionCells)->Unit(benchmark::kMillisecond);
 // peak is measured.
 void BM_LoadMillionCells(benchmark::State& state)
 {
-    TBigSheet big;
+    TMillionCells big;
     TBenchSheet target(1);
     std::size_t sheetBytes = 0;
     for (auto _ : state) {
